@@ -1,0 +1,55 @@
+# Two commands for a fresh Debian/Ubuntu machine:
+#   make run    installs what is missing, builds in Release and starts the game
+#   make test   installs what is missing, builds and runs every test
+
+SHELL := /bin/bash
+BUILD := build/release
+SANITIZE_BUILD := build/sanitize
+GAME_DIR := game
+EXECUTABLE := $(BUILD)/src/app/krestiki-noliki
+
+PACKAGES := cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev \
+  qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
+  gstreamer1.0-plugins-bad gstreamer1.0-libav timgm6mb-soundfont ffmpeg \
+  fonts-dejavu-core fonts-liberation2 xvfb xauth
+SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+
+.PHONY: run test deps build game-folder screenshot bench clean
+
+run: deps build game-folder
+	cd $(GAME_DIR) && exec ../$(EXECUTABLE)
+
+test: deps build
+	cd $(BUILD) && ctest --output-on-failure
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j2
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+build:
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j2
+
+# The game runs from its own folder outside build/, so statistics survive rebuilds.
+game-folder:
+	mkdir -p "$(GAME_DIR)/Save"
+	[ -f "$(GAME_DIR)/Save/AutoSave.ini" ] || cp data/AutoSave.ini "$(GAME_DIR)/Save/AutoSave.ini"
+	[ -d "$(GAME_DIR)/Data base" ] || tools/media/make-media-pack.sh "$(GAME_DIR)"
+
+screenshot: deps build
+	tools/screenshot.sh $(EXECUTABLE) docs/screenshot.png
+
+bench: deps build
+	bench/startup.sh $(EXECUTABLE)
+
+clean:
+	rm -rf build

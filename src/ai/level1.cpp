@@ -1,0 +1,11 @@
+#include "ai/move_choice.h"
+#include "ai/stages.h"
+
+namespace kn::ai {
+
+// Level 1 plays blind: no win, no block, no favourite cell.
+int ChooseLevel1(const Board& board, ui::RandomSource& random, int& rnd) {
+  return DrawEmptyCell(board, random, rnd);
+}
+
+}  // namespace kn::ai

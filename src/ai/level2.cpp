@@ -1,0 +1,12 @@
+#include "ai/move_choice.h"
+#include "ai/stages.h"
+
+namespace kn::ai {
+
+// Level 2 only defends: it never looks for a line of its own to complete.
+int ChooseLevel2(const Board& board, ui::RandomSource& random, int& rnd) {
+  if (const int block = CompleteLine(board, kNought)) return block;
+  return DrawEmptyCell(board, random, rnd);
+}
+
+}  // namespace kn::ai

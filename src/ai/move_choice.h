@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ai/board.h"
+#include "ui/random.h"
+
+namespace kn::ai {
+
+// A level's move choice. Precondition: the board has an empty cell and no complete line.
+// Returns an empty cell (1..9). Every draw it makes is stored in rnd as it is made.
+using MoveChoice = int (*)(const Board& board, ui::RandomSource& random, int& rnd);
+
+int ChooseLevel1(const Board& board, ui::RandomSource& random, int& rnd);
+int ChooseLevel2(const Board& board, ui::RandomSource& random, int& rnd);
+int ChooseLevel3(const Board& board, ui::RandomSource& random, int& rnd);
+int ChooseLevel4(const Board& board, ui::RandomSource& random, int& rnd);
+
+}  // namespace kn::ai

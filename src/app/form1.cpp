@@ -1,0 +1,108 @@
+#include "app/form1.h"
+
+#include <filesystem>
+
+#include "stats/stats_file.h"
+
+namespace kn::app {
+
+TForm1::TForm1(ui::Application& app)
+    : clock(app, Form1, StatusBar1, StatusBar2),
+      media(app, N7, N8, Rnd),
+      game(app, statistics, media, clock, StatusBar1, {N4, {&N11, &N21, &N31, &N41}}, Rnd),
+      statsCommands(app, statistics, {Form1, N9, StatusBar2, kCaption}),
+      app_(app) {
+  Form1.SetCaption(kCaption);
+  Setup.SetVisible(false);
+  game.AddTo(Form1);
+  media.AddTo(Form1);
+  statsView.AddTo(Form1);
+  statsCommands.AddTo(Form1);
+  Form1.Add(Setup);
+  Form1.Add(StatusBar2);
+  Form1.Add(StatusBar1);
+  Form1.Dock(StatusBar1);
+  Form1.Dock(StatusBar2);
+  for (ui::Component* component : std::initializer_list<ui::Component*>{
+           &Setup, &StatusBar1, &StatusBar2, &clock.Timer})
+    Form1.Register(*component);
+  BuildMenu();
+}
+
+void TForm1::BuildMenu() {
+  ui::MenuItem& main = Form1.MainMenu();
+  for (ui::MenuItem* top : {&N1, &N5, &N4, &N14}) main.Add(*top);
+  for (ui::MenuItem* item : {&N2, &N12, &N15, &N10, &N13, &N3}) N1.Add(*item);
+  for (ui::MenuItem* item : {&N6, &N9, &N7, &N8}) N5.Add(*item);
+  for (ui::MenuItem* item : level_items_) N4.Add(*item);
+  N14.Add(N16);
+  N11.SetChecked(true);
+
+  N2.OnClick = [this] { game.N2Click(); };
+  N12.OnClick = [this] { statsCommands.N12Click(); };
+  N15.OnClick = [this] { statsCommands.N15Click(); };
+  N10.OnClick = [this] { statsCommands.N10Click(); };
+  N3.OnClick = [this] { N3Click(); };
+  N6.OnClick = [this] { statsCommands.N6Click(); };
+  N9.OnClick = [this] { statsCommands.N9Click(); };
+  N7.OnClick = [this] { media.N7Click(); };
+  N8.OnClick = [this] { media.N8Click(); };
+  for (int level = 1; level <= 4; ++level)
+    level_items_[level - 1]->OnClick = [this, level] { SelectLevel(level); };
+
+  for (ui::MenuItem* item : {&N1, &N2, &N12, &N15, &N10, &N13, &N3, &N5, &N6, &N9, &N7, &N8, &N4,
+                             &N11, &N21, &N31, &N41, &N14, &N16})
+    Form1.Register(*item);
+}
+
+void TForm1::FormCreate() {
+  Form1.SetOuterWidth(291);
+  game.GetBoard().LockBoard();
+  game.Inform.SetFontColor(ui::clBlack);
+  StatusBar1.SetPanelText(0, "Программа загружена");
+  LoadAutoSave();
+}
+
+// A missing file starts fresh statistics quietly; an unreadable or refused one is reported,
+// and a refused one is kept beside as .bak before the next exit overwrites it.
+void TForm1::LoadAutoSave() {
+  stats::Store& store = statistics.GetStore();
+  std::error_code error;
+  if (!std::filesystem::exists(stats::kAutoSavePath, error)) {
+    store.MakeFresh();
+  } else {
+    try {
+      store.LoadFile(stats::kAutoSavePath);
+    } catch (const stats::LayoutError& refused) {
+      const std::string backup = std::string(stats::kAutoSavePath) + ".bak";
+      std::filesystem::copy_file(stats::kAutoSavePath, backup,
+                                 std::filesystem::copy_options::overwrite_existing, error);
+      app_.ShowError(std::string(refused.what()) +
+                     (error ? "" : "\nФайл сохранён как «" + backup + "»; статистика начата заново."));
+      store.MakeFresh();
+    } catch (const stats::FileOpenError& unreadable) {
+      app_.ShowError(std::string(unreadable.what()) + "\nСтатистика начата заново.");
+      store.MakeFresh();
+    }
+  }
+  statistics.RefreshStatsView();
+  statistics.ReadStatsFromStore();
+}
+
+void TForm1::N3Click() {
+  // Without its folder the exit would lose the run's statistics.
+  std::error_code ignored;  // a folder that cannot be made shows up as the save's error
+  std::filesystem::create_directory(std::filesystem::path(stats::kAutoSavePath).parent_path(),
+                                    ignored);
+  statistics.GetStore().SaveFile(stats::kAutoSavePath);
+  Form1.Close();
+}
+
+void TForm1::SelectLevel(int level) {
+  level_items_[level - 1]->SetChecked(true);
+  for (ui::MenuItem* item : level_items_)
+    if (item != level_items_[level - 1]) item->SetChecked(false);
+  StatusBar1.SetPanelText(1, level_items_[level - 1]->Caption());
+}
+
+}  // namespace kn::app

@@ -1,0 +1,85 @@
+#include "game/board.h"
+
+namespace kn::game {
+namespace {
+
+constexpr int kGridLeft = 8, kGridTop = 94, kCellWidth = 90, kCellHeight = 80;
+
+// btnX<column>Y<row> at its place in the grid.
+ui::SpeedButton MakeCell(int cell) {
+  const int column = (cell - 1) % 3, row = (cell - 1) / 3;
+  return ui::SpeedButton(
+      "btnX" + std::to_string(column + 1) + "Y" + std::to_string(row + 1),
+      {kGridLeft + column * kCellWidth, kGridTop + row * kCellHeight, kCellWidth, kCellHeight});
+}
+
+}  // namespace
+
+Board::Board()
+    : cells_{MakeCell(1), MakeCell(2), MakeCell(3), MakeCell(4), MakeCell(5),
+             MakeCell(6), MakeCell(7), MakeCell(8), MakeCell(9)} {
+  for (auto& cell : cells_) cell.SetFont({"MS Sans Serif", 32, true, true, false});
+}
+
+void Board::AddTo(ui::Form& form) {
+  form.Add(bevel_);
+  form.Register(bevel_);
+  for (auto& cell : cells_) {
+    form.Add(cell);
+    form.Register(cell);
+  }
+}
+
+bool Board::Full() const {
+  for (int cell = 1; cell <= 9; ++cell)
+    if (IsEmpty(cell)) return false;
+  return true;
+}
+
+bool Board::LineHolds(const ai::Line& line, const char* mark) const {
+  for (int cell : line.cells)
+    if (Cell(cell).Caption() != mark) return false;
+  return true;
+}
+
+void Board::WriteMark(int cell, const char* mark, ui::Color color) {
+  Cell(cell).SetFontColor(color);
+  Cell(cell).SetCaption(mark);
+}
+
+void Board::RaiseLine(const ai::Line& line) {
+  for (int cell : line.cells) Cell(cell).SetFlat(false);
+}
+
+void Board::FlattenAll() {
+  for (auto& cell : cells_) cell.SetFlat(true);
+}
+
+void Board::ClearAll() {
+  for (auto& cell : cells_) cell.SetCaption("");
+}
+
+void Board::LockBoard() { bevel_.Parent()->BringToFront(bevel_); }
+
+void Board::UnlockBoard() { bevel_.Parent()->SendToBack(bevel_); }
+
+bool Board::Locked() const {
+  const ui::Container& parent = *bevel_.Parent();
+  for (const auto& cell : cells_)
+    if (parent.StackIndex(cell) > parent.StackIndex(bevel_)) return false;
+  return true;
+}
+
+ai::Board Board::Snapshot() const {
+  ai::Board board;
+  for (int cell = 1; cell <= 9; ++cell) {
+    const std::string& caption = Cell(cell).Caption();
+    board[cell - 1] = caption.empty()     ? ai::kEmpty
+                      : caption == kCross  ? ai::kCross
+                      : caption == kNought ? ai::kNought
+                                           : ai::kOther;
+  }
+  return board;
+}
+
+}  // namespace kn::game

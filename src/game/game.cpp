@@ -1,0 +1,230 @@
+#include "game/game.h"
+
+#include "ai/move_choice.h"
+#include "media/media_files.h"
+#include "stats/recording.h"
+#include "ui/convert.h"
+
+namespace kn::game {
+namespace {
+
+struct Level {
+  const char* timer;
+  int interval_ms;
+  ai::MoveChoice choose;
+};
+constexpr std::array<Level, 4> kLevels{{
+    {"Slojnost1", 250, ai::ChooseLevel1},
+    {"Slojnost2", 500, ai::ChooseLevel2},
+    {"Slojnost3", 750, ai::ChooseLevel3},
+    {"Slojnost4", 1000, ai::ChooseLevel4},
+}};
+
+constexpr int kBlinkInterval = 500;
+constexpr const char* kDrawCaption = "Ничья";
+
+// How each outcome ends the game; the draw has no clip and always blinks.
+struct Ending {
+  const char* message;
+  ui::Color color;
+  const char* clip;
+  stats::Result result;
+};
+Ending EndingOf(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kComputerWins:
+      return {"Вы проиграли!", ui::clRed, media::kGameOverAvi, stats::Result::kLoss};
+    case Outcome::kPlayerWins:
+      return {"Вы выиграли!", ui::clGreen, media::kYouWinAvi, stats::Result::kWin};
+    default:
+      return {"Боевая ничья!", ui::clOlive, nullptr, stats::Result::kDraw};
+  }
+}
+
+// The lines through each cell, from the one table of lines.
+constexpr auto kLinesThroughCell = [] {
+  std::array<std::array<int, 4>, 9> through{};
+  for (auto& lines : through) lines.fill(-1);
+  for (int line = 0; line < static_cast<int>(ai::kLines.size()); ++line)
+    for (int cell : ai::kLines[line].cells) {
+      auto& lines = through[cell - 1];
+      for (int& slot : lines)
+        if (slot < 0) {
+          slot = line;
+          break;
+        }
+    }
+  return through;
+}();
+
+}  // namespace
+
+Game::Game(ui::Application& app, stats::Statistics& statistics, media::Media& media,
+           media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu, int& rnd)
+    : Final(app.Loop(), "Final", kBlinkInterval), Final2(app.Loop(), "Final2", kBlinkInterval),
+      Final3(app.Loop(), "Final3", kBlinkInterval), app_(app), statistics_(statistics),
+      media_(media), clock_(clock), status_bar1_(status_bar1), menu_(menu), rnd_(rnd) {
+  Inform.SetFont({"MS Sans Serif", 19, true, false, false});
+  Inform.OnClick = [this] { InformClick(); };
+  for (int level = 1; level <= 4; ++level) {
+    const Level& l = kLevels[level - 1];
+    turn_timers_[level - 1] = std::make_unique<ui::Timer>(app.Loop(), l.timer, l.interval_ms);
+    turn_timers_[level - 1]->OnTimer = [this, level] { TurnTimer(level); };
+  }
+  for (int cell = 1; cell <= 9; ++cell) board_.Cell(cell).OnClick = [this, cell] { CellClick(cell); };
+  Final.OnTimer = [this] { FinalTimer(); };
+  Final2.OnTimer = [this] { Final2Timer(); };
+  Final3.OnTimer = [this] { Final3Timer(); };
+}
+
+void Game::AddTo(ui::Form& form) {
+  form.Add(Inform);
+  board_.AddTo(form);
+  for (ui::Component* component : std::initializer_list<ui::Component*>{&Inform, &Final, &Final2, &Final3})
+    form.Register(*component);
+  for (auto& timer : turn_timers_) form.Register(*timer);
+}
+
+void Game::N2Click() {
+  media_.Silence();
+  game_date_ = app_.GetClock().Today();
+  stats::Store& store = statistics_.GetStore();
+  const std::string date = ui::DateToStr(game_date_);
+  if (statistics_.Counters().TotalGames == 0)
+    store.PutValue(stats::Row(stats::kRowDateBegin).key, date);
+  statistics_.View().ValueLabel(stats::kRowDateBegin).SetCaption(store.RowValue(stats::kRowDateBegin));
+  store.PutValue(stats::Row(stats::kRowDateEnd).key, date);
+  statistics_.View().ValueLabel(stats::kRowDateEnd).SetCaption(store.RowValue(stats::kRowDateEnd));
+  menu_.n4.SetEnabled(false);
+  clock_.Restart();
+  chislo_ = 0;
+  Inform.SetFontColor(ui::clBlack);
+  board_.LockBoard();
+  media_.HideVideo();
+  for (ui::Timer* blink : {&Final, &Final2, &Final3}) blink->SetEnabled(false);
+  board_.ClearAll();
+  board_.FlattenAll();
+  app_.Random().Randomize();
+  rnd_ = app_.Random().Random(3);
+  if (rnd_ != 2) {
+    StartCheckedLevelTurn();
+    return;
+  }
+  Inform.SetCaption("Ваш ход");
+  board_.UnlockBoard();
+  // A turn still pending from the abandoned game must not play on the new board.
+  for (auto& timer : turn_timers_) timer->SetEnabled(false);
+}
+
+void Game::StartCheckedLevelTurn() {
+  for (int level = 1; level <= 4; ++level)
+    if (menu_.items[level - 1]->Checked()) Slojnost(level).SetEnabled(true);
+}
+
+void Game::CellClick(int cell) {
+  media_.PlayClickSound(board_.IsEmpty(cell));
+  if (!board_.IsEmpty(cell)) return;
+  board_.WriteMark(cell, kNought, ui::clRed);
+  ScoreMove(cell);
+  StartCheckedLevelTurn();
+  // One "0" per turn: the board opens again when the computer hands the turn back.
+  board_.LockBoard();
+}
+
+void Game::ScoreMove(int cell) {
+  const ai::Board board = board_.Snapshot();
+  chislo_ += 1;
+  for (int line : kLinesThroughCell[cell - 1]) {
+    if (line < 0) break;
+    int crosses = 0, noughts = 0, empty = 0;
+    for (int other : ai::kLines[line].cells) {
+      if (other == cell) continue;
+      const char mark = ai::At(board, other);
+      crosses += mark == ai::kCross;
+      noughts += mark == ai::kNought;
+      empty += mark == ai::kEmpty;
+    }
+    if (crosses == 2) chislo_ *= 3;
+    if (noughts == 1 && empty == 1) chislo_ *= 2;
+  }
+}
+
+void Game::TurnTimer(int level) {
+  try {
+    PlayTurn(level);
+  } catch (...) {
+    // A failed turn shows its error once instead of failing again at every interval.
+    Slojnost(level).SetEnabled(false);
+    throw;
+  }
+}
+
+void Game::PlayTurn(int level) {
+  app_.SetCursor(ui::Cursor::kHourGlass);
+  media_.PlayEffect(media::kCpuWav);
+  app_.Random().Randomize();
+  board_.LockBoard();
+  Inform.SetCaption("Ход Cpu");
+  if (Outcome outcome = CheckOutcome(); outcome != Outcome::kOpen) return EndGame(level, outcome);
+  const int cell = kLevels[level - 1].choose(board_.Snapshot(), app_.Random(), rnd_);
+  board_.WriteMark(cell, kCross, ui::clBlue);
+  if (Outcome outcome = CheckOutcome(); outcome != Outcome::kOpen) return EndGame(level, outcome);
+  app_.SetCursor(ui::Cursor::kDefault);
+  Inform.SetCaption("Ваш ход");
+  board_.UnlockBoard();
+  Slojnost(level).SetEnabled(false);
+}
+
+Outcome Game::CheckOutcome() {
+  for (const auto& [mark, outcome] :
+       {std::pair{kCross, Outcome::kComputerWins}, std::pair{kNought, Outcome::kPlayerWins}})
+    for (const ai::Line& line : ai::kLines)
+      if (board_.LineHolds(line, mark)) {
+        board_.RaiseLine(line);
+        return outcome;
+      }
+  return board_.Full() ? Outcome::kDraw : Outcome::kOpen;
+}
+
+void Game::EndGame(int level, Outcome outcome) {
+  const Ending ending = EndingOf(outcome);
+  ui::Timer& blink = outcome == Outcome::kComputerWins ? Final
+                     : outcome == Outcome::kPlayerWins ? Final2
+                                                       : Final3;
+  media_.PlayEffect(media::kFinalMid);
+  if (ending.clip != nullptr) {
+    media_.ShowVideo(ending.clip);
+    blink.SetEnabled(!media_.VideoOn());
+  }
+  if (outcome == Outcome::kPlayerWins) chislo_ += stats::WinBonus(statistics_.Counters(), level);
+  Inform.SetFontColor(ending.color);
+  Inform.SetCaption(ending.message);
+  menu_.n4.SetEnabled(true);
+  board_.LockBoard();
+  stats::RecordResult(statistics_, level, ending.result, chislo_, clock_.GameTime(), rnd_);
+  app_.SetCursor(ui::Cursor::kDefault);
+  status_bar1_.SetPanelText(media::GameClock::kClockPanel1, "00:00:00");
+  if (ending.clip == nullptr) blink.SetEnabled(true);
+  clock_.Stop();
+  Slojnost(level).SetEnabled(false);
+}
+
+void Game::BlinkRaised(const char* mark) {
+  for (int cell = 1; cell <= 9; ++cell) {
+    ui::SpeedButton& button = board_.Cell(cell);
+    if (!button.Flat()) button.SetCaption(button.Caption() == mark ? "" : mark);
+  }
+}
+
+void Game::FinalTimer() { BlinkRaised(kCross); }
+
+void Game::Final2Timer() { BlinkRaised(kNought); }
+
+void Game::Final3Timer() {
+  for (int cell = 1; cell <= 9; ++cell) {
+    ui::SpeedButton& button = board_.Cell(cell);
+    button.SetCaption(button.Caption().empty() ? kDrawCaption : "");
+  }
+}
+
+}  // namespace kn::game

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace kn::media {
+
+// Every media file of the game, relative to the working directory. All are optional.
+inline constexpr const char* kCpuWav = "Data base/Sound/Cpu.wav";
+inline constexpr const char* kClickWav = "Data base/Sound/Click.wav";
+inline constexpr const char* kGongWav = "Data base/Sound/Gong.wav";
+inline constexpr const char* kFinalMid = "Data base/Sound/Final.mid";
+inline constexpr const char* kThunderWav = "Data base/Sound/Фон/Гром.wav";
+inline constexpr const char* kRainWav = "Data base/Sound/Фон/Дождь.wav";
+inline constexpr const char* kGameOverAvi = "Data base/Video/GameOver.avi";
+inline constexpr const char* kYouWinAvi = "Data base/Video/YouWin.avi";
+
+}  // namespace kn::media

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "stats/statistics.h"
+
+namespace kn::stats {
+
+enum class Result { kLoss, kWin, kDraw };  // as the player sees it
+
+// The bonus a won game adds to its score: twice the level's win share before this game.
+std::int32_t WinBonus(const Stats& stats, int level);
+
+// Records a finished game at a level (1..4) in counters, labels and store. The records and
+// the two times are read back from their labels; the average score is left in rnd.
+void RecordResult(Statistics& statistics, int level, Result result, std::int32_t score,
+                  std::int64_t game_time_ms, int& rnd);
+
+}  // namespace kn::stats

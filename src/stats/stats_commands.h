@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "stats/statistics.h"
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/file_dialog.h"
+
+namespace kn::stats {
+
+inline constexpr const char* kAutoSavePath = "Save/AutoSave.ini";
+
+// The statistics commands of the menu: show or hide the view, reset, load, save, save as.
+class StatsCommands {
+ public:
+  struct Window {
+    ui::Form& form;
+    ui::MenuItem& n9;
+    ui::StatusBar& status_bar2;
+    std::string caption;  // the window's caption before a file name is added
+  };
+  StatsCommands(ui::Application& app, Statistics& statistics, Window window);
+  void AddTo(ui::Form& form);
+
+  void N9Click();
+  void N6Click();
+  void N12Click();
+  void N10Click();
+  void N15Click();
+
+  // 1 when the last statistics file was chosen by a load, 0 by a save as.
+  int FileFromLoad() const { return file_from_load_; }
+
+  ui::FileDialog OD;
+  ui::FileDialog SD;
+
+ private:
+  void SaveAndReadBack(const std::string& path);
+  void ShowFileInCaption(const std::string& path);
+
+  Statistics& statistics_;
+  Window window_;
+  int file_from_load_ = 0;
+};
+
+}  // namespace kn::stats

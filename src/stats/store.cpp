@@ -1,0 +1,37 @@
+#include "stats/store.h"
+
+#include "stats/stats_file.h"
+#include "ui/error.h"
+
+namespace kn::stats {
+
+void Store::LoadFile(const std::string& path) {
+  std::vector<std::string> lines = ReadLinesFile(path);
+  CheckLayout(lines, path);
+  setup_.Lines() = std::move(lines);
+}
+
+void Store::SaveFile(const std::string& path) const { WriteLinesFile(path, setup_.Lines()); }
+
+std::string Store::RowValue(int row) const {
+  const auto& lines = setup_.Lines();
+  if (lines.empty()) return {};
+  if (row < 1 || row > static_cast<int>(lines.size()))
+    throw ui::Error("Индекс списка вне допустимого диапазона (" + std::to_string(row) + ").");
+  return std::string(ValueOf(lines[row - 1]));
+}
+
+void Store::PutValue(std::string_view key, std::string_view value) {
+  std::string line = std::string(key) + "=" + std::string(value);
+  for (std::string& existing : setup_.Lines()) {
+    if (SameKey(NameOf(existing), key)) {
+      existing = std::move(line);
+      return;
+    }
+  }
+  setup_.Lines().push_back(std::move(line));
+}
+
+void Store::MakeFresh() { setup_.Lines() = FreshLines(); }
+
+}  // namespace kn::stats

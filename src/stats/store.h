@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/value_list.h"
+
+namespace kn::stats {
+
+// The statistics store: the lines of the hidden value list, read by row and written by key.
+class Store {
+ public:
+  explicit Store(ui::ValueList& setup) : setup_(setup) {}
+
+  // Takes the file's lines only when the whole file holds the statistics layout; a file
+  // that cannot be opened or is refused leaves the store as it was.
+  void LoadFile(const std::string& path);
+  void SaveFile(const std::string& path) const;
+  // Empty text on an empty store; fails past the end of a non-empty one.
+  std::string RowValue(int row) const;
+  // Rewrites the first line with that key in place, spelled as given, or appends one.
+  void PutValue(std::string_view key, std::string_view value);
+  // Our header lines and every key at its reset value.
+  void MakeFresh();
+
+  const std::vector<std::string>& Lines() const { return setup_.Lines(); }
+
+ private:
+  ui::ValueList& setup_;
+};
+
+}  // namespace kn::stats

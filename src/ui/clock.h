@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kn::ui {
+
+inline constexpr std::int64_t kMsPerDay = 24 * 60 * 60 * 1000;
+
+struct Date {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  friend bool operator==(const Date&, const Date&) = default;
+};
+
+// Time for timers (monotonic) and the local wall time (date and time of day). Both come
+// from one source so that a test clock moves them together.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual std::int64_t SteadyMs() const = 0;
+  // Local wall time in ms since 1970-01-01 00:00 local time.
+  virtual std::int64_t LocalMs() const = 0;
+
+  Date Today() const;
+  std::int64_t TimeOfDayMs() const;
+};
+
+class SystemClock : public Clock {
+ public:
+  std::int64_t SteadyMs() const override;
+  std::int64_t LocalMs() const override;
+};
+
+// The test clock: stands still until the event loop advances it.
+class ManualClock : public Clock {
+ public:
+  // Starts at the given local date and time of day.
+  explicit ManualClock(Date date = {2026, 12, 15}, std::int64_t time_of_day_ms = 12 * 3600 * 1000);
+  std::int64_t SteadyMs() const override { return steady_; }
+  std::int64_t LocalMs() const override { return local_base_ + steady_; }
+  void SetSteady(std::int64_t ms) { steady_ = ms; }
+
+ private:
+  std::int64_t local_base_;
+  std::int64_t steady_ = 0;
+};
+
+// Days since 1970-01-01 and back (proleptic Gregorian calendar).
+std::int64_t DaysFromDate(const Date& date);
+Date DateFromDays(std::int64_t days);
+
+}  // namespace kn::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace kn::ui {
+
+// Whatever draws a component (a Qt widget in the program, nothing in tests) is told
+// when one of its properties changes and reads the new values itself.
+class View {
+ public:
+  virtual ~View() = default;
+  virtual void Changed() = 0;
+};
+
+class Component {
+ public:
+  explicit Component(std::string name) : name_(std::move(name)) {}
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  const std::string& Name() const { return name_; }
+  void AttachView(View* view) { view_ = view; }
+
+ protected:
+  void NotifyChanged() {
+    if (view_ != nullptr) view_->Changed();
+  }
+  // Sets a property and tells the view only when the value really changes.
+  template <typename T>
+  void Set(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    NotifyChanged();
+  }
+
+ private:
+  std::string name_;
+  View* view_ = nullptr;
+};
+
+}  // namespace kn::ui

@@ -1,0 +1,225 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/component.h"
+
+namespace kn::ui {
+
+// 0x00RRGGBB, or a system colour (high bit set) that the view resolves from its palette.
+using Color = std::uint32_t;
+inline constexpr Color clBlack = 0x000000;
+inline constexpr Color clRed = 0xFF0000;
+inline constexpr Color clGreen = 0x008000;
+inline constexpr Color clBlue = 0x0000FF;
+inline constexpr Color clOlive = 0x808000;
+inline constexpr Color clWindowText = 0x80000008;
+inline constexpr Color clBtnFace = 0x8000000F;
+inline bool IsSystemColor(Color color) { return (color & 0x80000000u) != 0; }
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool Contains(int x, int y) const {
+    return x >= left && x < left + width && y >= top && y < top + height;
+  }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Font {
+  std::string family = "MS Sans Serif";
+  int pixel_height = 11;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  friend bool operator==(const Font&, const Font&) = default;
+};
+
+class Container;
+
+// A visible component with a place in its parent's stacking order.
+class Control : public Component {
+ public:
+  Control(std::string name, Rect bounds) : Component(std::move(name)), bounds_(bounds) {}
+
+  const Rect& Bounds() const { return bounds_; }
+  void SetBounds(const Rect& bounds) { Set(bounds_, bounds); }
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible) { Set(visible_, visible); }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption) { Set(caption_, caption); }
+  const Font& GetFont() const { return font_; }
+  void SetFont(const Font& font) { Set(font_, font); }
+  Color FontColor() const { return font_color_; }
+  void SetFontColor(Color color) { Set(font_color_, color); }
+  Container* Parent() const { return parent_; }
+
+  // A control without a click handler still takes the clicks that land on it.
+  std::function<void()> OnClick;
+
+ private:
+  friend class Container;
+  Rect bounds_;
+  bool visible_ = true;
+  std::string caption_;
+  Font font_;
+  Color font_color_ = clWindowText;
+  Container* parent_ = nullptr;
+};
+
+// Holds child controls in stacking order: the last child lies in front.
+class Container : public Control {
+ public:
+  using Control::Control;
+
+  void Add(Control& child);
+  const std::vector<Control*>& Children() const { return children_; }
+  void BringToFront(Control& child);
+  void SendToBack(Control& child);
+  // Index in the stacking order, 0 at the back.
+  int StackIndex(const Control& child) const;
+  // The visible control in front at a point in this container's coordinates.
+  Control* ControlAt(int x, int y);
+
+  // Told when the stacking order changes.
+  std::function<void()> OnStackingChanged;
+
+ private:
+  std::vector<Control*> children_;
+};
+
+class SpeedButton : public Control {
+ public:
+  using Control::Control;
+  bool Flat() const { return flat_; }
+  void SetFlat(bool flat) { Set(flat_, flat); }
+
+ private:
+  bool flat_ = true;
+};
+
+class Panel : public Control {
+ public:
+  using Control::Control;
+};
+
+class Bevel : public Control {
+ public:
+  using Control::Control;
+};
+
+class Label : public Control {
+ public:
+  using Control::Control;
+};
+
+class GroupBox : public Container {
+ public:
+  using Container::Container;
+};
+
+class NotebookPage : public Container {
+ public:
+  using Container::Container;
+};
+
+// Pages are its children; one is shown at a time.
+class TabbedNotebook : public Container {
+ public:
+  using Container::Container;
+  int PageIndex() const { return page_index_; }
+  void SetPageIndex(int index) { Set(page_index_, index); }
+
+ private:
+  int page_index_ = 0;
+};
+
+struct StatusPanel {
+  std::string text;
+  int width = 0;
+  friend bool operator==(const StatusPanel&, const StatusPanel&) = default;
+};
+
+// Docked to the bottom edge of the form; its bounds follow the form's client size.
+class StatusBar : public Control {
+ public:
+  static constexpr int kHeight = 19;
+  StatusBar(std::string name, std::vector<StatusPanel> panels)
+      : Control(std::move(name), {}), panels_(std::move(panels)) {}
+  const std::vector<StatusPanel>& Panels() const { return panels_; }
+  const std::string& PanelText(int index) const { return panels_.at(index).text; }
+  void SetPanelText(int index, const std::string& text);
+
+ private:
+  std::vector<StatusPanel> panels_;
+};
+
+class MenuItem : public Component {
+ public:
+  explicit MenuItem(std::string name, std::string caption = {})
+      : Component(std::move(name)), caption_(std::move(caption)) {}
+
+  const std::string& Caption() const { return caption_; }
+  bool IsSeparator() const { return caption_ == "-"; }
+  bool Checked() const { return checked_; }
+  void SetChecked(bool checked) { Set(checked_, checked); }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { Set(enabled_, enabled); }
+  void Add(MenuItem& item) { items_.push_back(&item); }
+  const std::vector<MenuItem*>& Items() const { return items_; }
+
+  std::function<void()> OnClick;
+
+ private:
+  std::string caption_;
+  bool checked_ = false;
+  bool enabled_ = true;
+  std::vector<MenuItem*> items_;
+};
+
+// The window. Its bounds are the client area below the menu bar; the outer sizes that the
+// game sets include a frame of kFrameWidth x kFrameHeight.
+class Form : public Container {
+ public:
+  static constexpr int kFrameWidth = 8;
+  static constexpr int kFrameHeight = 35;
+
+  Form(std::string name, int client_width, int client_height);
+
+  void SetOuterWidth(int width) { SetClientSize(width - kFrameWidth, Bounds().height); }
+  void SetOuterHeight(int height) { SetClientSize(Bounds().width, height - kFrameHeight); }
+  void SetClientSize(int width, int height);
+  int Tag() const { return tag_; }
+  void SetTag(int tag) { tag_ = tag; }
+  MenuItem& MainMenu() { return main_menu_; }
+  // Closing the window ends the program.
+  void Close() {
+    closed_ = true;
+    if (OnClose) OnClose();
+  }
+  bool Closed() const { return closed_; }
+  std::function<void()> OnClose;
+
+  // Status bars dock to the bottom edge in the order added, the first one lowest.
+  void Dock(StatusBar& bar);
+  void Realign();
+
+  // Every named component, for lookups by design name.
+  void Register(Component& component) { components_[component.Name()] = &component; }
+  Component* FindComponent(const std::string& name) const;
+
+ private:
+  int tag_ = 0;
+  bool closed_ = false;
+  MenuItem main_menu_{"MainMenu1"};
+  std::vector<StatusBar*> docked_;
+  std::map<std::string, Component*> components_;
+};
+
+}  // namespace kn::ui

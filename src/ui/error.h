@@ -1,0 +1,21 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kn::ui {
+
+// What a handler throws when a step fails; the dispatcher shows its text in the error box.
+class Error : public std::runtime_error {
+ public:
+  explicit Error(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The error box: a modal message box in the program, a recorded list in tests.
+class ErrorBox {
+ public:
+  virtual ~ErrorBox() = default;
+  virtual void Show(const std::string& message) = 0;
+};
+
+}  // namespace kn::ui

@@ -1,0 +1,52 @@
+#include "ui/qt/qt_platform.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace kn::ui::qt {
+
+void QtErrorBox::Show(const std::string& message) {
+  const QString caption = parent_ != nullptr ? parent_->windowTitle() : QString("Крестики-нолики");
+  QMessageBox box(QMessageBox::Critical, caption, QString::fromStdString(message), QMessageBox::Ok,
+                  parent_);
+  box.exec();
+}
+
+std::optional<std::string> QtDialogHost::Run(const FileDialog& dialog) {
+  const FileDialog::Settings& settings = dialog.GetSettings();
+  QFileDialog qdialog(parent_, QString::fromStdString(settings.title),
+                      QString::fromStdString(settings.initial_dir));
+  QStringList filters;
+  for (const FileFilter& filter : settings.filters)
+    filters << QString::fromStdString(filter.description);
+  qdialog.setNameFilters(filters);
+  qdialog.selectNameFilter(filters.front());
+  const bool save = settings.kind == FileDialog::Kind::kSave;
+  qdialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  qdialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!settings.default_ext.empty())
+    qdialog.setDefaultSuffix(QString::fromStdString(settings.default_ext).toLower());
+  if (!dialog.FileName().empty()) qdialog.selectFile(QString::fromStdString(dialog.FileName()));
+  if (qdialog.exec() != QDialog::Accepted || qdialog.selectedFiles().isEmpty()) return std::nullopt;
+  return qdialog.selectedFiles().front().toStdString();
+}
+
+QtLoopDriver::QtLoopDriver(EventLoop& loop) : loop_(loop) {
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { loop_.RunDue(); });
+  loop_.OnScheduleChanged = [this] { Rearm(); };
+  Rearm();
+}
+
+void QtLoopDriver::Rearm() {
+  const std::optional<std::int64_t> due = loop_.NextDue();
+  if (!due) {
+    timer_.stop();
+    return;
+  }
+  const std::int64_t wait = *due - loop_.clock().SteadyMs();
+  timer_.start(static_cast<int>(std::max<std::int64_t>(wait, 0)));
+}
+
+}  // namespace kn::ui::qt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QTimer>
+#include <optional>
+#include <string>
+
+#include "ui/application.h"
+
+class QWidget;
+
+namespace kn::ui::qt {
+
+// The error box: a modal message box with the window's caption.
+class QtErrorBox : public ErrorBox {
+ public:
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  void Show(const std::string& message) override;
+
+ private:
+  QWidget* parent_ = nullptr;
+};
+
+// File dialogs with the game's titles, filters and folder; the remembered name is proposed.
+class QtDialogHost : public DialogHost {
+ public:
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  std::optional<std::string> Run(const FileDialog& dialog) override;
+
+ private:
+  QWidget* parent_ = nullptr;
+};
+
+// Drives the game's event loop from one QTimer, re-armed at the next due tick.
+class QtLoopDriver {
+ public:
+  explicit QtLoopDriver(EventLoop& loop);
+
+ private:
+  void Rearm();
+  EventLoop& loop_;
+  QTimer timer_;
+};
+
+}  // namespace kn::ui::qt

@@ -1,0 +1,223 @@
+#include "ui/qt/qt_window.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "ui/media.h"
+#include "ui/qt/widgets.h"
+
+namespace kn::ui::qt {
+
+class QtWindow::Binding : public View {
+ public:
+  explicit Binding(std::function<void()> sync) : sync_(std::move(sync)) {}
+  void Changed() override { sync_(); }
+
+ private:
+  std::function<void()> sync_;
+};
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+void SyncGeometry(const Control& control, QWidget* widget) {
+  const Rect& b = control.Bounds();
+  widget->setGeometry(b.left, b.top, b.width, b.height);
+  widget->setVisible(control.Visible());
+  widget->setFont(ToQFont(control.GetFont()));
+}
+
+void SetTextColor(QWidget* widget, const Control& control) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(control.FontColor(), QApplication::palette()));
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+QtWindow::QtWindow(Application& app, Form& form)
+    : app_(app), form_(form), client_(new QWidget(this)) {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setCentralWidget(client_);
+  client_->setAutoFillBackground(true);
+  client_->setFont(ToQFont(Font{}));
+  BuildChildren(form_, client_);
+  for (MenuItem* top : form_.MainMenu().Items()) {
+    QMenu* menu = menuBar()->addMenu(Text(top->Caption()));
+    actions_[top] = menu->menuAction();
+    BuildMenu(*top, menu);
+    Bind(*top, [top, menu] { menu->menuAction()->setEnabled(top->Enabled()); });
+  }
+  menuBar()->setFont(ToQFont(Font{}));
+  Bind(form_, [this] {
+    setWindowTitle(Text(form_.Caption()));
+    Resize();
+  });
+  form_.OnClose = [this] { close(); };
+  Bind(app_, [this] {
+    if (app_.GetCursor() == Cursor::kHourGlass)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+  });
+  // Start centred on the desktop.
+  const QRect screen = QApplication::primaryScreen()->availableGeometry();
+  move(screen.center() - QPoint(width() / 2, height() / 2));
+}
+
+QtWindow::~QtWindow() {
+  // The model outlives this window: detach every view before the widgets go.
+  for (auto& [control, widget] : widgets_) const_cast<Control*>(control)->AttachView(nullptr);
+  for (auto& [item, action] : actions_) const_cast<MenuItem*>(item)->AttachView(nullptr);
+  form_.AttachView(nullptr);
+  form_.OnClose = nullptr;
+  app_.AttachView(nullptr);
+}
+
+void QtWindow::Bind(Component& component, std::function<void()> sync) {
+  auto& binding = bindings_.emplace_back(std::make_unique<Binding>(std::move(sync)));
+  component.AttachView(binding.get());
+  binding->Changed();
+}
+
+void QtWindow::Resize() {
+  const Rect& b = form_.Bounds();
+  client_->setFixedSize(b.width, b.height);
+  setFixedSize(b.width, b.height + menuBar()->sizeHint().height());
+}
+
+void QtWindow::BuildChildren(Container& container, QWidget* parent) {
+  for (Control* child : container.Children()) Build(*child, parent);
+  container.OnStackingChanged = [this, &container] { Restack(container); };
+  Restack(container);
+}
+
+void QtWindow::Restack(Container& container) {
+  for (Control* child : container.Children())
+    if (QWidget* widget = WidgetOf(*child)) widget->raise();
+}
+
+QWidget* QtWindow::Build(Control& control, QWidget* parent) {
+  QWidget* widget = nullptr;
+  if (auto* button = dynamic_cast<SpeedButton*>(&control)) {
+    auto* cell = new CellButton(parent);
+    QObject::connect(cell, &QAbstractButton::clicked, [this, button] {
+      if (button->OnClick) app_.Dispatch(button->OnClick);
+    });
+    Bind(control, [button, cell] {
+      SyncGeometry(*button, cell);
+      cell->setText(Text(button->Caption()));
+      cell->SetTextColor(ToQColor(button->FontColor(), cell->palette()));
+      cell->SetFlat(button->Flat());
+    });
+    widget = cell;
+  } else if (auto* panel = dynamic_cast<Panel*>(&control)) {
+    auto* label = new ClickPanel(parent);
+    label->clicked = [this, panel] {
+      if (panel->OnClick) app_.Dispatch(panel->OnClick);
+    };
+    Bind(control, [panel, label] {
+      SyncGeometry(*panel, label);
+      label->setText(Text(panel->Caption()));
+      SetTextColor(label, *panel);
+    });
+    widget = label;
+  } else if (auto* bar = dynamic_cast<StatusBar*>(&control)) {
+    auto* status = new StatusBarWidget(parent);
+    Bind(control, [bar, status] {
+      SyncGeometry(*bar, status);
+      status->SetPanels(bar->Panels());
+    });
+    widget = status;
+  } else if (auto* notebook = dynamic_cast<TabbedNotebook*>(&control)) {
+    auto* tabs = new QTabWidget(parent);
+    for (Control* page : notebook->Children()) {
+      auto* page_widget = new QWidget();
+      widgets_[page] = page_widget;
+      BuildChildren(*static_cast<Container*>(page), page_widget);
+      tabs->addTab(page_widget, Text(page->Caption()));
+    }
+    QObject::connect(tabs, &QTabWidget::currentChanged,
+                     [notebook](int index) { notebook->SetPageIndex(index); });
+    Bind(control, [notebook, tabs] {
+      SyncGeometry(*notebook, tabs);
+      tabs->setCurrentIndex(notebook->PageIndex());
+    });
+    widget = tabs;
+  } else if (auto* group = dynamic_cast<GroupBox*>(&control)) {
+    auto* box = new QGroupBox(parent);
+    BuildChildren(*group, box);
+    Bind(control, [group, box] {
+      SyncGeometry(*group, box);
+      box->setTitle(Text(group->Caption()));
+    });
+    widget = box;
+  } else if (auto* text = dynamic_cast<Label*>(&control)) {
+    auto* label = new QLabel(parent);
+    Bind(control, [text, label] {
+      SyncGeometry(*text, label);
+      label->setText(Text(text->Caption()));
+      label->adjustSize();
+      SetTextColor(label, *text);
+    });
+    widget = label;
+  } else if (dynamic_cast<Bevel*>(&control) != nullptr) {
+    auto* bevel = new BevelFrame(parent);
+    Bind(control, [&control, bevel] { SyncGeometry(control, bevel); });
+    widget = bevel;
+  } else {
+    // Controls with no look of their own here (the hidden store, the clip area until a
+    // clip plays) still get a place so that stacking and visibility hold.
+    auto* placeholder = new QWidget(parent);
+    Bind(control, [&control, placeholder] { SyncGeometry(control, placeholder); });
+    widget = placeholder;
+  }
+  widgets_[&control] = widget;
+  return widget;
+}
+
+void QtWindow::BuildMenu(MenuItem& item, QMenu* menu) {
+  for (MenuItem* child : item.Items()) {
+    if (child->IsSeparator()) {
+      menu->addSeparator();
+      continue;
+    }
+    if (!child->Items().empty()) {
+      QMenu* sub = menu->addMenu(Text(child->Caption()));
+      actions_[child] = sub->menuAction();
+      BuildMenu(*child, sub);
+      Bind(*child, [child, sub] { sub->menuAction()->setEnabled(child->Enabled()); });
+      continue;
+    }
+    QAction* action = menu->addAction(Text(child->Caption()));
+    actions_[child] = action;
+    auto sync = [child, action] {
+      // A check shows only while set; the handlers, not the menu, change it.
+      action->setCheckable(child->Checked());
+      action->setChecked(child->Checked());
+      action->setEnabled(child->Enabled());
+    };
+    QObject::connect(action, &QAction::triggered, [this, child, sync] {
+      if (child->OnClick) app_.Dispatch(child->OnClick);
+      sync();
+    });
+    Bind(*child, sync);
+  }
+}
+
+QWidget* QtWindow::WidgetOf(const Control& control) const {
+  auto it = widgets_.find(&control);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+QAction* QtWindow::ActionOf(const MenuItem& item) const {
+  auto it = actions_.find(&item);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+}  // namespace kn::ui::qt

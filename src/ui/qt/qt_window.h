@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/controls.h"
+
+class QAction;
+class QMenu;
+
+namespace kn::ui::qt {
+
+// Shows a ui::Form as a real window: one widget per control at its design place, the main
+// menu, and every property change passed on as it happens. Clicks and commands go back
+// through the application's dispatcher.
+class QtWindow : public QMainWindow {
+ public:
+  QtWindow(Application& app, Form& form);
+  ~QtWindow() override;
+
+  QWidget* WidgetOf(const Control& control) const;
+  QAction* ActionOf(const MenuItem& item) const;
+  QWidget* Client() const { return client_; }
+
+ private:
+  class Binding;
+  QWidget* Build(Control& control, QWidget* parent);
+  void BuildChildren(Container& container, QWidget* parent);
+  void BuildMenu(MenuItem& item, QMenu* menu);
+  void Bind(Component& component, std::function<void()> sync);
+  void Restack(Container& container);
+  void Resize();
+
+  Application& app_;
+  Form& form_;
+  QWidget* client_;
+  std::vector<std::unique_ptr<Binding>> bindings_;
+  std::map<const Control*, QWidget*> widgets_;
+  std::map<const MenuItem*, QAction*> actions_;
+};
+
+}  // namespace kn::ui::qt

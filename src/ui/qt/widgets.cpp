@@ -1,0 +1,102 @@
+#include "ui/qt/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+namespace kn::ui::qt {
+
+QColor ToQColor(Color color, const QPalette& palette) {
+  if (color == clWindowText) return palette.color(QPalette::WindowText);
+  if (color == clBtnFace) return palette.color(QPalette::Button);
+  return QColor::fromRgb(color & 0xFFFFFF);
+}
+
+QFont ToQFont(const Font& font) {
+  QFont result;
+  // The design's faces rarely exist here; fontconfig then takes the next family that has
+  // Cyrillic letters.
+  if (font.family == "Comic Sans MS")
+    result.setFamilies({"Comic Sans MS", "Comic Neue", "DejaVu Sans"});
+  else
+    result.setFamilies({QString::fromStdString(font.family), "Liberation Sans", "DejaVu Sans"});
+  result.setPixelSize(font.pixel_height);
+  result.setBold(font.bold);
+  result.setItalic(font.italic);
+  result.setUnderline(font.underline);
+  return result;
+}
+
+void CellButton::SetFlat(bool flat) {
+  flat_ = flat;
+  update();
+}
+
+void CellButton::SetTextColor(const QColor& color) {
+  text_color_ = color;
+  update();
+}
+
+void CellButton::enterEvent(QEnterEvent*) {
+  hovered_ = true;
+  update();
+}
+
+void CellButton::leaveEvent(QEvent*) {
+  hovered_ = false;
+  update();
+}
+
+void CellButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QPalette& pal = palette();
+  painter.fillRect(rect(), pal.color(QPalette::Button));
+  if (!flat_)
+    qDrawWinButton(&painter, rect(), pal, isDown());
+  else if (hovered_ && isEnabled())
+    qDrawShadePanel(&painter, rect(), pal, isDown(), 1);
+  painter.setPen(text_color_.isValid() ? text_color_ : pal.color(QPalette::ButtonText));
+  painter.setFont(font());
+  painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+void BevelFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  qDrawShadeRect(&painter, rect(), palette(), true, 1);
+}
+
+ClickPanel::ClickPanel(QWidget* parent) : QLabel(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+  setAlignment(Qt::AlignCenter);
+}
+
+void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked)
+    clicked();
+}
+
+void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
+  panels_ = panels;
+  update();
+}
+
+void StatusBarWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setFont(font());
+  int left = 0;
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    // The last panel takes the rest of the bar, as a docked bar's last panel does.
+    const int width = i + 1 == panels_.size() ? std::max(panels_[i].width, this->width() - left)
+                                              : panels_[i].width;
+    const QRect box(left, 2, width - 2, height() - 2);
+    qDrawShadePanel(&painter, box, palette(), true, 1);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(box.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     QString::fromStdString(panels_[i].text));
+    left += width;
+  }
+}
+
+}  // namespace kn::ui::qt

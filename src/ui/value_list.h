@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+
+namespace kn::ui {
+
+// A hidden list of name=value lines, kept as the bytes they were read as.
+class ValueList : public Control {
+ public:
+  using Control::Control;
+  std::vector<std::string>& Lines() { return lines_; }
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace kn::ui

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+
+#include "support/test_window.h"
+#include "ui/qt/qt_window.h"
+#include "ui/qt/widgets.h"
+
+namespace kn::ui::qt {
+namespace {
+
+// One QApplication for the whole binary, on the offscreen platform.
+QApplication& Qt() {
+  static int argc = 1;
+  static char name[] = "kn_qt_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+struct QtWindowTest : ::testing::Test {
+  QtWindowTest() {
+    Qt();
+    w.Create();
+    window = std::make_unique<QtWindow>(w.app, w.form.Form1);
+    window->show();
+  }
+  QWidget* Widget(const Control& control) { return window->WidgetOf(control); }
+
+  test::TestWindow w;
+  std::unique_ptr<QtWindow> window;
+};
+
+TEST_F(QtWindowTest, ClientAreaAndPlacesFollowTheDesign) {
+  EXPECT_EQ(window->Client()->size(), QSize(283, 376));
+  EXPECT_EQ(window->windowTitle(), QString("Крестики-нолики"));
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(Widget(w.form.game.GetBoard().Cell(5))->geometry(), QRect(98, 174, 90, 80));
+  EXPECT_EQ(Widget(w.form.game.Inform)->geometry(), QRect(5, 2, 276, 87));
+  EXPECT_EQ(Widget(w.form.StatusBar1)->geometry(), QRect(0, 357, 283, 19));
+  EXPECT_TRUE(Widget(w.form.StatusBar2)->isVisible());
+  EXPECT_EQ(window->menuBar()->actions().size(), 4);
+}
+
+TEST_F(QtWindowTest, WidgetsFollowTheModel) {
+  game::Board& board = w.form.game.GetBoard();
+  board.WriteMark(3, "X", clBlue);
+  board.Cell(3).SetFlat(false);
+  auto* cell = static_cast<CellButton*>(Widget(board.Cell(3)));
+  EXPECT_EQ(cell->text(), QString("X"));
+  w.form.game.Inform.SetCaption("Ваш ход");
+  EXPECT_EQ(static_cast<QLabel*>(Widget(w.form.game.Inform))->text(), QString("Ваш ход"));
+  w.form.N4.SetEnabled(false);
+  EXPECT_FALSE(window->ActionOf(w.form.N4)->isEnabled());
+  w.Choose(w.form.N31);
+  EXPECT_TRUE(window->ActionOf(w.form.N31)->isChecked());
+  EXPECT_FALSE(window->ActionOf(w.form.N11)->isChecked());
+}
+
+TEST_F(QtWindowTest, TheLockedBoardLiesBehindTheBevel) {
+  QWidget* bevel = Widget(w.form.game.GetBoard().Bevel1());
+  QWidget* cell = Widget(w.form.game.GetBoard().Cell(5));
+  const QPoint centre = cell->geometry().center();
+  EXPECT_EQ(window->Client()->childAt(centre), bevel);
+  w.form.game.GetBoard().UnlockBoard();
+  EXPECT_EQ(window->Client()->childAt(centre), cell);
+}
+
+TEST_F(QtWindowTest, AMenuCommandReachesItsHandlerAndTheCheckStaysTheModels) {
+  window->ActionOf(w.form.N9)->trigger();
+  EXPECT_TRUE(w.form.N9.Checked());
+  EXPECT_TRUE(window->ActionOf(w.form.N9)->isChecked());
+  window->ActionOf(w.form.N11)->trigger();  // already checked: stays checked
+  EXPECT_TRUE(window->ActionOf(w.form.N11)->isChecked());
+}
+
+}  // namespace
+}  // namespace kn::ui::qt

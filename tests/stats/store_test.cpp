@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "stats/stat_rows.h"
+#include "stats/statistics.h"
+#include "stats/stats_file.h"
+#include "stats/store.h"
+#include "support/test_window.h"
+
+namespace kn::stats {
+namespace {
+
+using test::ReadFile;
+using test::StatsFileWith;
+using test::WriteFile;
+
+TEST(SplitLines, CutsAtEveryKindOfLineEnd) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"a\n\r\nb", {"a", "", "b"}},
+      {std::string("a\nb\0c\nd", 7), {"a", "b"}},
+      {"", {}},
+      {"\r\n", {""}},
+      {"[x]\r\n\r\nk=v", {"[x]", "", "k=v"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitLines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(Store, ReadsByRowAndWritesByKeyInPlace) {
+  ui::ValueList setup{"Setup", {}};
+  Store store(setup);
+  EXPECT_EQ(store.RowValue(5), "");  // an empty store answers empty text for any row
+  setup.Lines() = {"head", "x", "max chislo_1=7", "no equals sign", "a=b=c"};
+  EXPECT_EQ(store.RowValue(3), "7");
+  EXPECT_EQ(store.RowValue(4), "no equals sign");
+  EXPECT_EQ(store.RowValue(5), "b=c");
+  EXPECT_THROW(store.RowValue(6), ui::Error);
+
+  store.PutValue("Max Chislo_1", "12");  // in place, with the caller's spelling
+  store.PutValue("Center", "3");         // absent: appended
+  EXPECT_EQ(setup.Lines(), (std::vector<std::string>{"head", "x", "Max Chislo_1=12",
+                                                      "no equals sign", "a=b=c", "Center=3"}));
+}
+
+TEST(StatsFile, AcceptsTheLayoutWithAnyHeaderSpellingAndExtraLines) {
+  test::TempDir dir;
+  WriteFile("ok.ini", StatsFileWith({{1, "[Statistics]"}, {2, ""}, {3, "max chislo_1=7"},
+                                     {35, "MinTime=0:00:05"}, {37, "DateBegin=anything"}}) +
+                          "Extra=1\r\n");
+  ui::ValueList setup{"Setup", {}};
+  Store store(setup);
+  store.LoadFile("ok.ini");
+  EXPECT_EQ(setup.Lines().size(), 47u);
+  EXPECT_EQ(store.RowValue(3), "7");
+}
+
+TEST(StatsFile, RefusesAFileWithoutTheLayoutWhole) {
+  struct Case {
+    std::string bytes;
+    std::string line;  // the line the message must name
+  };
+  const Case cases[] = {
+      {"only\r\nthree\r\nlines\r\n", "строка 4"},
+      {StatsFileWith({{1, "Victory_1=0"}}), "строка 1"},
+      {StatsFileWith({{4, "Max Chislo_3=0"}}), "строка 4"},
+      {StatsFileWith({{7, "Max Games_1=x"}}), "строка 7"},
+      {StatsFileWith({{11, "Victory_1=-1"}}), "строка 11"},
+      {StatsFileWith({{39, "Total Games=2147483648"}}), "строка 39"},
+      {StatsFileWith({{23, "ProcentA1= 5"}}), "строка 23"},
+      {StatsFileWith({{36, "MaxTime=25:00:00"}}), "строка 36"},
+      {StatsFileWith({{46, "Center="}}), "строка 46"},
+      {StatsFileWith({{10, " Max Games_4=0"}}), "строка 10"},
+  };
+  test::TempDir dir;
+  for (const Case& c : cases) {
+    WriteFile("bad.ini", c.bytes);
+    ui::ValueList setup{"Setup", {}};
+    setup.Lines() = {"kept"};
+    Store store(setup);
+    try {
+      store.LoadFile("bad.ini");
+      ADD_FAILURE() << "accepted: " << c.bytes;
+    } catch (const LayoutError& error) {
+      EXPECT_NE(std::string(error.what()).find("bad.ini"), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(c.line), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(setup.Lines(), std::vector<std::string>{"kept"});
+  }
+}
+
+TEST(StatsFile, WritesEveryLineBackByteForByteWithCrLf) {
+  test::TempDir dir;
+  const std::string lf_only = "[Head]\n\n" + StatsFileWith({}).substr(StatsFileWith({}).find("Max"));
+  std::string expected;
+  for (const std::string& line : SplitLines(lf_only)) expected += line + "\r\n";
+  WriteFile("in.ini", lf_only);
+  ui::ValueList setup{"Setup", {}};
+  Store store(setup);
+  store.LoadFile("in.ini");
+  store.SaveFile("out.ini");
+  EXPECT_EQ(ReadFile("out.ini"), expected);
+  EXPECT_EQ(ReadFile("out.ini").substr(0, 10), "[Head]\r\n\r\n");
+}
+
+TEST(StatsFile, AFailedWriteLeavesNothingBehind) {
+  test::TempDir dir;
+  ui::ValueList setup{"Setup", {}};
+  Store store(setup);
+  store.MakeFresh();
+  EXPECT_THROW(store.SaveFile("missing/out.ini"), ui::Error);
+  EXPECT_THROW(store.SaveFile(""), ui::Error);
+  WriteFile("keep.ini", "old");
+  std::filesystem::create_directory("keep.ini.tmp");  // the temporary cannot be made
+  EXPECT_THROW(store.SaveFile("keep.ini"), ui::Error);
+  EXPECT_EQ(ReadFile("keep.ini"), "old");
+}
+
+TEST(StatsFile, ShippedTemplateIsTheFreshStore) {
+  std::string expected;
+  for (const std::string& line : FreshLines()) expected += line + "\r\n";
+  EXPECT_EQ(ReadFile(KN_SOURCE_DIR "/data/AutoSave.ini"), expected);
+  for (const std::string& line : FreshLines())
+    for (unsigned char c : line) EXPECT_LT(c, 0x80) << line;
+}
+
+// Any bytes at all load or are refused with a message; an accepted file always refreshes
+// the view and the counters.
+TEST(StatsFile, AnyBytesLoadOrAreRefused) {
+  test::TempDir dir;
+  std::mt19937 rng(2026);
+  const std::string valid = StatsFileWith({});
+  for (int i = 0; i < 3000; ++i) {
+    std::string bytes = valid;
+    const int edits = 1 + static_cast<int>(rng() % 8);
+    for (int e = 0; e < edits && !bytes.empty(); ++e) {
+      const std::size_t at = rng() % bytes.size();
+      switch (rng() % 4) {
+        case 0: bytes[at] = static_cast<char>(rng() % 256); break;
+        case 1: bytes.erase(at, rng() % 40); break;
+        case 2: bytes.insert(at, std::string(rng() % 300, static_cast<char>(rng() % 256))); break;
+        case 3: bytes.insert(at, 1, "\r\n=\0"[rng() % 4]); break;
+      }
+    }
+    if (i % 10 == 0) bytes.resize(rng() % 600);
+    WriteFile("f.ini", bytes);
+    ui::ValueList setup{"Setup", {}};
+    StatsView view;
+    Statistics statistics(setup, view);
+    try {
+      statistics.GetStore().LoadFile("f.ini");
+    } catch (const LayoutError& error) {
+      EXPECT_GT(std::string(error.what()).size(), 20u);
+      continue;
+    }
+    EXPECT_NO_THROW(statistics.RefreshStatsView());
+    EXPECT_NO_THROW(statistics.ReadStatsFromStore());
+  }
+}
+
+}  // namespace
+}  // namespace kn::stats

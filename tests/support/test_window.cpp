@@ -1,0 +1,90 @@
+#include "support/test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "stats/stats_file.h"
+
+namespace kn::test {
+
+TempDir::TempDir() : previous_(std::filesystem::current_path()) {
+  std::random_device seed;
+  path_ = std::filesystem::temp_directory_path() / ("kn-test-" + std::to_string(seed()));
+  std::filesystem::create_directories(path_);
+  std::filesystem::current_path(path_);
+}
+
+TempDir::~TempDir() {
+  std::filesystem::current_path(previous_);
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  const std::filesystem::path p(path);
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string StatsFileWith(std::initializer_list<std::pair<int, std::string>> rows) {
+  std::vector<std::string> lines = stats::FreshLines();
+  for (const auto& [row, line] : rows) lines.at(row - 1) = line;
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+std::optional<std::string> ScriptedDialogs::Run(const ui::FileDialog& dialog) {
+  shown.push_back(dialog.GetSettings().title);
+  if (answers.empty()) ADD_FAILURE() << "unexpected dialog " << dialog.GetSettings().title;
+  if (answers.empty()) return std::nullopt;
+  std::optional<std::string> answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+TestWindow::TestWindow() : app({clock, random, errors, dialogs, media}), form(app) {}
+
+void TestWindow::ClickAt(int x, int y) {
+  ui::Control* target = form.Form1.ControlAt(x, y);
+  if (target != nullptr && target->OnClick) app.Dispatch(target->OnClick);
+}
+
+void TestWindow::ClickCell(int cell) {
+  const ui::Rect& b = form.game.GetBoard().Cell(cell).Bounds();
+  ClickAt(b.left + b.width / 2, b.top + b.height / 2);
+}
+
+void TestWindow::Choose(ui::MenuItem& item) {
+  ASSERT_TRUE(item.Enabled()) << item.Name() << " is disabled";
+  if (item.OnClick) app.Dispatch(item.OnClick);
+}
+
+std::string TestWindow::Label(const std::string& name) {
+  return form.statsView.LabelNamed(name).Caption();
+}
+
+std::string TestWindow::Board() {
+  std::string board;
+  for (int cell = 1; cell <= 9; ++cell) board += Cell(cell).empty() ? "." : Cell(cell);
+  return board;
+}
+
+void TestWindow::SetBoard(const std::string& cells) {
+  game::Board& board = form.game.GetBoard();
+  for (int cell = 1; cell <= 9; ++cell) {
+    const char mark = cells.at(cell - 1);
+    board.Cell(cell).SetCaption(mark == '.' ? "" : std::string(1, mark));
+    if (mark != '.') board.Cell(cell).SetFontColor(mark == 'X' ? ui::clBlue : ui::clRed);
+  }
+}
+
+}  // namespace kn::test

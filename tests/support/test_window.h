@@ -1,0 +1,90 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "ui/application.h"
+#include "ui/clock.h"
+#include "ui/random.h"
+
+namespace kn::test {
+
+// A fresh temporary folder that is the working directory for the test's lifetime.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+// The lines of a fresh statistics file with some rows replaced: {row, "key=value"}.
+std::string StatsFileWith(std::initializer_list<std::pair<int, std::string>> rows);
+
+class RecordingErrorBox : public ui::ErrorBox {
+ public:
+  void Show(const std::string& message) override { messages.push_back(message); }
+  std::vector<std::string> messages;
+};
+
+// Answers file dialogs from a script: a path, or nothing for a cancel.
+class ScriptedDialogs : public ui::DialogHost {
+ public:
+  std::optional<std::string> Run(const ui::FileDialog& dialog) override;
+  std::deque<std::optional<std::string>> answers;
+  std::vector<std::string> shown;  // titles, in order
+};
+
+// Records what each player was asked to do: "MP open Data base/Sound/Cpu.wav" etc.
+class RecordingMedia : public ui::MediaBackend {
+ public:
+  void Open(const ui::MediaPlayer& player) override { Record(player, "open"); }
+  void Play(const ui::MediaPlayer& player) override { Record(player, "play"); }
+  void Stop(const ui::MediaPlayer& player) override { Record(player, "stop"); }
+  std::vector<std::string> calls;
+
+ private:
+  void Record(const ui::MediaPlayer& player, const char* what) {
+    calls.push_back(player.Name() + " " + what + " " + player.FileName());
+  }
+};
+
+// The whole window, headless, in a temporary working folder, with a manual clock,
+// scripted draws, a recorded error box, scripted dialogs and recorded media.
+class TestWindow {
+ public:
+  TestWindow();
+
+  void Create() { app.Dispatch([this] { form.FormCreate(); }); }
+  void Advance(std::int64_t ms) { app.Loop().Advance(clock, ms); }
+  // A click at a point of the client area, taken by whatever lies in front there.
+  void ClickAt(int x, int y);
+  void ClickCell(int cell);
+  void Choose(ui::MenuItem& item);
+
+  std::string Cell(int cell) { return form.game.GetBoard().Cell(cell).Caption(); }
+  std::string Label(const std::string& name);
+  std::string Board();  // nine characters, '.' for empty
+  // Puts marks on the board directly: 'X', '0' or '.' for each of the nine cells.
+  void SetBoard(const std::string& cells);
+
+  TempDir dir;
+  ui::ManualClock clock;
+  ui::ScriptedRandom random;
+  RecordingErrorBox errors;
+  ScriptedDialogs dialogs;
+  RecordingMedia media;
+  ui::Application app;
+  app::TForm1 form;
+};
+
+}  // namespace kn::test

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_window.h"
+#include "ui/qt/widgets.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ class SilentMedia : public kn::ui::MediaBackend {
 
 int main(int argc, char** argv) {
   QApplication qt_app(argc, argv);
+  QApplication::setFont(kn::ui::qt::ToQFont(kn::ui::Font{}));
   kn::ui::SystemClock clock;
   kn::ui::MersenneRandom random(ClockSeed);
   kn::ui::qt::QtErrorBox error_box;

@@ -90,11 +90,11 @@ $(thunder_ch 4202 R)
 afade=t=in:d=0.01,afade=t=out:st=2.6:d=0.4,
 alimiter=limit=0.9:level=0[out]"
 
-# Rain: a bed of band-limited pink noise (the hiss), sparse ticks for
-# drops (white noise kept only at its rare extreme samples) and a faint
-# low wash; slow swell so it does not sound
-# like a static tone. Fades at both ends because the game chains these
-# clips back to back and a hard edge would click.
+# Rain: a bed of band-limited pink noise (the hiss) with a slow swell so it
+# is not a static tone, sparse ticks for drops (white noise kept only at its
+# rare extreme samples) and a faint low wash. The seed doubles as the swell's
+# phase so the two channels breathe apart. Fades at both ends because the
+# game starts these clips one after another and a hard edge would click.
 rain_ch() { # rain_ch SEED LABEL
     echo "anoisesrc=c=pink:seed=$1:r=$rate:d=5:a=1,highpass=f=700,lowpass=f=6500,
 aeval='val(0)*0.75*(0.85+0.15*sin(2*PI*0.4*t+$1))'[h$2];
@@ -158,7 +158,7 @@ printf '%b' "$esc" >"$snd/Final.mid"
 # Both clips fill the 270x240 board area and loop forever in the game, so
 # every motion below completes a whole number of cycles in DUR seconds and
 # the loop point is invisible.
-W=270 H=240 FPS=15 DUR=2.4
+W=270 H=240 FPS=15 FRAMES=36 DUR=2.4 # DUR = FRAMES / FPS
 
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 if [[ ! -r $font ]] && command -v fc-match >/dev/null 2>&1; then
@@ -183,61 +183,77 @@ avi() { # avi OUTFILE FILTERGRAPH
     "${ff[@]}" -filter_complex "$2" -map '[out]' "${bitexact[@]}" \
         -r "$FPS" -c:v mjpeg -q:v 3 -pix_fmt yuvj420p -an "$1"
 }
-src="color=c=black:s=${W}x${H}:r=$FPS:d=$DUR"
+# Per-pixel expressions are slow, so anything that does not move is
+# computed for one frame and repeated, and moving parts are drawn on small
+# sprites that overlay places.
+src() { echo "color=c=${2:-black}:s=$1:r=$FPS:d=$DUR"; } # src SIZE [COLOUR]
+still() { # still SIZE -> one frame, to be followed by geq and hold
+    echo "color=c=black:s=$1:r=$FPS,trim=end_frame=1"
+}
+hold="loop=loop=$((FRAMES - 1)):size=1,setpts=N/($FPS*TB)"
 
 # GameOver.avi: dark red backdrop, blue crosses tumbling down and fading
-# as they fall. Each cross: column, half-size, stroke, start phase, laps
-# per clip. Each cross is two round-ended strokes drawn as a coverage mask
-# (anti-aliased by distance), so only one plane of per-pixel maths is
-# needed; the ink colour is laid on through that mask.
-cross() { # cross CX S STROKE PHASE LAPS -> updates ld(0) with max coverage
-    local cx=$1 s=$2 w=$3 ph=$4 k=$5
-    echo "st(1,mod(T*$k/$DUR+$ph,1));
-st(2,Y-(-1.5*$s+ld(1)*(H+3*$s)));
-st(3,X-$cx);
-if(lt(abs(ld(2)),1.5*$s)*lt(abs(ld(3)),1.5*$s),st(4,ld(1)*PI/2);
- st(5,ld(3)*cos(ld(4))+ld(2)*sin(ld(4)));
- st(6,ld(2)*cos(ld(4))-ld(3)*sin(ld(4)));
- st(7,(ld(5)+ld(6))/sqrt(2));st(8,(ld(5)-ld(6))/sqrt(2));
- st(9,min(hypot(max(abs(ld(7))-$s*sqrt(2)+$w/2,0),ld(8)),
-          hypot(max(abs(ld(8))-$s*sqrt(2)+$w/2,0),ld(7))));
- st(0,max(ld(0),(1-0.8*ld(1))*clip($w/2+0.5-ld(9),0,1))),0);"
+# as they fall. A cross is two round-ended strokes drawn as a coverage mask
+# (anti-aliased by distance); it turns a quarter per fall, which an X
+# survives unchanged, so re-entry at the top is seamless.
+fall() { # fall LAPS PHASE TIMEVAR -> 0..1 progress of a cross's fall
+    echo "mod($3*$1/$DUR+$2,1)"
 }
-mask="st(0,0);
-$(cross 34 16 6 0.10 1)
-$(cross 92 22 7 0.55 1)
-$(cross 146 14 5 0.30 2)
-$(cross 196 20 7 0.80 1)
-$(cross 244 15 6 0.05 2)
-$(cross 120 11 4 0.70 2)
-255*ld(0)"
-lossbg="st(0,Y/H);st(1,hypot(X-W/2,Y-H/2)/hypot(W/2,H/2))"
+cross() { # cross N CX HALF STROKE LAPS PHASE -> sprite graph + overlay step
+    local n=$1 cx=$2 s=$3 w=$4 k=$5 ph=$6
+    local p; p=$(fall "$k" "$ph" T)
+    echo "$(src 72x72),format=gray,geq=lum='st(1,$p);st(4,ld(1)*PI/2);
+st(5,(X-36)*cos(ld(4))+(Y-36)*sin(ld(4)));
+st(6,(Y-36)*cos(ld(4))-(X-36)*sin(ld(4)));
+st(7,(ld(5)+ld(6))/sqrt(2));st(8,(ld(5)-ld(6))/sqrt(2));
+st(9,min(hypot(max(abs(ld(7))-$s*sqrt(2)+$w/2,0),ld(8)),
+         hypot(max(abs(ld(8))-$s*sqrt(2)+$w/2,0),ld(7))));
+255*(1-0.8*ld(1))*clip($w/2+0.5-ld(9),0,1)'[m$n];
+$(src 72x72 0x4F86FF),format=rgba[c$n];
+[c$n][m$n]alphamerge[x$n];
+[v$((n - 1))][x$n]overlay=format=rgb:x=$cx-36:
+y='-1.6*$s+$(fall "$k" "$ph" t)*(H+3.2*$s)-36'[v$n];"
+}
 avi "$vid/GameOver.avi" "
-$src,format=gbrp,geq=
-r='$lossbg;(110-55*ld(0))*(1-0.45*ld(1))':
-g='$lossbg;(14-8*ld(0))*(1-0.45*ld(1))':
-b='$lossbg;(18-8*ld(0))*(1-0.45*ld(1))'[bg];
-color=c=0x4F86FF:s=${W}x${H}:r=$FPS:d=$DUR,format=rgba[ink];
-$src,format=gray,geq=lum='$mask'[mask];
-[ink][mask]alphamerge[x];
-[bg][x]overlay=format=rgb,
-drawbox=x=0:y=ih/2-26:w=iw:h=52:color=black@0.35:t=fill
+$(still ${W}x${H}),format=gbrp,geq=
+r='st(0,Y/H);st(1,hypot(X-W/2,Y-H/2)/hypot(W/2,H/2));(110-55*ld(0))*(1-0.45*ld(1))':
+g='st(0,Y/H);st(1,hypot(X-W/2,Y-H/2)/hypot(W/2,H/2));(14-8*ld(0))*(1-0.45*ld(1))':
+b='st(0,Y/H);st(1,hypot(X-W/2,Y-H/2)/hypot(W/2,H/2));(18-8*ld(0))*(1-0.45*ld(1))',
+$hold[v0];
+$(cross 1 34 16 6 1 0.10)
+$(cross 2 92 22 7 1 0.55)
+$(cross 3 146 14 5 2 0.30)
+$(cross 4 196 20 7 1 0.80)
+$(cross 5 244 15 6 2 0.05)
+$(cross 6 120 11 4 2 0.70)
+[v6]drawbox=x=0:y=ih/2-26:w=iw:h=52:color=black@0.35:t=fill
 $(caption 'Вы проиграли!' '(h-th)/2' white 0x3A0000)[out]"
 
 # YouWin.avi: green backdrop with slowly turning soft rays, and a red ring
-# (the player's mark) that breathes twice per loop with a light halo.
-# Rays have 12-fold symmetry, so one twelfth of a turn per loop is seamless.
-ring="st(0,hypot(X-135,Y-100));
-st(1,58*(1+0.07*sin(2*PI*2*T/$DUR)));
-st(2,clip(7.5-abs(ld(0)-ld(1)),0,1));
-st(3,exp(-pow((ld(0)-ld(1))/13,2))*(1-ld(2)));
-st(4,1-0.5*hypot(X-135,Y-100)/hypot(W/2,H/2));
-st(5,1+0.10*clip(ld(0)/70,0,1)*cos(12*atan2(Y-100,X-135)+2*PI*T/$DUR))"
+# (the player's mark) that breathes twice per loop inside a light halo.
+# The rays have 12-fold symmetry, so a twelfth of a turn per loop is
+# seamless. Ring and rays share the centre (135,100).
+ring_r="58*(1+0.07*sin(2*PI*2*T/$DUR))"
 avi "$vid/YouWin.avi" "
-$src,format=gbrp,geq=
-r='$ring;(18*ld(4)*ld(5))*(1-ld(2)-ld(3))+225*ld(3)*0.35+18*ld(3)*0.65*ld(4)+215*ld(2)':
-g='$ring;(120*ld(4)*ld(5))*(1-ld(2)-ld(3))+255*ld(3)*0.35+120*ld(3)*0.65*ld(4)+32*ld(2)':
-b='$ring;(40*ld(4)*ld(5))*(1-ld(2)-ld(3))+200*ld(3)*0.35+40*ld(3)*0.65*ld(4)+36*ld(2)',
+$(still ${W}x${H}),format=gbrp,geq=
+r='18*(1-0.5*hypot(X-135,Y-100)/hypot(W/2,H/2))':
+g='120*(1-0.5*hypot(X-135,Y-100)/hypot(W/2,H/2))':
+b='40*(1-0.5*hypot(X-135,Y-100)/hypot(W/2,H/2))',
+$hold[bg];
+$(still 400x400),format=gray,
+geq=lum='46*clip((hypot(X-200,Y-200)-25)/60,0,1)*(0.5+0.5*cos(12*atan2(Y-200,X-200)))',
+$hold,rotate=a='2*PI*t/(12*$DUR)':c=black,crop=$W:$H:65:100[raymask];
+$(src ${W}x${H} 0x46BE5A),format=rgba[raycol];
+[raycol][raymask]alphamerge[rays];
+$(src 200x200),format=gray,geq=lum='90*exp(-pow((hypot(X-100,Y-100)-$ring_r)/13,2))'[halomask];
+$(src 200x200 0xE8FFD8),format=rgba[halocol];
+[halocol][halomask]alphamerge[halo];
+$(src 200x200),format=gray,geq=lum='255*clip(7.5-abs(hypot(X-100,Y-100)-$ring_r),0,1)'[ringmask];
+$(src 200x200 0xD72024),format=rgba[ringcol];
+[ringcol][ringmask]alphamerge[ring];
+[bg][rays]overlay=format=rgb[a];
+[a][halo]overlay=format=rgb:x=35:y=0[b];
+[b][ring]overlay=format=rgb:x=35:y=0,
 drawbox=x=0:y=186:w=iw:h=46:color=black@0.25:t=fill
 $(caption 'Вы выиграли!' '209-th/2' 0xFFE45C 0x0B3D12)[out]"
 

@@ -53,7 +53,9 @@ QtWindow::QtWindow(Application& app, Form& form)
     BuildMenu(*top, menu);
     Bind(*top, [top, menu] { menu->menuAction()->setEnabled(top->Enabled()); });
   }
+  // The narrow window must hold the whole menu bar on one line.
   menuBar()->setFont(ToQFont(Font{}));
+  menuBar()->setStyleSheet("QMenuBar::item { padding: 2px 5px; }");
   Bind(form_, [this] {
     setWindowTitle(Text(form_.Caption()));
     Resize();

@@ -60,8 +60,7 @@ constexpr bool WellFormed(const BuildRow& row, std::size_t index) {
   const int own = line.cells[index % 3];
   const int others = line.cells[0] + line.cells[1] + line.cells[2] - own;
   if (row.group != static_cast<int>(index / 3) || row.own != own) return false;
-  if (row.f1 == row.f2 || row.f1 == own || row.f2 == own || row.f1 + row.f2 != others)
-    return false;
+  if (row.f1 == row.f2 || row.f1 == own || row.f2 == own || row.f1 + row.f2 != others) return false;
   bool in_line = false;
   for (int cell : line.cells) in_line = in_line || cell == row.f1;
   if (!in_line || row.n < 2 || row.n > static_cast<int>(row.on_draw.size())) return false;
@@ -82,7 +81,9 @@ constexpr bool TableWellFormed() {
 }
 static_assert(TableWellFormed());
 
-constexpr std::size_t FirstRowOf(int group) { return static_cast<std::size_t>(group) * 3; }
+constexpr std::size_t FirstRowOf(int group) {
+  return static_cast<std::size_t>(group) * 3;
+}
 
 bool Matches(const Board& board, const BuildRow& row) {
   return At(board, row.own) == kCross && IsEmpty(board, row.f1) && IsEmpty(board, row.f2);

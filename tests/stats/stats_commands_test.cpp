@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "stats/stats_file.h"
+#include "support/test_window.h"
+
+namespace kn::stats {
+namespace {
+
+using test::ReadFile;
+using test::StatsFileWith;
+using test::WriteFile;
+
+const std::string kPlayed = StatsFileWith(
+    {{7, "Max Games_1=4"}, {11, "Victory_1=4"}, {23, "ProcentA1=100"}, {39, "Total Games=4"}});
+
+std::string FreshBytes() {
+  std::string bytes;
+  for (const std::string& line : FreshLines()) bytes += line + "\r\n";
+  return bytes;
+}
+
+// One run of the program in its own folder (with "Save" and the given files), with
+// dialogs answered in turn.
+struct ProgramRun : test::TestWindow {
+  explicit ProgramRun(std::initializer_list<std::pair<const char*, std::string>> files = {}) {
+    std::filesystem::create_directory("Save");
+    for (const auto& [path, bytes] : files) WriteFile(path, bytes);
+    Create();
+  }
+  void Command(ui::MenuItem& item, std::initializer_list<std::optional<std::string>> answers) {
+    dialogs.answers.insert(dialogs.answers.end(), answers);
+    Choose(item);
+  }
+  void Load(const std::optional<std::string>& path) { Command(form.N12, {path}); }
+  void SaveAs(const std::optional<std::string>& path) { Command(form.N10, {path}); }
+  void Save(std::initializer_list<std::optional<std::string>> answers = {}) {
+    Command(form.N15, answers);
+  }
+  void Reset() { Choose(form.N6); }
+  int FileFromLoad() { return form.statsCommands.FileFromLoad(); }
+};
+
+TEST(StatsReset, TheFirstResetWritesOnlyTheAutosaveAndCountsFromZero) {
+  ProgramRun run({{"Save/AutoSave.ini", kPlayed}});
+  EXPECT_EQ(run.Label("Label10"), "4");
+  run.Reset();
+  EXPECT_EQ(ReadFile("Save/AutoSave.ini"), FreshBytes());
+  EXPECT_EQ(run.Label("Label10"), "0");
+  EXPECT_EQ(run.Label("Label8"), "0 %");
+  EXPECT_EQ(run.form.statistics.Counters(), Stats{});
+  EXPECT_TRUE(run.dialogs.shown.empty());
+  // The next win at level 2 counts from zero.
+  run.Choose(run.form.N21);
+  run.random.Script({2});
+  run.Choose(run.form.N2);
+  run.SetBoard("00..X.X..");
+  run.ClickCell(3);
+  run.Advance(500);
+  EXPECT_EQ(run.Label("Label28"), "1");
+  EXPECT_EQ(run.Label("Label34"), "1");
+  EXPECT_EQ(run.Label("Label57"), "100 %");
+}
+
+TEST(StatsReset, WritesTheFileLastChosenByTheDialogItFollows) {
+  struct Case {
+    const char* name;
+    std::function<void(ProgramRun&)> commands;
+    const char* written;  // the one file the reset writes, or "" for none
+  };
+  const Case cases[] = {
+      {"load A, save as B", [](ProgramRun& r) { r.Load("A.ini"); r.SaveAs("B.ini"); }, "B.ini"},
+      {"save as B, load A", [](ProgramRun& r) { r.SaveAs("B.ini"); r.Load("A.ini"); }, "A.ini"},
+      {"load A, save as B, cancelled load",
+       [](ProgramRun& r) { r.Load("A.ini"); r.SaveAs("B.ini"); r.Load(std::nullopt); }, "A.ini"},
+      {"save as B, cancelled load", [](ProgramRun& r) { r.SaveAs("B.ini"); r.Load(std::nullopt); }, ""},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run({{"A.ini", kPlayed}, {"Save/AutoSave.ini", kPlayed}});
+    c.commands(run);
+    const std::string b_before = ReadFile("B.ini");
+    run.Reset();
+    for (const char* file : {"A.ini", "B.ini", "Save/AutoSave.ini"}) {
+      const std::string before = std::string(file) == "B.ini" ? b_before : kPlayed;
+      EXPECT_EQ(ReadFile(file), std::string(file) == c.written ? FreshBytes() : before)
+          << c.name << ": " << file;
+    }
+    EXPECT_EQ(run.Label("Label10"), "0") << c.name;
+    EXPECT_EQ(run.form.statistics.Counters(), Stats{}) << c.name;
+  }
+}
+
+TEST(StatsReset, WhileHiddenTheLabelsChangeAllTheSame) {
+  ProgramRun run({{"Save/AutoSave.ini", kPlayed}});
+  ASSERT_FALSE(run.form.N9.Checked());
+  run.Reset();
+  run.Choose(run.form.N9);
+  EXPECT_EQ(run.Label("Label32"), "0");
+}
+
+TEST(StatsFiles, LoadAndSaveCommands) {
+  ProgramRun run({{"A.ini", kPlayed}});
+  const std::string caption = "Крестики-нолики";
+
+  run.SaveAs(std::nullopt);  // a cancelled first save as changes nothing
+  EXPECT_EQ(run.form.Form1.Caption(), caption);
+  EXPECT_EQ(run.FileFromLoad(), 0);
+  EXPECT_FALSE(std::filesystem::exists("B.ini"));
+
+  run.Load("A.ini");
+  EXPECT_EQ(run.form.Form1.Caption(), caption + "   [A.ini]");
+  EXPECT_EQ(run.Label("Label10"), "4");
+  EXPECT_EQ(run.form.statistics.Counters().Victory1, 4);
+  EXPECT_EQ(run.FileFromLoad(), 1);
+
+  run.form.statistics.GetStore().PutValue("Center", "9");
+  run.Save();  // rewrites A without asking
+  EXPECT_NE(ReadFile("A.ini").find("Center=9\r\n"), std::string::npos);
+
+  run.SaveAs("Save/B.ini");  // the caption shows the name without its folder
+  run.form.statistics.GetStore().PutValue("Center", "10");
+  run.Save();  // both files, the caption names B
+  EXPECT_NE(ReadFile("A.ini").find("Center=10\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile("Save/B.ini").find("Center=10\r\n"), std::string::npos);
+  EXPECT_EQ(run.form.Form1.Caption(), caption + "   [B.ini]");
+  EXPECT_EQ(run.dialogs.shown,
+            (std::vector<std::string>{"Сохранение своей статистики:", "Открытие своей статистики:",
+                                      "Сохранение своей статистики:"}));
+}
+
+TEST(StatsFiles, SaveWithNothingChosenAsksForAFile) {
+  ProgramRun run;
+  run.Save({"B.ini"});
+  EXPECT_EQ(ReadFile("B.ini"), FreshBytes());
+  EXPECT_EQ(run.form.Form1.Caption(), "Крестики-нолики   [B.ini]");
+  EXPECT_EQ(run.FileFromLoad(), 0);
+  ProgramRun cancelled;
+  cancelled.Save({std::nullopt});
+  EXPECT_EQ(cancelled.form.Form1.Caption(), "Крестики-нолики");
+}
+
+TEST(StatsFiles, ARefusedLoadChangesNothing) {
+  ProgramRun run(
+      {{"Save/AutoSave.ini", kPlayed}, {"bad.ini", StatsFileWith({{12, "Victory_2=two"}})}});
+  const auto lines = run.form.statistics.GetStore().Lines();
+  run.Load("bad.ini");
+  ASSERT_EQ(run.errors.messages.size(), 1u);
+  EXPECT_NE(run.errors.messages[0].find("bad.ini"), std::string::npos);
+  EXPECT_NE(run.errors.messages[0].find("строка 12"), std::string::npos);
+  EXPECT_EQ(run.form.statistics.GetStore().Lines(), lines);
+  EXPECT_EQ(run.Label("Label10"), "4");
+  EXPECT_EQ(run.form.statistics.Counters().MaxGames1, 4);
+  EXPECT_EQ(run.form.Form1.Caption(), "Крестики-нолики");
+  EXPECT_EQ(run.FileFromLoad(), 1);
+  EXPECT_EQ(run.form.statsCommands.OD.FileName(), "bad.ini");
+}
+
+TEST(StatsView, ShowingWidensTheWindowAndHidesTheSecondStatusBar) {
+  ProgramRun run;
+  run.Choose(run.form.N9);
+  EXPECT_TRUE(run.form.N9.Checked());
+  EXPECT_EQ(run.form.Form1.Bounds().width, 725);
+  EXPECT_EQ(run.form.Form1.Bounds().height, 376);
+  EXPECT_FALSE(run.form.StatusBar2.Visible());
+  EXPECT_EQ(run.form.StatusBar1.Bounds(), (ui::Rect{0, 357, 725, 19}));
+  run.Choose(run.form.N9);
+  EXPECT_EQ(run.form.Form1.Bounds().width, 283);
+  EXPECT_EQ(run.form.Form1.Bounds().height, 395);
+  EXPECT_TRUE(run.form.StatusBar2.Visible());
+  EXPECT_EQ(run.form.StatusBar2.Bounds(), (ui::Rect{0, 357, 283, 19}));
+}
+
+}  // namespace
+}  // namespace kn::stats

@@ -11,8 +11,8 @@ namespace {
 // the first row of another line's group.
 constexpr int kStay = -1;
 
-// One row of the build table: the own "X" on `own`, the free cells f1, f2 in the line's
-// cell order, a draw in 1..n, and for each d the action it leads to (on_draw[d - 1]).
+// One row of the build table: the own "X" on `own`, the free cells f1 and f2 (e = 1 takes
+// f1), a draw in 1..n, and for each d the action it leads to (on_draw[d - 1]).
 struct BuildRow {
   int group;
   int own;
@@ -56,14 +56,14 @@ constexpr std::array<BuildRow, 24> kBuildRows{{
 // order, the free cells being the line's other two, and a stay value on every row (so
 // the scan ends). The order of f1 and f2 is not checked: row 24 lists 5 before 7.
 constexpr bool WellFormed(const BuildRow& row, std::size_t index) {
-  const Line& line = kLines[index / 3];
-  const int own = line.cells[index % 3];
-  const int others = line.cells[0] + line.cells[1] + line.cells[2] - own;
+  const auto [a, b, c] = kLines[index / 3].cells;
+  const int own_at = static_cast<int>(index % 3);
+  const int own = own_at == 0 ? a : own_at == 1 ? b : c;
+  const int o1 = own_at == 0 ? b : a;  // the other two cells, in line order
+  const int o2 = own_at == 2 ? b : c;
   if (row.group != static_cast<int>(index / 3) || row.own != own) return false;
-  if (row.f1 == row.f2 || row.f1 == own || row.f2 == own || row.f1 + row.f2 != others) return false;
-  bool in_line = false;
-  for (int cell : line.cells) in_line = in_line || cell == row.f1;
-  if (!in_line || row.n < 2 || row.n > static_cast<int>(row.on_draw.size())) return false;
+  if (!((row.f1 == o1 && row.f2 == o2) || (row.f1 == o2 && row.f2 == o1))) return false;
+  if (row.n < 2 || row.n > static_cast<int>(row.on_draw.size())) return false;
   bool stays = false;
   for (int d = 1; d <= row.n; ++d) {
     const int action = row.on_draw[d - 1];

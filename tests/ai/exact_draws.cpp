@@ -115,7 +115,7 @@ Distribution Explorer::Solve() {
   std::vector<std::map<int, Fraction>> to_cell;   // R
   StateOf({});
   for (std::size_t s = 0; s < state_prefix_.size(); ++s) {
-    const Prefix prefix = state_prefix_[s];
+    const Prefix prefix = state_prefix_[s];  // a copy: StateOf may add states
     const int n = Run(prefix).value;
     to_state.emplace_back();
     to_cell.emplace_back();
@@ -161,8 +161,10 @@ Distribution Explorer::Solve() {
   }
 
   Distribution result;
+  Fraction total;
   for (std::size_t c = 0; c < cells.size(); ++c)
-    if (!(a[0][m + c] == Fraction(0))) result[cells[c]] = a[0][m + c];
+    if (!(a[0][m + c] == Fraction(0))) total += result[cells[c]] = a[0][m + c];
+  if (!(total == Fraction(1))) throw std::logic_error("chances do not add up to 1");
   return result;
 }
 

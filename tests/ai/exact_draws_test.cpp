@@ -18,7 +18,9 @@ const Board kAnyBoard = [] {
   return board;
 }();
 
-int NoDraw(const Board&, ui::RandomSource&, int&) { return 4; }
+int NoDraw(const Board&, ui::RandomSource&, int&) {
+  return 4;
+}
 
 // Rejection: draw in 1..9 until the draw is at most 3.
 int FirstThird(const Board&, ui::RandomSource& random, int& rnd) {

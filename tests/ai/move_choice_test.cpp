@@ -2,12 +2,13 @@
 // with which exact chance, where the line order, the stage order or the build table
 // decides.
 
+#include "ai/move_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ai/move_choice.h"
 #include "exact_draws.h"
 #include "test_boards.h"
 #include "ui/random.h"
@@ -16,8 +17,7 @@ namespace kn::ai::testing {
 namespace {
 
 MoveChoice Level(int level) {
-  static constexpr MoveChoice kLevels[] = {ChooseLevel1, ChooseLevel2, ChooseLevel3,
-                                           ChooseLevel4};
+  static constexpr MoveChoice kLevels[] = {ChooseLevel1, ChooseLevel2, ChooseLevel3, ChooseLevel4};
   return kLevels[level - 1];
 }
 
@@ -75,6 +75,8 @@ struct Chances {
   Distribution expected;
 };
 
+// One case a line reads better than clang-format's layout.
+// clang-format off
 const Chances kChances[] = {
     {"empty board: no favourite cell", "... ... ...", {1, 2, 3, 4},
      Uniform({1, 2, 3, 4, 5, 6, 7, 8, 9})},
@@ -109,10 +111,12 @@ const Chances kChances[] = {
     {"row 13 switches to its own group", ".X. ... ..0", {4}, Uniform({1, 3, 5, 8})},
     // Row 3: d = 2 (LineX3, blocked at 6) and d = 4 (LineD1) both end on row 21, which
     // only ever stays (1 or 5). A switch to LineD2 instead would reach row 24 and cell 7.
-    {"row 3 switches to LineD1 on 4", "..X ..0 .0X", {4}, {{1, {1, 2}}, {2, {1, 4}}, {5, {1, 4}}}},
+    {"row 3 switches to LineD1 on 4", "..X ..0 .0X", {4},
+     {{1, {1, 2}}, {2, {1, 4}}, {5, {1, 4}}}},
     // Row 16 draws in 1..3: stay (6, 9), back to itself, or on to row 24 (5, 7), which
     // stays with 1/2 and comes back with 1/2. Stays on LineX3 with 2/3 in all.
-    {"row 16 draws in 1..3", "0.X ... ...", {4}, {{6, {1, 3}}, {9, {1, 3}}, {5, {1, 6}}, {7, {1, 6}}}},
+    {"row 16 draws in 1..3", "0.X ... ...", {4},
+     {{6, {1, 3}}, {9, {1, 3}}, {5, {1, 6}}, {7, {1, 6}}}},
     // Row 5 (A) stays with 2/5 (4, 6) and otherwise reaches row 23 (B); B stays with 1/2
     // (7, 3), goes back to A with 1/6 and to itself with 1/3. So A ends on LineY2 with 8/17.
     {"centre rows bounce between LineY2 and LineD2", "X0. .X. ..0", {4},
@@ -120,6 +124,7 @@ const Chances kChances[] = {
     // Row 22 matches; its switches (LineY3, LineX1) find their rows blocked and come back.
     {"LineD2 build from 7", "... 0.. X.0", {4}, {{5, {1, 2}}, {3, {1, 2}}}},
 };
+// clang-format on
 
 TEST(MoveChoice, ExactChancesOfEachCell) {
   for (const Chances& c : kChances) {

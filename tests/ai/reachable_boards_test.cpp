@@ -92,8 +92,8 @@ TEST(MoveChoice, EveryReachableBoardAtEveryLevel) {
         int rnd = kUntouched;
         WatchingRandom random(seed, rnd, kUntouched);
         const int cell = levels[level - 1](board, random, rnd);
-        const std::string where =
-            BoardText(board) + ", level " + std::to_string(level) + ", seed " + std::to_string(seed);
+        const std::string where = BoardText(board) + ", level " + std::to_string(level) +
+                                  ", seed " + std::to_string(seed);
 
         ASSERT_TRUE(cell >= 1 && cell <= 9 && IsEmpty(board, cell)) << where << ": " << cell;
         ASSERT_EQ(random.stale(), 0) << where;

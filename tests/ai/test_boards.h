@@ -18,11 +18,20 @@ inline Board ParseBoard(std::string_view text) {
     if (c == ' ') continue;
     if (cell == 9) throw std::invalid_argument("more than nine cells: " + std::string(text));
     switch (c) {
-      case 'X': board[cell++] = kCross; break;
-      case '0': board[cell++] = kNought; break;
-      case '.': board[cell++] = kEmpty; break;
-      case '?': board[cell++] = kOther; break;
-      default: throw std::invalid_argument("bad cell in board: " + std::string(text));
+      case 'X':
+        board[cell++] = kCross;
+        break;
+      case '0':
+        board[cell++] = kNought;
+        break;
+      case '.':
+        board[cell++] = kEmpty;
+        break;
+      case '?':
+        board[cell++] = kOther;
+        break;
+      default:
+        throw std::invalid_argument("bad cell in board: " + std::string(text));
     }
   }
   if (cell != 9) throw std::invalid_argument("fewer than nine cells: " + std::string(text));

@@ -22,10 +22,11 @@ void ExpectCountsAddUp(test::TestWindow& w, const std::string& when) {
     const LevelRows rows = RowsOfLevel(level);
     const std::int32_t games = Count(w, rows.games);
     ASSERT_EQ(games, Count(w, rows.wins) + Count(w, rows.losses) + Count(w, rows.draws)) << when;
-    if (games > 0)
+    if (games > 0) {
       ASSERT_EQ(100, Count(w, rows.win_share) + Count(w, rows.loss_share) +
                          Count(w, rows.draw_share))
           << when;
+    }
     sums.games += games;
     sums.wins += Count(w, rows.wins);
     sums.losses += Count(w, rows.losses);
@@ -35,10 +36,11 @@ void ExpectCountsAddUp(test::TestWindow& w, const std::string& when) {
   ASSERT_EQ(Count(w, kTotalRows.wins), sums.wins) << when;
   ASSERT_EQ(Count(w, kTotalRows.losses), sums.losses) << when;
   ASSERT_EQ(Count(w, kTotalRows.draws), sums.draws) << when;
-  if (sums.games > 0)
+  if (sums.games > 0) {
     ASSERT_EQ(100, Count(w, kTotalRows.win_share) + Count(w, kTotalRows.loss_share) +
                        Count(w, kTotalRows.draw_share))
         << when;
+  }
 }
 
 bool TurnPending(test::TestWindow& w) {
@@ -51,8 +53,12 @@ bool TurnPending(test::TestWindow& w) {
 // the game is over.
 void ExpectNotStuck(test::TestWindow& w, const std::string& when) {
   const bool in_game = !w.form.N4.Enabled();
-  if (in_game && w.form.game.GetBoard().Locked()) ASSERT_TRUE(TurnPending(w)) << when;
-  if (in_game && !TurnPending(w)) ASSERT_EQ(w.form.game.Inform.Caption(), "Ваш ход") << when;
+  if (!in_game) return;
+  if (w.form.game.GetBoard().Locked()) {
+    ASSERT_TRUE(TurnPending(w)) << when;
+  } else {
+    ASSERT_EQ(w.form.game.Inform.Caption(), "Ваш ход") << when;
+  }
 }
 
 // Plays the current game out by clicking empty cells; true when it ended.

@@ -1,0 +1,101 @@
+// Plays whole games in the real window on a real X server (run under xvfb-run): real
+// clock, real timers, mouse clicks delivered where the window stacks its widgets.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <chrono>
+
+#include "support/test_window.h"
+#include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_window.h"
+
+namespace kn {
+namespace {
+
+std::uint64_t Seed() { return 2026; }
+
+struct RealWindow {
+  RealWindow() : app({clock, random, errors, dialogs, media}), form(app) {
+    form.FormCreate();
+    window = std::make_unique<ui::qt::QtWindow>(app, form.Form1);
+    driver = std::make_unique<ui::qt::QtLoopDriver>(app.Loop());
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  QString Message() { return static_cast<QLabel*>(window->WidgetOf(form.game.Inform))->text(); }
+  QString CellText(int cell) {
+    return static_cast<QAbstractButton*>(window->WidgetOf(form.game.GetBoard().Cell(cell)))->text();
+  }
+  // A click where the cell lies: whatever is in front there takes it.
+  void ClickCell(int cell) {
+    const QPoint centre = window->WidgetOf(form.game.GetBoard().Cell(cell))->geometry().center();
+    QWidget* target = window->Client()->childAt(centre);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window->Client(), centre));
+  }
+  bool GameOver() { return form.N4.Enabled(); }
+
+  test::TempDir dir;
+  ui::SystemClock clock;
+  ui::MersenneRandom random{Seed};
+  test::RecordingErrorBox errors;
+  test::ScriptedDialogs dialogs;
+  test::RecordingMedia media;
+  ui::Application app;
+  app::TForm1 form;
+  std::unique_ptr<ui::qt::QtWindow> window;
+  std::unique_ptr<ui::qt::QtLoopDriver> driver;
+};
+
+TEST(EndToEnd, AWholeGameAtLevelOneIsPlayedByClicking) {
+  RealWindow w;
+  w.window->ActionOf(w.form.N2)->trigger();
+  EXPECT_FALSE(w.GameOver());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  int player_moves = 0;
+  while (!w.GameOver() && std::chrono::steady_clock::now() < deadline) {
+    // "Ваш ход" stays up while the computer's answer is pending; the board is open only
+    // while it is really the player's move.
+    if (w.Message() == "Ваш ход" && !w.form.game.GetBoard().Locked()) {
+      for (int cell = 1; cell <= 9; ++cell) {
+        if (!w.CellText(cell).isEmpty()) continue;
+        w.ClickCell(cell);
+        EXPECT_EQ(w.CellText(cell), "0");
+        ++player_moves;
+        break;
+      }
+    }
+    QTest::qWait(50);
+  }
+  ASSERT_TRUE(w.GameOver());
+  EXPECT_GT(player_moves, 0);
+  const QStringList results{"Вы выиграли!", "Вы проиграли!", "Боевая ничья!"};
+  EXPECT_TRUE(results.contains(w.Message())) << w.Message().toStdString();
+  EXPECT_EQ(w.form.statistics.Counters().TotalGames, 1);
+  EXPECT_TRUE(w.errors.messages.empty());
+}
+
+TEST(EndToEnd, AClickOnTheMessagePanelStartsAGameAndALockedBoardIgnoresClicks) {
+  RealWindow w;
+  w.ClickCell(5);  // before any game the board is locked
+  EXPECT_EQ(w.CellText(5), "");
+  QWidget* panel = w.window->WidgetOf(w.form.game.Inform);
+  QTest::mouseClick(panel, Qt::LeftButton);
+  EXPECT_FALSE(w.GameOver());
+  EXPECT_EQ(w.form.StatusBar1.PanelText(1), "Уровень 1");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (w.Message() != "Ваш ход" && std::chrono::steady_clock::now() < deadline) QTest::qWait(20);
+  EXPECT_EQ(w.Message(), "Ваш ход");
+}
+
+}  // namespace
+}  // namespace kn
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

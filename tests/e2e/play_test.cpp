@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTest>
 #include <chrono>
+#include <cstdlib>
 
 #include "support/test_window.h"
 #include "ui/qt/qt_platform.h"
@@ -76,6 +77,15 @@ TEST(EndToEnd, AWholeGameAtLevelOneIsPlayedByClicking) {
   EXPECT_TRUE(results.contains(w.Message())) << w.Message().toStdString();
   EXPECT_EQ(w.form.statistics.Counters().TotalGames, 1);
   EXPECT_TRUE(w.errors.messages.empty());
+
+  // The statistics show the game just played in the wide window.
+  w.window->ActionOf(w.form.N9)->trigger();
+  QTest::qWait(100);
+  EXPECT_EQ(w.window->Client()->size(), QSize(725, 376));
+  EXPECT_FALSE(w.window->WidgetOf(w.form.StatusBar2)->isVisible());
+  EXPECT_EQ(static_cast<QLabel*>(w.window->WidgetOf(w.form.statsView.LabelNamed("Label32")))->text(),
+            "1");
+  if (const char* shot = std::getenv("KN_SCREENSHOT")) w.window->grab().save(shot);
 }
 
 TEST(EndToEnd, AClickOnTheMessagePanelStartsAGameAndALockedBoardIgnoresClicks) {

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
@@ -26,6 +27,29 @@ QFont ToQFont(const Font& font) {
   result.setItalic(font.italic);
   result.setUnderline(font.underline);
   return result;
+}
+
+namespace {
+
+class CompactTabStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 2;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+}  // namespace
+
+void MakeTabsCompact(QTabBar* bar) {
+  static CompactTabStyle* style = new CompactTabStyle;  // lives as long as the program
+  bar->setStyle(style);
+  QFont font = bar->font();
+  font.setPixelSize(10);
+  font.setLetterSpacing(QFont::PercentageSpacing, 92);
+  bar->setFont(font);
+  bar->setUsesScrollButtons(false);
 }
 
 void CellButton::SetFlat(bool flat) {

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -14,6 +15,9 @@ namespace kn::ui::qt {
 
 QColor ToQColor(Color color, const QPalette& palette);
 QFont ToQFont(const Font& font);
+// Four level tabs share less than 200 px: narrower margins and a smaller face keep all
+// of them in view.
+void MakeTabsCompact(QTabBar* bar);
 
 // A flat speed button: a plain face while flat, a raised bevel otherwise.
 class CellButton : public QAbstractButton {

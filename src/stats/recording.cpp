@@ -62,8 +62,8 @@ void RecordLevelRecord(Statistics& statistics, int level, std::int32_t score) {
   if (score > record) statistics.WriteText(row, ui::IntToStr(score));
 }
 
-// kShorter: the shortest game; otherwise the longest. The reset caption "00:00:00" never
-// comes from a recorded game, so it marks the first one.
+// The shortest game (shorter) or the longest. The reset caption "00:00:00" never comes
+// from a recorded game, so it marks the first one.
 void RecordTime(Statistics& statistics, int row, bool shorter, std::int64_t game_time_ms) {
   const ui::Label& label = statistics.View().ValueLabel(row);
   const std::int64_t shown = ui::StrToTime(label.Caption());

@@ -3,9 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QDir>
+#include <QFileDialog>
 #include <QMenuBar>
+#include <filesystem>
 
 #include "support/test_window.h"
+#include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_window.h"
 #include "ui/qt/widgets.h"
 
@@ -75,6 +79,33 @@ TEST_F(QtWindowTest, AMenuCommandReachesItsHandlerAndTheCheckStaysTheModels) {
   EXPECT_TRUE(window->ActionOf(w.form.N9)->isChecked());
   window->ActionOf(w.form.N11)->trigger();  // already checked: stays checked
   EXPECT_TRUE(window->ActionOf(w.form.N11)->isChecked());
+}
+
+
+TEST_F(QtWindowTest, ShowingTheStatisticsResizesTheRealWindow) {
+  window->ActionOf(w.form.N9)->trigger();
+  EXPECT_EQ(window->Client()->size(), QSize(725, 376));
+  EXPECT_FALSE(Widget(w.form.StatusBar2)->isVisible());
+  EXPECT_EQ(Widget(w.form.StatusBar1)->geometry(), QRect(0, 357, 725, 19));
+  window->ActionOf(w.form.N9)->trigger();
+  EXPECT_EQ(window->Client()->size(), QSize(283, 395));
+  EXPECT_TRUE(Widget(w.form.StatusBar2)->isVisible());
+}
+
+TEST_F(QtWindowTest, TheFileDialogsCarryTheirTitlesFiltersAndFolder) {
+  std::filesystem::create_directory("Save");
+  for (const FileDialog* dialog : {&w.form.statsCommands.OD, &w.form.statsCommands.SD}) {
+    QFileDialog qdialog;
+    QtDialogHost::Configure(qdialog, *dialog);
+    const bool save = dialog == &w.form.statsCommands.SD;
+    EXPECT_EQ(qdialog.windowTitle(), save ? QString("Сохранение своей статистики:")
+                                          : QString("Открытие своей статистики:"));
+    EXPECT_EQ(qdialog.nameFilters(), (QStringList{"Ini files (*.ini)", "All files (*.*)"}));
+    EXPECT_EQ(qdialog.selectedNameFilter(), QString("Ini files (*.ini)"));
+    EXPECT_EQ(qdialog.directory().absolutePath(), QDir("Save").absolutePath());
+    EXPECT_EQ(qdialog.acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    EXPECT_EQ(qdialog.defaultSuffix(), save ? QString("ini") : QString());
+  }
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ void QtErrorBox::Show(const std::string& message) {
   box.exec();
 }
 
-std::optional<std::string> QtDialogHost::Run(const FileDialog& dialog) {
+void QtDialogHost::Configure(QFileDialog& qdialog, const FileDialog& dialog) {
   const FileDialog::Settings& settings = dialog.GetSettings();
-  QFileDialog qdialog(parent_, QString::fromStdString(settings.title),
-                      QString::fromStdString(settings.initial_dir));
+  qdialog.setWindowTitle(QString::fromStdString(settings.title));
+  qdialog.setDirectory(QString::fromStdString(settings.initial_dir));
   QStringList filters;
   for (const FileFilter& filter : settings.filters)
     filters << QString::fromStdString(filter.description);
@@ -24,9 +24,15 @@ std::optional<std::string> QtDialogHost::Run(const FileDialog& dialog) {
   const bool save = settings.kind == FileDialog::Kind::kSave;
   qdialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   qdialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // A name typed without extension in the save dialog gets ".ini".
   if (!settings.default_ext.empty())
     qdialog.setDefaultSuffix(QString::fromStdString(settings.default_ext).toLower());
   if (!dialog.FileName().empty()) qdialog.selectFile(QString::fromStdString(dialog.FileName()));
+}
+
+std::optional<std::string> QtDialogHost::Run(const FileDialog& dialog) {
+  QFileDialog qdialog(parent_);
+  Configure(qdialog, dialog);
   if (qdialog.exec() != QDialog::Accepted || qdialog.selectedFiles().isEmpty()) return std::nullopt;
   return qdialog.selectedFiles().front().toStdString();
 }

@@ -6,6 +6,7 @@
 
 #include "ui/application.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace kn::ui::qt {
@@ -25,6 +26,8 @@ class QtDialogHost : public DialogHost {
  public:
   void SetParent(QWidget* parent) { parent_ = parent; }
   std::optional<std::string> Run(const FileDialog& dialog) override;
+  // Gives a Qt dialog the game dialog's title, filters, folder and proposed name.
+  static void Configure(QFileDialog& qdialog, const FileDialog& dialog);
 
  private:
   QWidget* parent_ = nullptr;

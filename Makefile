@@ -46,10 +46,12 @@ game-folder:
 	[ -d "$(GAME_DIR)/Data base" ] || tools/media/make-media-pack.sh "$(GAME_DIR)"
 
 screenshot: deps build
+	$(MAKE) deps PACKAGES="x11-utils imagemagick"
 	tools/screenshot.sh $(EXECUTABLE) docs/screenshot.png
 
 bench: deps build
 	bench/startup.sh $(EXECUTABLE)
+	bench/idle.sh $(EXECUTABLE)
 
 clean:
 	rm -rf build

@@ -2,6 +2,9 @@
 #include <chrono>
 
 #include "app/form1.h"
+#include "media/media_files.h"
+#include "ui/qt/qt_file_watch.h"
+#include "ui/qt/qt_media.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_window.h"
 #include "ui/qt/widgets.h"
@@ -13,14 +16,6 @@ std::uint64_t ClockSeed() {
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
-// Until sounds and clips have their player, effects are silent.
-class SilentMedia : public kn::ui::MediaBackend {
- public:
-  void Open(const kn::ui::MediaPlayer&) override {}
-  void Play(const kn::ui::MediaPlayer&) override {}
-  void Stop(const kn::ui::MediaPlayer&) override {}
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,12 +25,23 @@ int main(int argc, char** argv) {
   kn::ui::MersenneRandom random(ClockSeed);
   kn::ui::qt::QtErrorBox error_box;
   kn::ui::qt::QtDialogHost dialogs;
-  SilentMedia media;
+  kn::ui::qt::QtMediaBackend media;
   kn::ui::Application app({clock, random, error_box, dialogs, media});
 
   kn::app::TForm1 form(app);
   form.FormCreate();
-  kn::ui::qt::QtWindow window(app, form.Form1);
+
+  // The watch over the background and video files would wake the program every 16 ms to
+  // look at four files. Here the file system says when they change instead, so the idle
+  // game sleeps; the menu items follow the files just the same.
+  kn::media::Media& media_logic = form.media;
+  media_logic.Kontroler.SetEnabled(false);
+  kn::ui::qt::FileWatch media_watch(
+      {kn::media::kThunderWav, kn::media::kRainWav, kn::media::kGameOverAvi, kn::media::kYouWinAvi},
+      [&] { app.Dispatch([&] { media_logic.KontrolerTimer(); }); });
+  app.Dispatch([&] { media_logic.KontrolerTimer(); });
+
+  kn::ui::qt::QtWindow window(app, form.Form1, &media);
   error_box.SetParent(&window);
   dialogs.SetParent(&window);
   kn::ui::qt::QtLoopDriver driver(app.Loop());

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "ui/media.h"
+#include "ui/qt/qt_media.h"
 #include "ui/qt/widgets.h"
 
 namespace kn::ui::qt {
@@ -39,8 +40,8 @@ void SetTextColor(QWidget* widget, const Control& control) {
 
 }  // namespace
 
-QtWindow::QtWindow(Application& app, Form& form)
-    : app_(app), form_(form), client_(new QWidget(this)) {
+QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
+    : app_(app), form_(form), clips_(clips), client_(new QWidget(this)) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setCentralWidget(client_);
@@ -168,13 +169,25 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
       SetTextColor(label, *text);
     });
     widget = label;
+  } else if (auto* animate = dynamic_cast<Animate*>(&control)) {
+    // The clip loops exactly while the control is shown and active with a file.
+    auto* area = new QWidget(parent);
+    Bind(control, [this, animate, area] {
+      SyncGeometry(*animate, area);
+      if (clips_ == nullptr) return;
+      if (animate->Visible() && animate->Active() && !animate->FileName().empty())
+        clips_->ShowClip(area, animate->FileName());
+      else
+        clips_->StopClip(area);
+    });
+    widget = area;
   } else if (dynamic_cast<Bevel*>(&control) != nullptr) {
     auto* bevel = new BevelFrame(parent);
     Bind(control, [&control, bevel] { SyncGeometry(control, bevel); });
     widget = bevel;
   } else {
-    // Controls with no look of their own here (the hidden store, the clip area until a
-    // clip plays) still get a place so that stacking and visibility hold.
+    // Controls with no look of their own here (the hidden store) still get a place so that
+    // stacking and visibility hold.
     auto* placeholder = new QWidget(parent);
     Bind(control, [&control, placeholder] { SyncGeometry(control, placeholder); });
     widget = placeholder;

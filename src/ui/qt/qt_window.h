@@ -13,12 +13,15 @@ class QMenu;
 
 namespace kn::ui::qt {
 
+class ClipHost;
+
 // Shows a ui::Form as a real window: one widget per control at its design place, the main
 // menu, and every property change passed on as it happens. Clicks and commands go back
 // through the application's dispatcher.
 class QtWindow : public QMainWindow {
  public:
-  QtWindow(Application& app, Form& form);
+  // clips plays the video of each clip control (Animate); without it the area stays empty.
+  QtWindow(Application& app, Form& form, ClipHost* clips = nullptr);
   ~QtWindow() override;
 
   QWidget* WidgetOf(const Control& control) const;
@@ -36,6 +39,7 @@ class QtWindow : public QMainWindow {
 
   Application& app_;
   Form& form_;
+  ClipHost* clips_;
   QWidget* client_;
   std::vector<std::unique_ptr<Binding>> bindings_;
   std::map<const Control*, QWidget*> widgets_;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "ui/media.h"
@@ -139,6 +140,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     widget = status;
   } else if (auto* notebook = dynamic_cast<TabbedNotebook*>(&control)) {
     auto* tabs = new QTabWidget(parent);
+    MakeTabsCompact(tabs->tabBar());
     for (Control* page : notebook->Children()) {
       auto* page_widget = new QWidget();
       widgets_[page] = page_widget;

@@ -11,29 +11,20 @@ namespace {
 constexpr kn::ai::MoveChoice kLevels[] = {kn::ai::ChooseLevel1, kn::ai::ChooseLevel2,
                                           kn::ai::ChooseLevel3, kn::ai::ChooseLevel4};
 
-void BM_GameAgainstRandomPlayer(benchmark::State& state) {
+// Whole games of a level (the benchmark's argument) against one kind of player.
+template <typename Player>
+void BM_Game(benchmark::State& state) {
   const kn::ai::MoveChoice level = kLevels[state.range(0) - 1];
   kn::strength::SeededRandom random(1);
-  kn::strength::RandomPlayer player(2);
+  Player player(2);
   for (auto _ : state) {
     const auto opener = kn::strength::DrawOpener(random);
     benchmark::DoNotOptimize(kn::strength::PlayGame(level, random, player, opener));
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GameAgainstRandomPlayer)->ArgName("level")->DenseRange(1, 4);
-
-void BM_GameAgainstPerfectPlayer(benchmark::State& state) {
-  const kn::ai::MoveChoice level = kLevels[state.range(0) - 1];
-  kn::strength::SeededRandom random(1);
-  kn::strength::PerfectPlayer player(2);
-  for (auto _ : state) {
-    const auto opener = kn::strength::DrawOpener(random);
-    benchmark::DoNotOptimize(kn::strength::PlayGame(level, random, player, opener));
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_GameAgainstPerfectPlayer)->ArgName("level")->DenseRange(1, 4);
+BENCHMARK_TEMPLATE(BM_Game, kn::strength::RandomPlayer)->ArgName("level")->DenseRange(1, 4);
+BENCHMARK_TEMPLATE(BM_Game, kn::strength::PerfectPlayer)->ArgName("level")->DenseRange(1, 4);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/qt_app.h"
 #include "support/test_window.h"
 #include "ui/qt/qt_file_watch.h"
 
@@ -16,14 +17,6 @@ namespace kn::ui::qt {
 namespace {
 
 namespace fs = std::filesystem;
-
-QCoreApplication& Qt() {
-  static int argc = 1;
-  static char name[] = "kn_file_watch_tests";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-  return app;
-}
 
 const std::vector<std::string> kFiles = {
     "Data base/Sound/Фон/Гром.wav", "Data base/Sound/Фон/Дождь.wav", "Data base/Video/GameOver.avi",
@@ -58,7 +51,8 @@ struct FileWatchTest : ::testing::Test {
     return QTest::qWaitFor([&] { return seen == expected; }, 10000);
   }
 
-  QCoreApplication& qt = Qt();  // before the watch, which needs its event loop
+  QCoreApplication& qt =
+      TestQtApp<QCoreApplication>();  // before the watch, which needs its event loop
   test::TempDir dir;
   std::string seen = Present();
   FileWatch watch{kFiles, [this] { seen = Present(); }};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "media/media_files.h"
+#include "support/qt_app.h"
 #include "support/test_window.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/qt_window.h"
@@ -21,14 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using media_module::Status;
-
-QApplication& Qt() {
-  static int argc = 1;
-  static char name[] = "kn_media_qt_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
 
 // The generated media pack: made by the test run's fixture, or here when run by hand.
 fs::path Pack() {
@@ -56,7 +49,7 @@ std::string Name(Status status) {
 
 struct MediaTest : ::testing::Test {
   MediaTest() {
-    Qt();
+    TestQtApp<QApplication>();
     fs::copy(Pack() / "Data base", "Data base", fs::copy_options::recursive);
   }
   bool Reaches(const MediaPlayer& player, Status status) {
@@ -189,7 +182,7 @@ TEST_F(MediaTest, WithoutItsModuleTheGameGoesOnSilentWithOneLine) {
 // The clips, in the real window over the board.
 struct ClipTest : ::testing::Test {
   ClipTest() {
-    Qt();
+    TestQtApp<QApplication>();
     fs::copy(Pack() / "Data base", "Data base", fs::copy_options::recursive);
     w.Create();
     window = std::make_unique<QtWindow>(w.app, w.form.Form1, &backend);

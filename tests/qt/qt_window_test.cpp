@@ -1,33 +1,26 @@
+#include "ui/qt/qt_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <filesystem>
 
+#include "support/qt_app.h"
 #include "support/test_window.h"
 #include "ui/qt/qt_platform.h"
-#include "ui/qt/qt_window.h"
 #include "ui/qt/widgets.h"
 
 namespace kn::ui::qt {
 namespace {
 
-// One QApplication for the whole binary, on the offscreen platform.
-QApplication& Qt() {
-  static int argc = 1;
-  static char name[] = "kn_qt_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
-
 struct QtWindowTest : ::testing::Test {
   QtWindowTest() {
-    Qt();
+    TestQtApp<QApplication>();
     w.Create();
     window = std::make_unique<QtWindow>(w.app, w.form.Form1);
     window->show();
@@ -80,7 +73,6 @@ TEST_F(QtWindowTest, AMenuCommandReachesItsHandlerAndTheCheckStaysTheModels) {
   window->ActionOf(w.form.N11)->trigger();  // already checked: stays checked
   EXPECT_TRUE(window->ActionOf(w.form.N11)->isChecked());
 }
-
 
 TEST_F(QtWindowTest, ShowingTheStatisticsResizesTheRealWindow) {
   window->ActionOf(w.form.N9)->trigger();

@@ -30,18 +30,6 @@ void Board::AddTo(ui::Form& form) {
   }
 }
 
-bool Board::Full() const {
-  for (int cell = 1; cell <= 9; ++cell)
-    if (IsEmpty(cell)) return false;
-  return true;
-}
-
-bool Board::LineHolds(const ai::Line& line, const char* mark) const {
-  for (int cell : line.cells)
-    if (Cell(cell).Caption() != mark) return false;
-  return true;
-}
-
 void Board::WriteMark(int cell, const char* mark, ui::Color color) {
   Cell(cell).SetFontColor(color);
   Cell(cell).SetCaption(mark);

@@ -24,8 +24,6 @@ class Board {
   ui::Bevel& Bevel1() { return bevel_; }
 
   bool IsEmpty(int cell) const { return Cell(cell).Caption().empty(); }
-  bool Full() const;
-  bool LineHolds(const ai::Line& line, const char* mark) const;
   // Colour first, then caption, as for every mark.
   void WriteMark(int cell, const char* mark, ui::Color color);
   void RaiseLine(const ai::Line& line);
@@ -34,7 +32,7 @@ class Board {
   void LockBoard();
   void UnlockBoard();
   bool Locked() const;
-  // The captions as the move choices read them.
+  // The captions as the move choices and the outcome check read them.
   ai::Board Snapshot() const;
 
  private:

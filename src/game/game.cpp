@@ -176,14 +176,15 @@ void Game::PlayTurn(int level) {
 }
 
 Outcome Game::CheckOutcome() {
-  for (const auto& [mark, outcome] :
-       {std::pair{kCross, Outcome::kComputerWins}, std::pair{kNought, Outcome::kPlayerWins}})
+  const ai::Board board = board_.Snapshot();
+  for (const auto& [mark, outcome] : {std::pair{ai::kCross, Outcome::kComputerWins},
+                                      std::pair{ai::kNought, Outcome::kPlayerWins}})
     for (const ai::Line& line : ai::kLines)
-      if (board_.LineHolds(line, mark)) {
+      if (ai::LineComplete(board, line, mark)) {
         board_.RaiseLine(line);
         return outcome;
       }
-  return board_.Full() ? Outcome::kDraw : Outcome::kOpen;
+  return ai::Full(board) ? Outcome::kDraw : Outcome::kOpen;
 }
 
 void Game::EndGame(int level, Outcome outcome) {

@@ -8,10 +8,30 @@ SANITIZE_BUILD := build/sanitize
 GAME_DIR := game
 EXECUTABLE := $(BUILD)/src/app/krestiki-noliki
 
-PACKAGES := cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev \
-  qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
-  gstreamer1.0-plugins-bad gstreamer1.0-libav timgm6mb-soundfont ffmpeg \
-  fonts-dejavu-core fonts-liberation2 xvfb xauth
+# What the game needs to build and run, and what only the tests, tools and package need.
+# One package a line, so that changes to the lists stay readable.
+RUN_PACKAGES := \
+  cmake \
+  make \
+  g++ \
+  pkgconf \
+  qt6-base-dev \
+  qt6-multimedia-dev \
+  gstreamer1.0-plugins-base \
+  gstreamer1.0-plugins-good \
+  gstreamer1.0-plugins-bad \
+  gstreamer1.0-libav \
+  timgm6mb-soundfont \
+  ffmpeg \
+  fonts-dejavu-core \
+  fonts-liberation2
+TEST_PACKAGES := \
+  libgtest-dev \
+  libgmock-dev \
+  libbenchmark-dev \
+  xvfb \
+  xauth
+PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: run test deps build game-folder screenshot bench clean
@@ -31,8 +51,8 @@ deps:
 	done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
-	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	  $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $$missing; \
 	fi
 
 build:

@@ -1,8 +1,14 @@
 #include <QApplication>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "app/form1.h"
+#include "app/game_folder.h"
+#include "app/installed_files.h"
 #include "media/media_files.h"
+#include "ui/data_lookup.h"
+#include "ui/qt/qt_desktop.h"
 #include "ui/qt/qt_file_watch.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/qt_platform.h"
@@ -20,12 +26,21 @@ std::uint64_t ClockSeed() {
 
 int main(int argc, char** argv) {
   QApplication qt_app(argc, argv);
+  kn::ui::qt::IntroduceToDesktop(KN_DESKTOP_ID);
   QApplication::setFont(kn::ui::qt::ToQFont(kn::ui::Font{}));
+  kn::ui::qt::QtErrorBox error_box;
+  const kn::app::InstalledFiles installed(QCoreApplication::applicationDirPath().toStdString());
+  try {
+    kn::app::EnterGameFolder(installed.StatsTemplate());
+  } catch (const kn::ui::Error& no_folder) {
+    error_box.Show(no_folder.what());  // without a game folder nothing could be kept
+    return 1;
+  }
+  kn::ui::SetInstalledDataFolder(installed.DataFolder());
   kn::ui::SystemClock clock;
   kn::ui::MersenneRandom random(ClockSeed);
-  kn::ui::qt::QtErrorBox error_box;
   kn::ui::qt::QtDialogHost dialogs;
-  kn::ui::qt::QtMediaBackend media;
+  kn::ui::qt::QtMediaBackend media(QString::fromStdString(installed.MediaModule().string()));
   kn::ui::Application app({clock, random, error_box, dialogs, media});
 
   kn::app::TForm1 form(app);
@@ -36,9 +51,12 @@ int main(int argc, char** argv) {
   // game sleeps; the menu items follow the files just the same.
   kn::media::Media& media_logic = form.media;
   media_logic.Kontroler.SetEnabled(false);
-  kn::ui::qt::FileWatch media_watch(
-      {kn::media::kThunderWav, kn::media::kRainWav, kn::media::kGameOverAvi, kn::media::kYouWinAvi},
-      [&] { app.Dispatch([&] { media_logic.KontrolerTimer(); }); });
+  std::vector<std::string> watched;
+  for (const char* file : {kn::media::kThunderWav, kn::media::kRainWav, kn::media::kGameOverAvi,
+                           kn::media::kYouWinAvi})
+    for (std::string& place : kn::ui::DataFileCandidates(file)) watched.push_back(std::move(place));
+  kn::ui::qt::FileWatch media_watch(watched,
+                                    [&] { app.Dispatch([&] { media_logic.KontrolerTimer(); }); });
   app.Dispatch([&] { media_logic.KontrolerTimer(); });
 
   kn::ui::qt::QtWindow window(app, form.Form1, &media);

@@ -1,15 +1,13 @@
 #include "media/media.h"
 
-#include <filesystem>
-
 #include "media/media_files.h"
+#include "ui/data_lookup.h"
 
 namespace kn::media {
 namespace {
 
 bool Exists(const char* path) {
-  std::error_code error;
-  return std::filesystem::exists(path, error);
+  return ui::DataFileExists(path);
 }
 
 constexpr int kThunderInterval = 3000, kRainInterval = 5000;

@@ -2,7 +2,8 @@
 
 namespace kn::media {
 
-// Every media file of the game, relative to the working directory. All are optional.
+// Every media file of the game, relative to the game folder (the working directory) and
+// looked up in the installed data folder when missing there (ui/data_lookup.h). All optional.
 inline constexpr const char* kCpuWav = "Data base/Sound/Cpu.wav";
 inline constexpr const char* kClickWav = "Data base/Sound/Click.wav";
 inline constexpr const char* kGongWav = "Data base/Sound/Gong.wav";

@@ -1,0 +1,68 @@
+#include "app/game_folder.h"
+
+#include <cstdlib>
+
+#include "ui/error.h"
+
+namespace kn::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSaveFolder = "Save";
+constexpr const char* kStatsFile = "AutoSave.ini";
+
+std::string Quoted(const fs::path& path) {
+  return "«" + path.string() + "»";
+}
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// Makes the folder with its parents; true when it was made here.
+bool MakeFolder(const fs::path& folder) {
+  std::error_code error;
+  const bool made = fs::create_directories(folder, error);
+  if (error || !fs::is_directory(folder))
+    throw ui::Error("Не удаётся создать папку " + Quoted(folder) + ".");
+  return made;
+}
+
+}  // namespace
+
+UserFolders UserFolders::FromEnvironment() {
+  return {Variable("XDG_DATA_HOME"), Variable("HOME")};
+}
+
+fs::path ChooseGameFolder(const fs::path& working_dir, const UserFolders& user) {
+  std::error_code error;
+  if (fs::is_directory(working_dir / kSaveFolder, error)) return working_dir;
+  // A relative XDG_DATA_HOME is invalid and to be ignored, as the XDG base directories say.
+  const fs::path data_home(user.xdg_data_home);
+  if (data_home.is_absolute()) return data_home / "krestiki-noliki";
+  const fs::path home(user.home);
+  if (!home.is_absolute()) throw ui::Error("Не найдена домашняя папка: переменная HOME не задана.");
+  return home / ".local" / "share" / "krestiki-noliki";
+}
+
+void PrepareGameFolder(const fs::path& folder, const fs::path& stats_template) {
+  if (!MakeFolder(folder / kSaveFolder) || stats_template.empty()) return;
+  // Never over a file that is already there: another copy of the game may have been quicker.
+  std::error_code ignored;  // without the template the game starts fresh statistics
+  fs::copy_file(stats_template, folder / kSaveFolder / kStatsFile, fs::copy_options::skip_existing,
+                ignored);
+}
+
+void EnterGameFolder(const fs::path& stats_template) {
+  std::error_code error;
+  const fs::path working_dir = fs::current_path(error);
+  const fs::path folder =
+      ChooseGameFolder(error ? fs::path() : working_dir, UserFolders::FromEnvironment());
+  PrepareGameFolder(folder, stats_template);
+  fs::current_path(folder, error);
+  if (error) throw ui::Error("Не удаётся открыть папку " + Quoted(folder) + ".");
+}
+
+}  // namespace kn::app

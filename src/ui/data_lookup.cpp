@@ -1,0 +1,45 @@
+#include "ui/data_lookup.h"
+
+#include <optional>
+
+namespace kn::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path& InstalledDataFolder() {
+  static fs::path folder;
+  return folder;
+}
+
+std::optional<std::string> Find(const std::string& path) {
+  for (std::string& candidate : DataFileCandidates(path)) {
+    std::error_code error;
+    if (fs::exists(candidate, error)) return std::move(candidate);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void SetInstalledDataFolder(fs::path folder) {
+  InstalledDataFolder() = std::move(folder);
+}
+
+std::vector<std::string> DataFileCandidates(const std::string& path) {
+  std::vector<std::string> candidates{path};
+  const fs::path& installed = InstalledDataFolder();
+  if (!installed.empty() && fs::path(path).is_relative())
+    candidates.push_back((installed / path).string());
+  return candidates;
+}
+
+std::string LocateDataFile(const std::string& path) {
+  return Find(path).value_or(path);
+}
+
+bool DataFileExists(const std::string& path) {
+  return Find(path).has_value();
+}
+
+}  // namespace kn::ui

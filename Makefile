@@ -1,6 +1,8 @@
 # Two commands for a fresh Debian/Ubuntu machine:
-#   make run    installs what is missing, builds in Release and starts the game
-#   make test   installs what is missing, builds and runs every test
+#   make run      installs what the game needs, builds it in Release and starts it
+#   make test     installs what is missing, builds and runs every test
+# and one for installing it:
+#   make package  builds the Debian package build/release/package/krestiki-noliki_*.deb
 
 SHELL := /bin/bash
 BUILD := build/release
@@ -24,19 +26,27 @@ RUN_PACKAGES := \
   timgm6mb-soundfont \
   ffmpeg \
   fonts-dejavu-core \
-  fonts-liberation2
+  fonts-liberation2 \
+  librsvg2-bin
 TEST_PACKAGES := \
   libgtest-dev \
   libgmock-dev \
   libbenchmark-dev \
   xvfb \
-  xauth
+  xauth \
+  xdotool \
+  x11-utils \
+  desktop-file-utils \
+  appstream \
+  groff-base \
+  dpkg-dev
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test deps build game-folder screenshot bench clean
+.PHONY: run test deps build game package game-folder screenshot bench clean
 
-run: deps build game-folder
+run: PACKAGES := $(RUN_PACKAGES)
+run: deps game game-folder
 	cd $(GAME_DIR) && exec ../$(EXECUTABLE)
 
 test: deps build
@@ -59,11 +69,21 @@ build:
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j2
 
-# The game runs from its own folder outside build/, so statistics survive rebuilds.
+# The game alone, in the same tree: the program, its media module and the media pack.
+game:
+	cmake --preset game >/dev/null
+	cmake --build --preset game -j2
+
+# dpkg-shlibdeps (dpkg-dev) works out the package's dependencies.
+package: PACKAGES := $(RUN_PACKAGES) dpkg-dev
+package: deps game
+	cmake --build --preset game --target package
+
+# The game runs from its own portable folder outside build/, so statistics survive rebuilds.
+# Its media come from the build tree's pack; a file put into game/Data base replaces one.
 game-folder:
 	mkdir -p "$(GAME_DIR)/Save"
 	[ -f "$(GAME_DIR)/Save/AutoSave.ini" ] || cp data/AutoSave.ini "$(GAME_DIR)/Save/AutoSave.ini"
-	[ -d "$(GAME_DIR)/Data base" ] || tools/media/make-media-pack.sh "$(GAME_DIR)"
 
 screenshot: deps build
 	$(MAKE) deps PACKAGES="x11-utils imagemagick"

@@ -40,6 +40,7 @@ sample() {
 measure() {
   local name=$1 program=$2 dir out a b threads holder
   dir=$(mktemp -d "$work/run.XXXX")
+  mkdir "$dir/Save"  # a fresh portable game folder
   out="$work/$name.frame"
   # The probe starts the program, returns its pid once the first frame is drawn, and
   # stays until the program ends.

@@ -21,11 +21,12 @@ trap 'stop_xvfb; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
 start_xvfb "$work"
 
-# One run in a fresh empty folder, so the game starts with fresh statistics every time.
-# Appends "map_ms frame_ms vmhwm_kb" to $work/NAME.
+# One run in a fresh portable game folder, so the game starts with fresh statistics every
+# time. Appends "map_ms frame_ms vmhwm_kb" to $work/NAME.
 run() {
   local name=$1 program=$2 dir
   dir=$(mktemp -d "$work/run.XXXX")
+  mkdir "$dir/Save"
   (cd "$dir" && "$probe" --settle 1000 "$program") >>"$work/$name" 2>>"$work/log" ||
     { echo "startup: $name failed:" >&2; cat "$work/log" >&2; exit 1; }
 }

@@ -16,6 +16,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$here/media/make-media-pack.sh" "$work" >/dev/null
+mkdir "$work/Save"  # a portable game folder: the player's own stays untouched
 
 # Mouse clicks through the X test extension, at root coordinates: click X Y [X Y ...].
 cat >"$work/click.py" <<'EOF'

@@ -11,6 +11,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ -n "$folder" ]; then cp -r "$folder"/. "$work"/; fi
+mkdir -p "$work/Save"  # a portable game folder: the player's own stays untouched
 cd "$work"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$0" & pid=$!

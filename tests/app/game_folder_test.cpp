@@ -1,0 +1,135 @@
+#include "app/game_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "support/test_window.h"
+#include "ui/error.h"
+
+namespace kn::app {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::WriteFile;
+
+constexpr const char* kTemplate = "[template]\r\nfresh statistics\r\n";
+
+// A temporary working folder with a home and a template inside it.
+struct GameFolderTest : ::testing::Test {
+  fs::path Here() const { return dir.Path(); }
+  fs::path Home() const { return dir.Path() / "home"; }
+  fs::path Template() const { return dir.Path() / "share" / "AutoSave.ini"; }
+  GameFolderTest() { WriteFile(Template().string(), kTemplate); }
+
+  test::TempDir dir;
+};
+
+TEST_F(GameFolderTest, TheWorkingFolderWithSaveIsPortableOtherwiseThePlayersOwnFolder) {
+  struct Case {
+    const char* what;
+    bool save_folder_here;
+    bool save_file_here;  // a file named "Save" is no game folder
+    std::string xdg_data_home;
+    fs::path expected;
+  };
+  const fs::path xdg = Here() / "data";
+  const fs::path own = Home() / ".local" / "share" / "krestiki-noliki";
+  for (const Case& c : {
+           Case{"portable", true, false, xdg.string(), Here()},
+           Case{"XDG_DATA_HOME", false, false, xdg.string(), xdg / "krestiki-noliki"},
+           Case{"default", false, false, "", own},
+           Case{"relative XDG_DATA_HOME is ignored", false, false, "data", own},
+           Case{"a file named Save", false, true, "", own},
+       }) {
+    fs::remove_all(Here() / "Save");
+    if (c.save_folder_here) fs::create_directory(Here() / "Save");
+    if (c.save_file_here) WriteFile("Save", "");
+    EXPECT_EQ(ChooseGameFolder(Here(), {c.xdg_data_home, Home().string()}), c.expected) << c.what;
+  }
+}
+
+TEST_F(GameFolderTest, WithoutAnyHomeThereIsNoFolderToKeepStatisticsIn) {
+  EXPECT_THROW(ChooseGameFolder(Here(), {"", ""}), ui::Error);
+  EXPECT_THROW(ChooseGameFolder(Here(), {"data", "home"}), ui::Error);
+}
+
+TEST_F(GameFolderTest, ANewSaveFolderStartsWithTheTemplate) {
+  const fs::path folder = Home() / "deep" / "krestiki-noliki";
+  PrepareGameFolder(folder, Template());
+  EXPECT_EQ(ReadFile((folder / "Save" / "AutoSave.ini").string()), kTemplate);
+  // A second start finds the player's statistics and leaves them alone.
+  WriteFile((folder / "Save" / "AutoSave.ini").string(), "played");
+  PrepareGameFolder(folder, Template());
+  EXPECT_EQ(ReadFile((folder / "Save" / "AutoSave.ini").string()), "played");
+}
+
+TEST_F(GameFolderTest, AnExistingSaveFolderIsNeverFilledIn) {
+  // The player removed his statistics: the game starts them afresh itself, as it always has.
+  fs::create_directories(Home() / "Save");
+  PrepareGameFolder(Home(), Template());
+  EXPECT_TRUE(fs::is_empty(Home() / "Save"));
+}
+
+TEST_F(GameFolderTest, WithoutATemplateTheSaveFolderIsStillMade) {
+  PrepareGameFolder(Home(), Here() / "missing.ini");
+  EXPECT_TRUE(fs::is_directory(Home() / "Save"));
+  EXPECT_TRUE(fs::is_empty(Home() / "Save"));
+}
+
+TEST_F(GameFolderTest, AFolderThatCannotBeMadeIsReportedByName) {
+  WriteFile("blocked", "a file where the folder should go");
+  try {
+    PrepareGameFolder(Here() / "blocked" / "krestiki-noliki", Template());
+    ADD_FAILURE() << "no error";
+  } catch (const ui::Error& error) {
+    EXPECT_NE(std::string(error.what()).find("blocked/krestiki-noliki/Save"), std::string::npos)
+        << error.what();
+  }
+}
+
+// Sets an environment variable for one test, and puts back what was there.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedVariable() { Set(old_); }
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value)
+      setenv(name_, value->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(GameFolderTest, TheGameEntersThePlayersFolderAndLeavesTheWorkingFolderAlone) {
+  ScopedVariable home("HOME", Home().string());
+  ScopedVariable xdg("XDG_DATA_HOME", std::nullopt);
+  fs::create_directory("started-in");
+  fs::current_path("started-in");
+  EnterGameFolder(Template());
+  const fs::path own = Home() / ".local" / "share" / "krestiki-noliki";
+  EXPECT_EQ(fs::current_path(), own);
+  EXPECT_EQ(ReadFile("Save/AutoSave.ini"), kTemplate);
+  EXPECT_TRUE(fs::is_empty(Here() / "started-in"));
+}
+
+TEST_F(GameFolderTest, AFolderThatCannotBeEnteredKeepsTheWorkingFolder) {
+  ScopedVariable home("HOME", (Here() / "blocked").string());
+  ScopedVariable xdg("XDG_DATA_HOME", std::nullopt);
+  WriteFile("blocked", "");
+  EXPECT_THROW(EnterGameFolder(Template()), ui::Error);
+  EXPECT_EQ(fs::current_path(), Here());
+}
+
+}  // namespace
+}  // namespace kn::app

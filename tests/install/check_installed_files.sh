@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# What an installed tree must hold, checked the way a desktop and a distribution check it:
+# exactly the expected files, a launcher and metainfo their validators pass without a
+# single warning, an icon for the name the launcher gives, and a manual page that renders
+# without a warning.
+# Usage: check_installed_files.sh ROOT EXPECTED_LIST
+set -euo pipefail
+root=$1/usr
+expected=$2
+export LC_ALL=C.UTF-8
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+diff -u "$expected" <(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort) ||
+  fail "the installed files differ from $expected"
+
+desktop=$(echo "$root"/share/applications/*.desktop)
+id=$(basename "$desktop" .desktop)
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+
+metainfo=$root/share/metainfo/$id.metainfo.xml
+report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli: $report"
+# Errors, warnings, infos and pedantic hints are all lines of the form "X: id:line: tag".
+if grep -E '^[EWIP]: ' <<<"$report"; then fail "appstreamcli has remarks"; fi
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $id.desktop"
+
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ "$icon" = "$id" ] || fail "the launcher's icon $icon is not named after it"
+[ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon"
+
+warnings=$(zcat "$root/share/man/man6/krestiki-noliki.6.gz" |
+  groff -k -man -Tutf8 -ww -z 2>&1) || fail "groff failed"
+[ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+
+exit $failed

@@ -1,0 +1,60 @@
+#include "ui/data_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_window.h"
+
+namespace kn::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using test::WriteFile;
+
+// A game folder (the working folder) and an installed data folder beside it.
+struct DataLookupTest : ::testing::Test {
+  DataLookupTest() { SetInstalledDataFolder(Installed()); }
+  ~DataLookupTest() override { SetInstalledDataFolder({}); }
+  fs::path Installed() const { return dir.Path() / "share"; }
+  std::string InInstalled(const std::string& path) const { return (Installed() / path).string(); }
+
+  test::TempDir dir;
+};
+
+TEST_F(DataLookupTest, TheGameFoldersFileComesFirstThenTheInstalledOne) {
+  struct Case {
+    const char* what;
+    bool in_game_folder;
+    bool installed;
+    std::string expected;
+  };
+  const std::string sound = "Data base/Sound/Фон/Гром.wav";
+  for (const Case& c :
+       {Case{"the player's own", true, true, sound}, Case{"only the player's", true, false, sound},
+        Case{"installed", false, true, InInstalled(sound)},
+        Case{"nowhere: as named", false, false, sound}}) {
+    fs::remove_all("Data base");
+    fs::remove_all(Installed());
+    if (c.in_game_folder) WriteFile(sound, "own");
+    if (c.installed) WriteFile(InInstalled(sound), "installed");
+    EXPECT_EQ(LocateDataFile(sound), c.expected) << c.what;
+    EXPECT_EQ(DataFileExists(sound), c.in_game_folder || c.installed) << c.what;
+  }
+}
+
+TEST_F(DataLookupTest, AnAbsolutePathIsLookedUpNowhereElse) {
+  const std::string absolute = (dir.Path() / "elsewhere.wav").string();
+  WriteFile(InInstalled(absolute.substr(1)), "installed");
+  EXPECT_EQ(DataFileCandidates(absolute), std::vector<std::string>{absolute});
+  EXPECT_FALSE(DataFileExists(absolute));
+}
+
+TEST_F(DataLookupTest, WithoutAnInstalledFolderOnlyTheGameFolderCounts) {
+  WriteFile(InInstalled("Data base/Sound/Cpu.wav"), "installed");
+  SetInstalledDataFolder({});
+  EXPECT_EQ(DataFileCandidates("Data base/Sound/Cpu.wav"),
+            std::vector<std::string>{"Data base/Sound/Cpu.wav"});
+  EXPECT_FALSE(DataFileExists("Data base/Sound/Cpu.wav"));
+}
+
+}  // namespace
+}  // namespace kn::ui

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "stats/stats_commands.h"
 #include "ui/error.h"
 
 namespace kn::app {
@@ -9,8 +10,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSaveFolder = "Save";
-constexpr const char* kStatsFile = "AutoSave.ini";
+// "Save", the folder that makes a working directory a game folder.
+fs::path SaveFolder() {
+  return fs::path(stats::kAutoSavePath).parent_path();
+}
 
 std::string Quoted(const fs::path& path) {
   return "«" + path.string() + "»";
@@ -38,20 +41,20 @@ UserFolders UserFolders::FromEnvironment() {
 
 fs::path ChooseGameFolder(const fs::path& working_dir, const UserFolders& user) {
   std::error_code error;
-  if (fs::is_directory(working_dir / kSaveFolder, error)) return working_dir;
+  if (fs::is_directory(working_dir / SaveFolder(), error)) return working_dir;
   // A relative XDG_DATA_HOME is invalid and to be ignored, as the XDG base directories say.
   const fs::path data_home(user.xdg_data_home);
   if (data_home.is_absolute()) return data_home / "krestiki-noliki";
   const fs::path home(user.home);
-  if (!home.is_absolute()) throw ui::Error("Не найдена домашняя папка: переменная HOME не задана.");
+  if (!home.is_absolute()) throw ui::Error("Не найдена домашняя папка (переменная HOME).");
   return home / ".local" / "share" / "krestiki-noliki";
 }
 
 void PrepareGameFolder(const fs::path& folder, const fs::path& stats_template) {
-  if (!MakeFolder(folder / kSaveFolder) || stats_template.empty()) return;
+  if (!MakeFolder(folder / SaveFolder()) || stats_template.empty()) return;
   // Never over a file that is already there: another copy of the game may have been quicker.
   std::error_code ignored;  // without the template the game starts fresh statistics
-  fs::copy_file(stats_template, folder / kSaveFolder / kStatsFile, fs::copy_options::skip_existing,
+  fs::copy_file(stats_template, folder / stats::kAutoSavePath, fs::copy_options::skip_existing,
                 ignored);
 }
 

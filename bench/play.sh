@@ -40,11 +40,15 @@ play_game() {
   done
 }
 
+open_parameters() {
+  xdotool mousemove --window "$GAME_WINDOW" 102 $((MENU_BAR / 2)) click 1
+  sleep 0.3
+}
+
 # choose_parameter N  picks the Nth line of the "Параметры" menu (the second title of the
 # menu bar; lines are 20 pixels apart): 3 is "Фоновый звук", 4 is "Видео".
 choose_parameter() {
-  xdotool mousemove --window "$GAME_WINDOW" 102 $((MENU_BAR / 2)) click 1
-  sleep 0.3
+  open_parameters
   xdotool mousemove --window "$GAME_WINDOW" 130 $((MENU_BAR + 9 + 20 * ($1 - 1))) click 1
   sleep 0.2
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How long the game's event loop stalls while it is played, with and without media.
 # Each run starts the game under a private Xvfb in a fresh folder, switches the background
-# sound and the video on (disabled items without media), plays three games at level 1 by
+# sound and the video on (disabled items without media; the menu is opened once before, since
+# a menu's first popup is no cost of the game's), plays three games at level 1 by
 # clicks and meanwhile probes the event loop with back-to-back _NET_WM_PING round trips
 # (kn_stall_probe). Runs: no "Data base"; the media pack with GStreamer's registry warm;
 # with an empty registry (a fresh GST_REGISTRY file, as on the first start after
@@ -55,6 +56,10 @@ run() {
   [ "$media" = none ] || cp -r "$work/$media/Data base" "$dir/"
   export GST_REGISTRY=$registry
   start_game "$exe" "$dir"
+  # A menu's first popup costs any Qt window the same; it is not what is measured here.
+  open_parameters
+  xdotool key Escape
+  sleep 0.2
   "$probe" "$GAME_WINDOW" >"$dir/probe" 2>>"$dir/stderr" &
   local probe_pid=$!
   sleep 0.5

@@ -5,6 +5,8 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <qdrawutil.h>
+#include <utility>
+#include <vector>
 
 namespace kn::ui::qt {
 
@@ -15,6 +17,10 @@ QColor ToQColor(Color color, const QPalette& palette) {
 }
 
 QFont ToQFont(const Font& font) {
+  // A handful of fonts serve every control, and each sync asks again: each is made once.
+  static std::vector<std::pair<Font, QFont>> made;
+  for (const auto& [known, qfont] : made)
+    if (known == font) return qfont;
   QFont result;
   // The design's faces rarely exist here; fontconfig then takes the next family that has
   // Cyrillic letters.
@@ -26,6 +32,7 @@ QFont ToQFont(const Font& font) {
   result.setBold(font.bold);
   result.setItalic(font.italic);
   result.setUnderline(font.underline);
+  made.emplace_back(font, result);
   return result;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/qt/widgets.h"
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -16,24 +17,43 @@ QColor ToQColor(Color color, const QPalette& palette) {
   return QColor::fromRgb(color & 0xFFFFFF);
 }
 
+namespace {
+
+// The design's faces rarely exist here. Each design family is matched once to the first of
+// its stand-ins that is installed (all have Cyrillic letters), so that no font sends the
+// font matcher looking for a missing face again: that search is the dearest part of
+// making the window.
+QString InstalledFamily(const std::string& family) {
+  static std::vector<std::pair<std::string, QString>> matched;
+  for (const auto& [design, installed] : matched)
+    if (design == family) return installed;
+  const QStringList stand_ins = family == "Comic Sans MS"
+                                    ? QStringList{"Comic Sans MS", "Comic Neue", "DejaVu Sans"}
+                                    : QStringList{QString::fromStdString(family),
+                                                  "Liberation Sans", "DejaVu Sans"};
+  QString installed = stand_ins.back();
+  for (const QString& candidate : stand_ins) {
+    if (QFontDatabase::hasFamily(candidate)) {
+      installed = candidate;
+      break;
+    }
+  }
+  return matched.emplace_back(family, installed).second;
+}
+
+}  // namespace
+
 QFont ToQFont(const Font& font) {
   // A handful of fonts serve every control, and each sync asks again: each is made once.
   static std::vector<std::pair<Font, QFont>> made;
   for (const auto& [known, qfont] : made)
     if (known == font) return qfont;
-  QFont result;
-  // The design's faces rarely exist here; fontconfig then takes the next family that has
-  // Cyrillic letters.
-  if (font.family == "Comic Sans MS")
-    result.setFamilies({"Comic Sans MS", "Comic Neue", "DejaVu Sans"});
-  else
-    result.setFamilies({QString::fromStdString(font.family), "Liberation Sans", "DejaVu Sans"});
+  QFont result(InstalledFamily(font.family));
   result.setPixelSize(font.pixel_height);
   result.setBold(font.bold);
   result.setItalic(font.italic);
   result.setUnderline(font.underline);
-  made.emplace_back(font, result);
-  return result;
+  return made.emplace_back(font, result).second;
 }
 
 namespace {

@@ -27,10 +27,10 @@ QString InstalledFamily(const std::string& family) {
   static std::vector<std::pair<std::string, QString>> matched;
   for (const auto& [design, installed] : matched)
     if (design == family) return installed;
-  const QStringList stand_ins = family == "Comic Sans MS"
-                                    ? QStringList{"Comic Sans MS", "Comic Neue", "DejaVu Sans"}
-                                    : QStringList{QString::fromStdString(family),
-                                                  "Liberation Sans", "DejaVu Sans"};
+  const QStringList stand_ins =
+      family == "Comic Sans MS"
+          ? QStringList{"Comic Sans MS", "Comic Neue", "DejaVu Sans"}
+          : QStringList{QString::fromStdString(family), "Liberation Sans", "DejaVu Sans"};
   QString installed = stand_ins.back();
   for (const QString& candidate : stand_ins) {
     if (QFontDatabase::hasFamily(candidate)) {

@@ -1,9 +1,11 @@
 // Times a sound from its request to its player playing, on the game's media backend, in the
 // current folder (which must hold the media pack's "Data base"):
-//   first_ms  the first sound of the process, media system not loaded yet,
-//   next_ms   the median of five sounds after it, each a new request on the loaded player.
-// Run it with a fresh GST_REGISTRY file for the cold figure (nothing cached), again with the
-// same file for the warm one.
+//   ready_ms  from Preload (as the game does once its window shows) until the media system
+//             is loaded,
+//   first_ms  the first sound then: its player and file are new,
+//   next_ms   the median of five sounds after it, each a new request on the same player.
+// Run it with a fresh GST_REGISTRY file for the cold figures (nothing cached), again with the
+// same file for the warm ones.
 //
 //   kn_media_latency MODULE
 
@@ -45,6 +47,14 @@ int main(int argc, char** argv) {
   kn::ui::qt::QtMediaBackend backend(argv[1]);
   kn::ui::MediaPlayer player("MP", backend);
   player.SetFileName("Data base/Sound/Cpu.wav");
+  QElapsedTimer loading;
+  loading.start();
+  backend.Preload();
+  while (!backend.ModuleLoaded() && loading.elapsed() < 30000) {
+    QCoreApplication::processEvents();
+    QThread::usleep(200);
+  }
+  const double ready = static_cast<double>(loading.nsecsElapsed()) / 1e6;
   const double first = TimeToPlay(backend, player);
   std::vector<double> next;
   for (int i = 0; i < 5; ++i) {
@@ -52,6 +62,6 @@ int main(int argc, char** argv) {
     next.push_back(TimeToPlay(backend, player));
   }
   std::sort(next.begin(), next.end());
-  std::printf("first_ms %.1f next_ms %.1f\n", first, next[next.size() / 2]);
+  std::printf("ready_ms %.1f first_ms %.1f next_ms %.1f\n", ready, first, next[next.size() / 2]);
   return first < 0 ? 1 : 0;
 }

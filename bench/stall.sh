@@ -39,13 +39,13 @@ mkdir -p "$work/broken"
 done
 warm_registry="$work/registry-warm.bin"
 
-# first_sound MEDIA REGISTRY: "first_ms next_ms" of a sound in a folder with MEDIA.
+# first_sound MEDIA REGISTRY: "ready_ms first_ms next_ms" of a sound in a folder with MEDIA.
 first_sound() {
   local dir
   dir=$(mktemp -d "$work/latency.XXXX")
   cp -r "$work/$1/Data base" "$dir/"
   (cd "$dir" && GST_REGISTRY="$2" QT_QPA_PLATFORM=offscreen "$latency" "$module" 2>/dev/null) |
-    awk '{ print $2, $4 }'
+    awk '{ print $2, $4, $6 }'
 }
 
 # run LABEL MEDIA REGISTRY [SOUND_REGISTRY]: one table row; the first sound is timed with
@@ -77,14 +77,14 @@ run() {
   [ -z "${4:-}" ] || sound=$(first_sound "$media" "$4" | tr ' ' /)
   lines=$(grep -c . "$dir/stderr" || true)
   # shellcheck disable=SC2086
-  printf '%-30s %10s %10s %8s %18s %8s\n' "$label" $result "$sound" "$lines"
+  printf '%-30s %10s %10s %8s %20s %8s\n' "$label" $result "$sound" "$lines"
 }
 
 # The warm registry is made by a first run of the media system.
 first_sound pack "$warm_registry" >/dev/null
 
 echo "Event-loop stalls over three games at level 1, background and video on ($DISPLAY, $(nproc) cores)"
-printf '%-30s %10s %10s %8s %18s %8s\n' "" "worst ms" "p99 ms" pings "1st/next sound ms" stderr
+printf '%-30s %10s %10s %8s %20s %8s\n' "" "worst ms" "p99 ms" pings "ready/1st/next ms" stderr
 run "no Data base" none "$warm_registry"
 run "media, registry warm" pack "$warm_registry" "$warm_registry"
 run "media, registry empty" pack "$work/cold-game.bin" "$work/cold-sound.bin"

@@ -30,7 +30,9 @@ TEST_PACKAGES := \
   libgmock-dev \
   libbenchmark-dev \
   xvfb \
-  xauth
+  xauth \
+  xdotool \
+  libxcb1-dev
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -72,6 +74,7 @@ screenshot: deps build
 bench: deps build
 	bench/startup.sh $(EXECUTABLE)
 	bench/idle.sh $(EXECUTABLE)
+	bench/stall.sh $(EXECUTABLE)
 
 clean:
 	rm -rf build

@@ -22,7 +22,7 @@ class MediaWorker {
   struct Events {
     // The player's status after the window's request serial.
     std::function<void(int player, std::uint64_t serial, media_module::Status status)> status;
-    // A clip's frame, on the decoder's thread.
+    // A clip's frame, on whatever thread the video sink hands it over.
     std::function<void(int player, const QImage& frame)> frame;
     std::function<void(int player)> looped;
     std::function<void(const QString& path, const QString& error)> report;

@@ -167,7 +167,7 @@ class PooledPlayer final : public Player {
       entry.sink = std::make_unique<QVideoSink>();
       player->setVideoSink(entry.sink.get());
       player->setLoops(QMediaPlayer::Infinite);
-      // Frames come on the decoder's thread; they are handed on from there as pictures.
+      // Each frame becomes a picture where the sink hands it over, never on the window's thread.
       QObject::connect(
           entry.sink.get(), &QVideoSink::videoFrameChanged, entry.sink.get(),
           [frame = observer_.frame](const QVideoFrame& video) {

@@ -27,7 +27,7 @@ using Report = std::function<void(const QString& path, const QString& error)>;
 struct Observer {
   // Its status may have changed: ask GetStatus.
   std::function<void()> changed;
-  // A clip's new frame. Called on whatever thread decodes it.
+  // A clip's new frame, on whatever thread the video sink hands it over.
   std::function<void(const QImage& frame)> frame;
   // A clip came back to its start.
   std::function<void()> looped;

@@ -8,7 +8,8 @@
 # with an empty registry (a fresh GST_REGISTRY file, as on the first start after
 # installing); broken media (text files under every media name). For the media runs the
 # first sound's latency is timed beside it by kn_media_latency with the same registry state.
-# Usage: bench/stall.sh [EXE]   (the media module is taken from beside EXE)
+# Usage: bench/stall.sh [EXE]   (the media module is taken from beside EXE; STALL_DETAIL=1
+# lists every stall longer than a frame with its time)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build="$here/../build/release"
@@ -60,7 +61,7 @@ run() {
   open_parameters
   xdotool key Escape
   sleep 0.2
-  "$probe" "$GAME_WINDOW" >"$dir/probe" 2>>"$dir/stderr" &
+  "$probe" "$GAME_WINDOW" >"$dir/probe" &
   local probe_pid=$!
   sleep 0.5
   choose_parameter 3
@@ -73,11 +74,13 @@ run() {
   wait "$probe_pid" || true
   stop_game
   unset GST_REGISTRY
-  result=$(awk '{ print $4, $6, $2 }' "$dir/probe")
+  result=$(awk 'NR == 1 { print $4, $6, $2 }' "$dir/probe")
   [ -z "${4:-}" ] || sound=$(first_sound "$media" "$4" | tr ' ' /)
   lines=$(grep -c . "$dir/stderr" || true)
   # shellcheck disable=SC2086
   printf '%-30s %10s %10s %8s %20s %8s\n' "$label" $result "$sound" "$lines"
+  # With STALL_DETAIL=1: when each stall longer than a frame came, in s since the probe began.
+  [ -z "${STALL_DETAIL:-}" ] || awk '$1 == "slow" { printf "    %6.2f s  %6.1f ms\n", $2, $3 }' "$dir/probe"
 }
 
 # The warm registry is made by a first run of the media system.

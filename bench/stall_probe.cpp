@@ -5,8 +5,9 @@
 //
 //   kn_stall_probe WINDOW_ID
 //
-// Runs until SIGINT or SIGTERM, then prints "pings N worst_ms W p99_ms P". The window must
-// list _NET_WM_PING in WM_PROTOCOLS (Qt's windows do).
+// Runs until SIGINT or SIGTERM, then prints "pings N worst_ms W p99_ms P", and after it a
+// line "slow AT_S MS" for every round trip longer than a frame (16 ms), AT_S seconds after
+// the probe started. The window must list _NET_WM_PING in WM_PROTOCOLS (Qt's windows do).
 
 #include <poll.h>
 #include <xcb/xcb.h>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,7 +74,10 @@ int main(int argc, char** argv) {
 
   std::signal(SIGINT, Stop);
   std::signal(SIGTERM, Stop);
+  constexpr double kFrameMs = 16;
+  const auto start = Clock::now();
   std::vector<double> round_trips;
+  std::vector<std::pair<double, double>> slow;  // when (s), how long (ms)
   std::uint32_t serial = 0;
   while (!stopping) {
     xcb_client_message_event_t message{};
@@ -104,8 +109,10 @@ int main(int argc, char** argv) {
       const auto* reply = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
       answered = reply->data.data32[0] == ping && reply->data.data32[1] == serial;
     }
-    if (answered)
-      round_trips.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+    if (!answered) continue;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+    round_trips.push_back(ms);
+    if (ms > kFrameMs) slow.emplace_back(std::chrono::duration<double>(sent - start).count(), ms);
   }
   xcb_disconnect(connection);
   if (round_trips.empty()) {
@@ -115,5 +122,6 @@ int main(int argc, char** argv) {
   std::printf("pings %zu worst_ms %.1f p99_ms %.1f\n", round_trips.size(),
               *std::max_element(round_trips.begin(), round_trips.end()),
               Percentile(round_trips, 0.99));
+  for (const auto& [at, ms] : slow) std::printf("slow %.2f %.1f\n", at, ms);
   return 0;
 }

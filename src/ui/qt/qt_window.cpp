@@ -58,7 +58,7 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
   }
   // The narrow window must hold the whole menu bar on one line.
   menuBar()->setFont(ToQFont(Font{}));
-  menuBar()->setStyleSheet("QMenuBar::item { padding: 2px 5px; }");
+  MakeMenuBarCompact(menuBar());
   Bind(form_, [this] {
     setWindowTitle(Text(form_.Caption()));
     Resize();

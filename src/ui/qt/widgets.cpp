@@ -67,7 +67,24 @@ class CompactTabStyle : public QProxyStyle {
   }
 };
 
+// Menu bar titles padded by 5 px at the sides and 2 px above and below, no more.
+class CompactMenuBarStyle : public QProxyStyle {
+ public:
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    if (type == CT_MenuBarItem) return contents + QSize(10, 4);
+    return QProxyStyle::sizeFromContents(type, option, contents, widget);
+  }
+};
+
 }  // namespace
+
+void MakeMenuBarCompact(QMenuBar* bar) {
+  // A style, not a style sheet: a sheet would restyle the bar and each of its menus at
+  // start, a dear part of the first frame.
+  static CompactMenuBarStyle* style = new CompactMenuBarStyle;  // lives as long as the program
+  bar->setStyle(style);
+}
 
 void MakeTabsCompact(QTabBar* bar) {
   static CompactTabStyle* style = new CompactTabStyle;  // lives as long as the program

@@ -39,7 +39,8 @@ TEST_PACKAGES := \
   desktop-file-utils \
   appstream \
   groff-base \
-  dpkg-dev
+  dpkg-dev \
+  libxcb1-dev
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -92,6 +93,7 @@ screenshot: deps build
 bench: deps build
 	bench/startup.sh $(EXECUTABLE)
 	bench/idle.sh $(EXECUTABLE)
+	bench/stall.sh $(EXECUTABLE)
 
 clean:
 	rm -rf build

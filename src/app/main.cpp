@@ -7,7 +7,9 @@
 #include "app/game_folder.h"
 #include "app/installed_files.h"
 #include "media/media_files.h"
+#include "media/media_pack.h"
 #include "ui/data_lookup.h"
+#include "ui/qt/first_frame.h"
 #include "ui/qt/qt_desktop.h"
 #include "ui/qt/qt_file_watch.h"
 #include "ui/qt/qt_media.h"
@@ -64,5 +66,10 @@ int main(int argc, char** argv) {
   dialogs.SetParent(&window);
   kn::ui::qt::QtLoopDriver driver(app.Loop());
   window.show();
+  // The media system takes a while to start: on its own thread once the window shows, so
+  // that it is ready by the first click and the window never waits for it.
+  kn::ui::qt::AfterFirstFrame(window.windowHandle(), [&] {
+    if (kn::media::AnyMediaFile()) media.Preload();
+  });
   return QApplication::exec();
 }

@@ -87,10 +87,11 @@ TEST(MediaLoading, NotUntilAFileReallyPlays) {
   EXPECT_EQ(warnings, std::vector<std::string>{});
   EXPECT_EQ(errors.messages, std::vector<std::string>{});
 
-  // And the first file that exists does load them, so the look above could see them.
+  // And the first file that exists does load them, on the media thread, so the look above
+  // could see them.
   test::WriteFile(media::kCpuWav, SilentWav());
   media.PlayEffect(media::kCpuWav);
-  EXPECT_TRUE(backend.ModuleLoaded());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return backend.ModuleLoaded(); }, 30000));
   const std::vector<std::string> mapped = MediaLibrariesMapped();
   auto has = [&](const char* name) {
     for (const std::string& library : mapped)

@@ -173,10 +173,39 @@ TEST_F(MediaTest, WithoutItsModuleTheGameGoesOnSilentWithOneLine) {
     Play(player, path);
     player.Stop();
   }
+  ASSERT_TRUE(WaitFor([&] { return !warnings.empty(); }));
+  Play(player, media::kClickWav);
+  QTest::qWait(300);
   EXPECT_FALSE(lost.ModuleLoaded());
   EXPECT_EQ(lost.StatusOf(player), Status::kIdle);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("/nonexistent/kn_qt_media"), std::string::npos) << warnings[0];
+}
+
+// The media system loads on its own thread; what the window asks meanwhile waits for it.
+TEST_F(MediaTest, ASoundAskedForBeforeTheMediaSystemIsReadyPlaysOnceItIs) {
+  backend.Preload();
+  Play(mp, media::kCpuWav);
+  ASSERT_FALSE(backend.ModuleLoaded()) << "the request came too late to wait";
+  EXPECT_EQ(backend.StatusOf(mp), Status::kLoading);
+  EXPECT_TRUE(Reaches(mp, Status::kEnded));
+  EXPECT_TRUE(backend.ModuleLoaded());
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+// Opening closes what the player had, in the order asked: a sound overtaken while it still
+// waited is never opened. The overtaken file here cannot be played, so opening it would
+// have cost a line.
+TEST_F(MediaTest, ASoundStillWaitingIsReplacedByTheNextOnTheSamePlayer) {
+  test::WriteFile(media::kFinalMid, "not a tune");
+  Play(mp, media::kFinalMid);
+  Play(mp2, media::kThunderWav);
+  Play(mp, media::kClickWav);
+  ASSERT_FALSE(backend.ModuleLoaded()) << "the requests came too late to wait";
+  EXPECT_TRUE(Reaches(mp, Status::kEnded));
+  EXPECT_TRUE(Reaches(mp2, Status::kPlaying)) << "the other player's sound was lost";
+  QTest::qWait(300);
+  EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 // The clips, in the real window over the board.
@@ -194,6 +223,8 @@ struct ClipTest : ::testing::Test {
   QWidget* Area() { return window->WidgetOf(w.form.media.Animate); }
   // What covers the area while a clip shows.
   QWidget* Face() { return Area()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly); }
+  // Both clips fill the area and are dark at their edges; the bare face is light.
+  bool ShowsAPicture() { return qGray(Face()->grab().toImage().pixel(3, 3)) < 128; }
 
   test::TestWindow w;  // its folder is the working folder
   std::vector<std::string> warnings;
@@ -215,6 +246,7 @@ TEST_F(ClipTest, ALoopingClipCoversTheBoardUntilANewGame) {
     EXPECT_TRUE(WaitFor([&] { return backend.ClipLoopsOf(Area()) >= 1; }))
         << "the clip stays " << Name(backend.ClipStatusOf(Area()));
     EXPECT_EQ(backend.ClipStatusOf(Area()), Status::kPlaying);
+    EXPECT_TRUE(WaitFor([&] { return ShowsAPicture(); })) << "no frame reached the window";
 
     w.form.media.HideVideo();
     EXPECT_FALSE(Area()->isVisible());

@@ -84,6 +84,22 @@ TEST_F(QtWindowTest, ShowingTheStatisticsResizesTheRealWindow) {
   EXPECT_TRUE(Widget(w.form.StatusBar2)->isVisible());
 }
 
+// The statistics area's widgets come when the window first widens to show them: whatever
+// the model said in between must be there, in front of the bevel behind them.
+TEST_F(QtWindowTest, TheStatisticsShowWhatTheModelSaidBeforeTheyWereFirstShown) {
+  Label& games = w.form.statsView.ValueLabel(3);
+  games.SetCaption("17");
+  window->ActionOf(w.form.N9)->trigger();
+  auto* label = qobject_cast<QLabel*>(Widget(games));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), QString("17"));
+  EXPECT_TRUE(label->isVisible());
+  games.SetCaption("18");
+  EXPECT_EQ(label->text(), QString("18"));
+  EXPECT_EQ(window->Client()->childAt(label->mapTo(window->Client(), label->rect().center())),
+            label);
+}
+
 TEST_F(QtWindowTest, TheFileDialogsCarryTheirTitlesFiltersAndFolder) {
   std::filesystem::create_directory("Save");
   for (const FileDialog* dialog : {&w.form.statsCommands.OD, &w.form.statsCommands.SD}) {

@@ -1,16 +1,19 @@
-// The media module: sound players and clip screens on Qt Multimedia (GStreamer). Built as a
-// shared module beside the executable and loaded only when the game first plays a file.
+// The media module: sound players and looping clips on Qt Multimedia (GStreamer). Built as a
+// shared module beside the executable and loaded on the game's media thread.
 
 #include "ui/qt/qt_media_module.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QMediaPlayer>
-#include <QPointer>
 #include <QUrl>
+#include <QVideoFrame>
 #include <QVideoSink>
-#include <QVideoWidget>
+#include <map>
 #include <type_traits>
 
 namespace kn::ui::qt::media_module {
@@ -33,9 +36,12 @@ bool SoundOutputExists() {
 
 QtMessageHandler previous_handler = nullptr;
 
-// Without a sound server Qt's own device list says so on every start; that is no news here.
+// Without a sound server Qt's own device list says so on every start, and the first clip
+// says that its frames are converted without a graphics context: no news here.
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QLatin1String("PulseAudioService:"))) return;
+  if (message.startsWith(QLatin1String("PulseAudioService:")) ||
+      message.contains(QLatin1String("No RHI backend")))
+    return;
   previous_handler(type, context, message);
 }
 
@@ -45,17 +51,19 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 // the user has set in the environment wins.
 void PrepareEnvironment() {
   if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-  if (SoundOutputExists()) return;
-  if (!qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK"))
-    qputenv("GST_PLUGIN_FEATURE_RANK", "fakeaudiosink:MAX");
+  // A clip's frames become pictures on the media thread. Qt would do that through an OpenGL
+  // context of that thread's own, whose start can outlast the time the video sink waits for
+  // a frame to be taken, and the clip then fails. The window draws no OpenGL, so frames are
+  // converted by the processor, as the window's widgets are drawn.
+  QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
   previous_handler = qInstallMessageHandler(QuietHandler);
+  if (!SoundOutputExists() && !qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK"))
+    qputenv("GST_PLUGIN_FEATURE_RANK", "fakeaudiosink:MAX");
 }
 
 // An ended sound that has been opened again, and so rewound, is ready, not ended.
-Status StatusOf(const QMediaPlayer* player, bool failed, bool played) {
-  if (failed) return Status::kFailed;
-  if (player == nullptr) return Status::kIdle;
-  switch (player->mediaStatus()) {
+Status StatusOf(const QMediaPlayer& player, bool played) {
+  switch (player.mediaStatus()) {
     case QMediaPlayer::EndOfMedia:
       return played ? Status::kEnded : Status::kIdle;
     case QMediaPlayer::InvalidMedia:
@@ -65,148 +73,153 @@ Status StatusOf(const QMediaPlayer* player, bool failed, bool played) {
     default:
       break;
   }
-  if (player->playbackState() == QMediaPlayer::PlayingState) return Status::kPlaying;
-  if (player->mediaStatus() == QMediaPlayer::LoadingMedia) return Status::kLoading;
+  if (player.playbackState() == QMediaPlayer::PlayingState) return Status::kPlaying;
+  if (player.mediaStatus() == QMediaPlayer::LoadingMedia) return Status::kLoading;
   return Status::kIdle;
 }
 
-QUrl UrlOf(const QString& path) {
-  return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-}
-
-// Each new file gets a player of its own: what the last one still had to say about its
-// file, an error above all, goes with it and is never taken for news of the new one.
-class SoundChannel final : public Channel {
- public:
-  explicit SoundChannel(Report report) : report_(std::move(report)) {}
-
-  void Open(const QString& path) override {
-    played_ = false;
-    if (player_ != nullptr && path == path_ && !failed_) {
-      player_->stop();  // loaded already: stopping takes it back to the start
-      return;
-    }
-    player_.reset();  // before its output
-    output_ = std::make_unique<QAudioOutput>();
-    player_ = std::make_unique<QMediaPlayer>();
-    player_->setAudioOutput(output_.get());
-    path_ = path;
-    failed_ = false;
-    QObject::connect(player_.get(), &QMediaPlayer::errorOccurred,
-                     [this](QMediaPlayer::Error, const QString& error) {
-                       failed_ = true;
-                       report_(path_, error);
-                     });
-    player_->setSource(UrlOf(path));
-  }
-  void Play() override {
-    if (player_ == nullptr || failed_) return;
-    played_ = true;
-    player_->play();
-  }
-  void Stop() override {
-    if (player_ != nullptr) player_->stop();
-  }
-  Status GetStatus() const override { return StatusOf(player_.get(), failed_, played_); }
-
- private:
-  Report report_;
-  std::unique_ptr<QAudioOutput> output_;  // before the player, which must go first
-  std::unique_ptr<QMediaPlayer> player_;
-  QString path_;
-  bool failed_ = false;
-  bool played_ = false;
+// What a file looked like when it was opened: a broken file is tried again only once it
+// has changed.
+struct FileStamp {
+  qint64 size = -1;
+  QDateTime modified;
+  bool operator==(const FileStamp&) const = default;
 };
 
-class ClipScreen final : public Screen {
- public:
-  ClipScreen(QWidget* area, Report report)
-      : report_(std::move(report)), face_(new QWidget(area)), video_(new QVideoWidget(face_)) {
-    // The button face around a clip smaller than the area, as the game was designed.
-    face_->setAutoFillBackground(true);
-    face_->hide();
-    // Queued: the sink announces a new size while it holds the lock that reading it takes.
-    QObject::connect(
-        video_->videoSink(), &QVideoSink::videoSizeChanged, face_, [this] { Centre(); },
-        Qt::QueuedConnection);
-  }
-  ~ClipScreen() override { delete face_; }  // already gone if the window went first
+FileStamp StampOf(const QString& path) {
+  const QFileInfo info(path);
+  return {info.size(), info.lastModified()};
+}
 
-  void Show(const QString& path) override {
-    if (face_ == nullptr || (showing_ && path == path_)) return;
-    if (player_ == nullptr || path != path_ || failed_) Load(path);
-    face_->setGeometry(face_->parentWidget()->rect());
-    Centre();
-    face_->show();
-    face_->raise();
-    loops_ = 0;
-    last_position_ = 0;
-    player_->play();
-    showing_ = true;
+// A player that keeps one pipeline for each file it has opened, since the game plays the
+// same few files over and over: opening one again only rewinds it. Of a file that cannot be
+// played it keeps the failure, so that the file is neither reported nor tried again, and
+// above all never stopped, which can take the media system a second, until it changes.
+class PooledPlayer final : public Player {
+ public:
+  PooledPlayer(bool clip, Observer observer, Report report)
+      : clip_(clip), observer_(std::move(observer)), report_(std::move(report)) {}
+
+  void Open(const QString& path) override {
+    Halt();
+    active_ = &EntryFor(path);
+    active_->played = false;
+    Changed();
   }
-  void Stop() override {
-    if (face_ == nullptr) return;
-    if (player_ != nullptr) player_->stop();
-    face_->hide();
-    showing_ = false;
+  void Close() override {
+    Halt();
+    active_ = nullptr;
+    Changed();
   }
+  void Play() override {
+    if (active_ == nullptr || active_->failed) return;
+    active_->played = true;
+    active_->fresh = false;
+    active_->last_position = 0;
+    active_->player->play();
+  }
+  void Stop() override { Halt(); }
   Status GetStatus() const override {
-    return face_ == nullptr ? Status::kIdle : StatusOf(player_, failed_, true);
+    if (active_ == nullptr) return Status::kIdle;
+    return active_->failed ? Status::kFailed : StatusOf(*active_->player, active_->played);
   }
-  int Loops() const override { return loops_; }
 
  private:
-  void Load(const QString& path) {
-    delete player_;
-    player_ = new QMediaPlayer(face_);
-    player_->setVideoOutput(video_);
-    player_->setLoops(QMediaPlayer::Infinite);
-    path_ = path;
-    failed_ = false;
-    QObject::connect(player_, &QMediaPlayer::errorOccurred,
-                     [this](QMediaPlayer::Error, const QString& error) {
-                       failed_ = true;
-                       face_->hide();
-                       report_(path_, error);
-                     });
-    QObject::connect(player_, &QMediaPlayer::positionChanged, [this](qint64 position) {
-      // Back near the start after a run: one loop done.
-      if (position < last_position_ / 2) ++loops_;
-      last_position_ = position;
-    });
-    player_->setSource(UrlOf(path));
+  struct Entry {
+    QString path;
+    FileStamp stamp;
+    std::unique_ptr<QAudioOutput> output;  // output and sink before the player, which
+    std::unique_ptr<QVideoSink> sink;      // must go first
+    std::unique_ptr<QMediaPlayer> player;
+    bool fresh = true;  // never played: it is at its start
+    bool failed = false;
+    bool played = false;
+    qint64 last_position = 0;
+  };
+
+  void Changed() {
+    if (observer_.changed) observer_.changed();
   }
 
-  // The clip at its own size, centred; a larger one is cut at the edges.
-  void Centre() {
-    const QSize size = video_->videoSink()->videoSize();
-    const QRect area = face_->rect();
-    if (size.isEmpty()) {
-      video_->setGeometry(area);
-      return;
+  // Stopping takes a player back to its start.
+  void Halt() {
+    if (active_ == nullptr || active_->failed || active_->fresh) return;
+    active_->player->stop();
+  }
+
+  Entry& EntryFor(const QString& path) {
+    auto it = entries_.find(path);
+    if (it != entries_.end() && (!it->second->failed || it->second->stamp == StampOf(path)))
+      return *it->second;
+    if (it != entries_.end()) entries_.erase(it);
+    auto entry = std::make_unique<Entry>();
+    entry->path = path;
+    entry->stamp = StampOf(path);
+    entry->player = std::make_unique<QMediaPlayer>();
+    Wire(*entry);
+    entry->player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    return *entries_.emplace(path, std::move(entry)).first->second;
+  }
+
+  void Wire(Entry& entry) {
+    QMediaPlayer* player = entry.player.get();
+    if (clip_) {
+      entry.sink = std::make_unique<QVideoSink>();
+      player->setVideoSink(entry.sink.get());
+      player->setLoops(QMediaPlayer::Infinite);
+      // Each frame becomes a picture where the sink hands it over, never on the window's thread.
+      QObject::connect(
+          entry.sink.get(), &QVideoSink::videoFrameChanged, entry.sink.get(),
+          [frame = observer_.frame](const QVideoFrame& video) {
+            if (video.isValid() && frame) frame(video.toImage());
+          },
+          Qt::DirectConnection);
+      QObject::connect(player, &QMediaPlayer::positionChanged, player, [this, &entry](qint64 at) {
+        // Back near the start after a run: one loop done.
+        if (at < entry.last_position / 2 && &entry == active_ && observer_.looped)
+          observer_.looped();
+        entry.last_position = at;
+      });
+    } else {
+      entry.output = std::make_unique<QAudioOutput>();
+      player->setAudioOutput(entry.output.get());
     }
-    QRect clip(QPoint(), size);
-    clip.moveCenter(area.center());
-    video_->setGeometry(clip);
+    QObject::connect(player, &QMediaPlayer::errorOccurred, player,
+                     [this, &entry](QMediaPlayer::Error, const QString& error) {
+                       if (entry.failed) return;
+                       entry.failed = true;
+                       report_(entry.path, error);
+                       if (&entry == active_) Changed();
+                     });
+    auto changed = [this, &entry] {
+      if (&entry == active_) Changed();
+    };
+    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, changed);
+    QObject::connect(player, &QMediaPlayer::playbackStateChanged, player, changed);
   }
 
+  bool clip_;
+  Observer observer_;
   Report report_;
-  QPointer<QWidget> face_;
-  QVideoWidget* video_;
-  QPointer<QMediaPlayer> player_;
-  QString path_;
-  bool failed_ = false;
-  bool showing_ = false;
-  int loops_ = 0;
-  qint64 last_position_ = 0;
+  std::map<QString, std::unique_ptr<Entry>> entries_;
+  Entry* active_ = nullptr;
 };
 
 class QtMultimediaModule final : public Module {
  public:
   explicit QtMultimediaModule(Report report) : report_(std::move(report)) {}
-  std::unique_ptr<Channel> NewChannel() override { return std::make_unique<SoundChannel>(report_); }
-  std::unique_ptr<Screen> NewScreen(QWidget* area) override {
-    return std::make_unique<ClipScreen>(area, report_);
+  void Prepare() override {
+    // Making a player with its output starts GStreamer, reads (or builds) its registry and
+    // loads the plugins every sound needs.
+    QAudioOutput output;
+    QMediaPlayer player;
+    player.setAudioOutput(&output);
+  }
+  std::unique_ptr<Player> NewSound(Observer observer) override {
+    return std::make_unique<PooledPlayer>(false, std::move(observer), report_);
+  }
+  std::unique_ptr<Player> NewClip(Observer observer) override {
+    return std::make_unique<PooledPlayer>(true, std::move(observer), report_);
   }
 
  private:

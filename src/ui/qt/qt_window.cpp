@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "ui/media.h"
 #include "ui/qt/qt_media.h"
@@ -57,7 +58,7 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
   }
   // The narrow window must hold the whole menu bar on one line.
   menuBar()->setFont(ToQFont(Font{}));
-  menuBar()->setStyleSheet("QMenuBar::item { padding: 2px 5px; }");
+  MakeMenuBarCompact(menuBar());
   Bind(form_, [this] {
     setWindowTitle(Text(form_.Caption()));
     Resize();
@@ -93,10 +94,31 @@ void QtWindow::Resize() {
   const Rect& b = form_.Bounds();
   client_->setFixedSize(b.width, b.height);
   setFixedSize(b.width, b.height + menuBar()->sizeHint().height());
+  BuildWhatCameIntoView();
+}
+
+// The statistics area lies beyond the narrow window's right edge: its many widgets are built
+// only when the window first widens to show it, so that the first frame does not wait for
+// them. The model has them all along; only their Qt side comes later.
+bool QtWindow::BuildLater(const Container& container, Control& control) {
+  if (&container != &form_ || control.Bounds().left < form_.Bounds().width) return false;
+  later_.push_back(&control);
+  return true;
+}
+
+void QtWindow::BuildWhatCameIntoView() {
+  const auto in_view = std::stable_partition(later_.begin(), later_.end(), [this](const Control* control) {
+    return control->Bounds().left >= form_.Bounds().width;
+  });
+  if (in_view == later_.end()) return;
+  for (auto it = in_view; it != later_.end(); ++it) Build(**it, client_);
+  later_.erase(in_view, later_.end());
+  Restack(form_);
 }
 
 void QtWindow::BuildChildren(Container& container, QWidget* parent) {
-  for (Control* child : container.Children()) Build(*child, parent);
+  for (Control* child : container.Children())
+    if (!BuildLater(container, *child)) Build(*child, parent);
   container.OnStackingChanged = [this, &container] { Restack(container); };
   Restack(container);
 }

@@ -36,6 +36,8 @@ class QtWindow : public QMainWindow {
   void Bind(Component& component, std::function<void()> sync);
   void Restack(Container& container);
   void Resize();
+  bool BuildLater(const Container& container, Control& control);
+  void BuildWhatCameIntoView();
 
   Application& app_;
   Form& form_;
@@ -44,6 +46,7 @@ class QtWindow : public QMainWindow {
   std::vector<std::unique_ptr<Binding>> bindings_;
   std::map<const Control*, QWidget*> widgets_;
   std::map<const MenuItem*, QAction*> actions_;
+  std::vector<Control*> later_;  // built once the window is wide enough to show them
 };
 
 }  // namespace kn::ui::qt

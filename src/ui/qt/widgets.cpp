@@ -1,10 +1,13 @@
 #include "ui/qt/widgets.h"
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <qdrawutil.h>
+#include <utility>
+#include <vector>
 
 namespace kn::ui::qt {
 
@@ -14,19 +17,43 @@ QColor ToQColor(Color color, const QPalette& palette) {
   return QColor::fromRgb(color & 0xFFFFFF);
 }
 
+namespace {
+
+// The design's faces rarely exist here. Each design family is matched once to the first of
+// its stand-ins that is installed (all have Cyrillic letters), so that no font sends the
+// font matcher looking for a missing face again: that search is the dearest part of
+// making the window.
+QString InstalledFamily(const std::string& family) {
+  static std::vector<std::pair<std::string, QString>> matched;
+  for (const auto& [design, installed] : matched)
+    if (design == family) return installed;
+  const QStringList stand_ins =
+      family == "Comic Sans MS"
+          ? QStringList{"Comic Sans MS", "Comic Neue", "DejaVu Sans"}
+          : QStringList{QString::fromStdString(family), "Liberation Sans", "DejaVu Sans"};
+  QString installed = stand_ins.back();
+  for (const QString& candidate : stand_ins) {
+    if (QFontDatabase::hasFamily(candidate)) {
+      installed = candidate;
+      break;
+    }
+  }
+  return matched.emplace_back(family, installed).second;
+}
+
+}  // namespace
+
 QFont ToQFont(const Font& font) {
-  QFont result;
-  // The design's faces rarely exist here; fontconfig then takes the next family that has
-  // Cyrillic letters.
-  if (font.family == "Comic Sans MS")
-    result.setFamilies({"Comic Sans MS", "Comic Neue", "DejaVu Sans"});
-  else
-    result.setFamilies({QString::fromStdString(font.family), "Liberation Sans", "DejaVu Sans"});
+  // A handful of fonts serve every control, and each sync asks again: each is made once.
+  static std::vector<std::pair<Font, QFont>> made;
+  for (const auto& [known, qfont] : made)
+    if (known == font) return qfont;
+  QFont result(InstalledFamily(font.family));
   result.setPixelSize(font.pixel_height);
   result.setBold(font.bold);
   result.setItalic(font.italic);
   result.setUnderline(font.underline);
-  return result;
+  return made.emplace_back(font, result).second;
 }
 
 namespace {
@@ -40,7 +67,24 @@ class CompactTabStyle : public QProxyStyle {
   }
 };
 
+// Menu bar titles padded by 5 px at the sides and 2 px above and below, no more.
+class CompactMenuBarStyle : public QProxyStyle {
+ public:
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    if (type == CT_MenuBarItem) return contents + QSize(10, 4);
+    return QProxyStyle::sizeFromContents(type, option, contents, widget);
+  }
+};
+
 }  // namespace
+
+void MakeMenuBarCompact(QMenuBar* bar) {
+  // A style, not a style sheet: a sheet would restyle the bar and each of its menus at
+  // start, a dear part of the first frame.
+  static CompactMenuBarStyle* style = new CompactMenuBarStyle;  // lives as long as the program
+  bar->setStyle(style);
+}
 
 void MakeTabsCompact(QTabBar* bar) {
   static CompactTabStyle* style = new CompactTabStyle;  // lives as long as the program

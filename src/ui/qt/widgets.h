@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QWidget>
@@ -18,6 +19,8 @@ QFont ToQFont(const Font& font);
 // Four level tabs share less than 200 px: narrower margins and a smaller face keep all
 // of them in view.
 void MakeTabsCompact(QTabBar* bar);
+// The narrow window's menu bar must hold all its titles on one line.
+void MakeMenuBarCompact(QMenuBar* bar);
 
 // A flat speed button: a plain face while flat, a raised bevel otherwise.
 class CellButton : public QAbstractButton {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kn::media {
+
+// Whether any media file is there, in the game folder or installed with the game: only
+// then is the media system worth loading.
+bool AnyMediaFile();
+
+}  // namespace kn::media

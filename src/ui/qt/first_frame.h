@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+class QWindow;
+
+namespace kn::ui::qt {
+
+// Runs work once, right after window has first been drawn on the screen: for what the first
+// frame does not need and must not wait for.
+void AfterFirstFrame(QWindow* window, std::function<void()> work);
+
+}  // namespace kn::ui::qt

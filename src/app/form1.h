@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "media/game_clock.h"
 #include "media/media.h"
+#include "stats/autosave.h"
 #include "stats/statistics.h"
 #include "stats/stats_commands.h"
 #include "stats/stats_view.h"
@@ -59,8 +60,8 @@ class TForm1 {
                             {"Разработчик: Дулмеро", 200},
                             {"[v. 1.2]", 43},
                             {"0:00:00", 50}}};
-  ui::StatusBar StatusBar2{
-      "StatusBar2", {{"Разработчик: Дулмеро", 170}, {"[v. 1.2]", 43}, {"0:00:00", 50}}};
+  ui::StatusBar StatusBar2{"StatusBar2",
+                           {{"Разработчик: Дулмеро", 170}, {"[v. 1.2]", 43}, {"0:00:00", 50}}};
   ui::ValueList Setup{"Setup", {158, 5, 119, 52}};
 
   // The shared scratch value: the last random draw, or the average score after a recording.
@@ -68,6 +69,7 @@ class TForm1 {
 
   stats::StatsView statsView;
   stats::Statistics statistics{Setup, statsView};
+  stats::AutoSave autoSave{statistics};
   media::GameClock clock;
   media::Media media;
   game::Game game;
@@ -76,7 +78,6 @@ class TForm1 {
  private:
   void BuildMenu();
   void SelectLevel(int level);
-  void LoadAutoSave();
 
   ui::Application& app_;
   std::array<ui::MenuItem*, 4> level_items_{&N11, &N21, &N31, &N41};

@@ -1,11 +1,15 @@
 #include <QApplication>
 #include <chrono>
 
+#include "app/ending.h"
 #include "app/form1.h"
 #include "media/media_files.h"
+#include "stats/game_folder_lock.h"
 #include "ui/qt/qt_file_watch.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_shutdown.h"
+#include "ui/qt/qt_signals.h"
 #include "ui/qt/qt_window.h"
 #include "ui/qt/widgets.h"
 
@@ -28,6 +32,11 @@ int main(int argc, char** argv) {
   kn::ui::qt::QtMediaBackend media;
   kn::ui::Application app({clock, random, error_box, dialogs, media});
 
+  const kn::stats::GameFolderLock folder_lock;
+  if (folder_lock.HeldByAnotherGame()) {
+    error_box.Show(kn::stats::GameFolderLock::InUseMessage());
+    return 1;
+  }
   kn::app::TForm1 form(app);
   form.FormCreate();
 
@@ -44,6 +53,13 @@ int main(int argc, char** argv) {
   kn::ui::qt::QtWindow window(app, form.Form1, &media);
   error_box.SetParent(&window);
   dialogs.SetParent(&window);
+  kn::app::Ending ending(app, form.Form1, form.autoSave);
+  new kn::ui::qt::ShutdownHooks(window, [&] { return ending.CloseQuery(); });
+  const kn::ui::qt::TerminationSignals termination([&](int) {
+    if (const std::string failure = ending.EndQuietly(); !failure.empty())
+      qWarning("%s", failure.c_str());
+    QCoreApplication::exit(0);
+  });
   kn::ui::qt::QtLoopDriver driver(app.Loop());
   window.show();
   return QApplication::exec();

@@ -52,10 +52,16 @@ TEST(Startup, DesignTimersAndMenu) {
     int interval;
     bool enabled;
   };
-  for (const TimerCase& t : {TimerCase{"Slojnost1", 250, false}, {"Slojnost2", 500, false},
-                             {"Slojnost3", 750, false}, {"Slojnost4", 1000, false},
-                             {"Final", 500, false}, {"Final2", 500, false}, {"Final3", 500, false},
-                             {"Timer", 1000, false}, {"Fon", 1, false}, {"Kontroler", 1, true}}) {
+  for (const TimerCase& t : {TimerCase{"Slojnost1", 250, false},
+                             {"Slojnost2", 500, false},
+                             {"Slojnost3", 750, false},
+                             {"Slojnost4", 1000, false},
+                             {"Final", 500, false},
+                             {"Final2", 500, false},
+                             {"Final3", 500, false},
+                             {"Timer", 1000, false},
+                             {"Fon", 1, false},
+                             {"Kontroler", 1, true}}) {
     auto* timer = dynamic_cast<ui::Timer*>(w.form.Form1.FindComponent(t.name));
     ASSERT_NE(timer, nullptr) << t.name;
     EXPECT_EQ(timer->Interval(), t.interval) << t.name;
@@ -78,8 +84,10 @@ TEST(Startup, DesignTimersAndMenu) {
 
 TEST(Startup, LoadsAValidFileIntoViewAndCounters) {
   TestWindow w;
-  WriteFile(kAutoSave, StatsFileWith({{3, "max chislo_1=7"}, {7, "Max Games_1=3"},
-                                      {23, "ProcentA1=37"}, {39, "Total Games=3"}}));
+  WriteFile(kAutoSave, StatsFileWith({{3, "max chislo_1=7"},
+                                      {7, "Max Games_1=3"},
+                                      {23, "ProcentA1=37"},
+                                      {39, "Total Games=3"}}));
   w.Create();
   EXPECT_EQ(w.Label("Label2"), "7");
   EXPECT_EQ(w.Label("Label10"), "3");
@@ -121,16 +129,18 @@ TEST(Startup, ARefusedFileIsKeptAsBakAndReported) {
   EXPECT_EQ(ReadFile("Save/AutoSave.ini.bak"), bad);
 }
 
-TEST(Startup, AnUnreadableFileIsReportedAndStartsFresh) {
+TEST(Startup, AnUnreadableFileIsMovedAsideAndReported) {
   TestWindow w;
   std::filesystem::create_directories(kAutoSave);  // a folder where the file should be
   w.Create();
   ASSERT_EQ(w.errors.messages.size(), 1u);
-  EXPECT_NE(w.errors.messages[0].find("Save/AutoSave.ini"), std::string::npos);
+  for (const char* part : {"«Save/AutoSave.ini»: это папка", "«Save/AutoSave.ini.bak»"})
+    EXPECT_NE(w.errors.messages[0].find(part), std::string::npos) << w.errors.messages[0];
+  EXPECT_TRUE(std::filesystem::is_directory("Save/AutoSave.ini.bak"));
   EXPECT_EQ(w.form.statistics.GetStore().Lines(), stats::FreshLines());
-  w.Choose(w.form.N3);  // cannot be written either: the window stays open
-  EXPECT_EQ(w.errors.messages.size(), 2u);
-  EXPECT_FALSE(w.form.Form1.Closed());
+  w.Choose(w.form.N3);
+  EXPECT_EQ(ReadFile(kAutoSave), FreshBytes());
+  EXPECT_TRUE(w.form.Form1.Closed());
 }
 
 TEST(Shutdown, ExitWritesEveryLineBackByteExact) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "stats/file_errors.h"
@@ -44,17 +45,20 @@ std::string ReadStatsFileBytes(const std::string& path) {
   if (static_cast<std::size_t>(status.st_size) > kMaxStatsFileBytes) throw refused(too_large);
 
   // The size can change under us (or be 0, as for files of /proc): the read is bounded on
-  // its own.
-  std::string bytes(kMaxStatsFileBytes + 1, '\0');
+  // its own, the buffer growing up to one byte past the limit.
+  std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
   std::size_t done = 0;
-  while (done < bytes.size()) {
+  for (;;) {
+    if (done == bytes.size()) {
+      if (done > kMaxStatsFileBytes) throw refused(too_large);
+      bytes.resize(std::min(2 * done + 4096, kMaxStatsFileBytes + 1));
+    }
     const ssize_t n = ::read(file.Fd(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw refused(CauseOf(errno));
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
-  if (done > kMaxStatsFileBytes) throw refused(too_large);
   bytes.resize(done);
   return bytes;
 }

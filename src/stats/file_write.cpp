@@ -49,8 +49,9 @@ class TempFile {
   TempFile(const fs::path& target, mode_t mode) {
     std::random_device random;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      name_ = target.parent_path() /
-              ("." + target.filename().string() + "." + std::to_string(random()) + ".tmp");
+      std::string name = ".";
+      name.append(target.filename().string()).append(".").append(std::to_string(random()));
+      name_ = target.parent_path() / name.append(".tmp");
       fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
       if (fd_ < 0 && errno != EEXIST) FailWithErrno();
     }

@@ -28,7 +28,8 @@ bool RenameToFreeName(const std::string& from, const std::string& to) {
 
 std::optional<std::string> MoveAside(const std::string& path) {
   for (int n = 0; n < kMaxBackups; ++n) {
-    const std::string backup = path + ".bak" + (n == 0 ? "" : "." + std::to_string(n));
+    std::string backup = path + ".bak";
+    if (n > 0) backup.append(".").append(std::to_string(n));
     if (RenameToFreeName(path, backup)) return backup;
     if (errno != EEXIST && errno != ENOTEMPTY) return std::nullopt;
   }

@@ -30,7 +30,9 @@ TEST_PACKAGES := \
   libgmock-dev \
   libbenchmark-dev \
   xvfb \
-  xauth
+  xauth \
+  libxcb1-dev \
+  libxcb-xtest0-dev
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

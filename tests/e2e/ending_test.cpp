@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <thread>
 
 #include "stats/stats_file.h"
@@ -22,13 +23,30 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The game, started in the working directory as its game folder.
+pid_t StartGame() {
+  char* argv[] = {const_cast<char*>(KN_GAME), nullptr};
+  pid_t pid = -1;
+  EXPECT_EQ(::posix_spawn(&pid, KN_GAME, nullptr, nullptr, argv, environ), 0);
+  return pid;
+}
+
+std::optional<int> WaitForExit(pid_t pid, std::chrono::seconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+    std::this_thread::sleep_for(50ms);
+  }
+  return std::nullopt;
+}
+
 // The game in a fresh game folder (the test's own), and the model of its window for the
 // places of the message panel and the cells.
 struct RunningGame {
   RunningGame() {
     test::WriteFile("Save/AutoSave.ini", stats::JoinLines(stats::FreshLines()));
-    char* argv[] = {const_cast<char*>(KN_GAME), nullptr};
-    EXPECT_EQ(::posix_spawn(&pid, KN_GAME, nullptr, nullptr, argv, environ), 0);
+    pid = StartGame();
   }
   ~RunningGame() {
     if (pid > 0 && !exit_status) {
@@ -55,13 +73,8 @@ struct RunningGame {
       }
   }
   std::optional<int> WaitForExit(std::chrono::seconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (::waitpid(pid, &status, WNOHANG) == pid) return exit_status = status;
-      std::this_thread::sleep_for(50ms);
-    }
-    return std::nullopt;
+    exit_status = kn::WaitForExit(pid, timeout);
+    return exit_status;
   }
 
   test::TestWindow model;  // also makes the game folder the working directory
@@ -91,6 +104,26 @@ TEST(EndingTheRealProgram, TheWindowManagersCloseSavesTheGame) {
 
 TEST(EndingTheRealProgram, SigtermSavesTheGame) {
   PlayThenEnd([](RunningGame& game, xcb_window_t) { ::kill(game.pid, SIGTERM); });
+}
+
+TEST(EndingTheRealProgram, ASecondGameInTheSameFolderEndsWithoutTouchingIt) {
+  RunningGame first;
+  ASSERT_TRUE(first.x.Connected());
+  ASSERT_TRUE(first.x.WaitForWindowOf(first.pid, 30s)) << "the game's window did not appear";
+  const std::string saved = test::ReadFile("Save/AutoSave.ini");
+  const pid_t second = StartGame();
+  // Its only window is the message that the statistics are in use; closing it ends the game.
+  const std::optional<xcb_window_t> message = first.x.WaitForWindowOf(second, 30s);
+  ASSERT_TRUE(message) << "the second game showed no message";
+  first.x.SendDeleteWindow(*message);
+  const std::optional<int> status = WaitForExit(second, 30s);
+  ASSERT_TRUE(status) << "the second game did not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+  EXPECT_EQ(test::ReadFile("Save/AutoSave.ini"), saved);
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("Save"))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{".lock", "AutoSave.ini"}));
 }
 
 }  // namespace

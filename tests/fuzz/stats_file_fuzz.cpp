@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,27 +18,34 @@
 
 namespace {
 
-// In memory where possible: every save syncs its file, which on a disk would slow each run
-// down to a crawl.
-std::string FuzzPath(const char* name) {
-  const std::string folder = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-  return folder + "/kn-fuzz-" + std::to_string(::getpid()) + "-" + name;
-}
+// The two files of a run, in memory where possible: every save syncs its file, which on a
+// disk would slow each run down to a crawl. They go when the fuzzer ends.
+struct FuzzFiles {
+  static std::string PathOf(const char* name) {
+    const std::string folder = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    return folder + "/kn-fuzz-" + std::to_string(::getpid()) + "-" + name;
+  }
+  ~FuzzFiles() {
+    std::remove(input.c_str());
+    std::remove(output.c_str());
+  }
+  const std::string input = PathOf("in.ini");
+  const std::string output = PathOf("out.ini");
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kn::stats;
-  static const std::string input = FuzzPath("in.ini");
-  static const std::string output = FuzzPath("out.ini");
-  std::ofstream(input, std::ios::binary | std::ios::trunc)
+  static const FuzzFiles files;
+  std::ofstream(files.input, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
   static StatsView view;
   kn::ui::ValueList setup{"Setup", {}};
   Statistics statistics(setup, view);
   try {
-    statistics.GetStore().LoadFile(input);
+    statistics.GetStore().LoadFile(files.input);
   } catch (const FileOpenError&) {
     if (size <= kMaxStatsFileBytes) std::abort();  // just written: it must be readable
     return 0;
@@ -53,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           AddWinBonus(static_cast<std::int32_t>(size), statistics.Counters(), level);
       RecordResult(statistics, level, result, score, static_cast<std::int64_t>(size) * 997, rnd);
     }
-  statistics.GetStore().SaveFile(output);
-  statistics.GetStore().LoadFile(output);  // what the game writes, it reads back
+  statistics.GetStore().SaveFile(files.output);
+  statistics.GetStore().LoadFile(files.output);  // what the game writes, it reads back
   return 0;
 }

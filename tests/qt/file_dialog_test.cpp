@@ -15,17 +15,18 @@
 namespace kn::ui::qt {
 namespace {
 
-QStringList Listed(const QFileDialog& qdialog) {
+// The names listed, sorted and joined: "B.INI, a.ini".
+std::string Listed(const QFileDialog& qdialog) {
   const auto* view = qdialog.findChild<QListView*>("listView");
   QStringList names;
   for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
     names << view->model()->index(row, 0, view->rootIndex()).data().toString();
   names.sort();
-  return names;
+  return names.join(", ").toStdString();
 }
 
 // The file system model fills in the background: wait until it shows what is expected.
-QStringList ListedOnceSettled(const QFileDialog& qdialog, const QStringList& expected) {
+std::string ListedOnceSettled(const QFileDialog& qdialog, const std::string& expected) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (Listed(qdialog) != expected && std::chrono::steady_clock::now() < deadline)
     QTest::qWait(20);
@@ -40,10 +41,9 @@ TEST(FileDialogs, AllFilesListsEveryFileAndIniFilesTheIniFilesOnly) {
   for (const FileDialog* dialog : {&w.form.statsCommands.OD, &w.form.statsCommands.SD}) {
     QFileDialog qdialog;
     QtDialogHost::Configure(qdialog, *dialog);
-    const QStringList ini{"B.INI", "a.ini"};
-    EXPECT_EQ(ListedOnceSettled(qdialog, ini), ini);
+    EXPECT_EQ(ListedOnceSettled(qdialog, "B.INI, a.ini"), "B.INI, a.ini");
     qdialog.selectNameFilter(qdialog.nameFilters().at(1));
-    const QStringList all{"B.INI", "a.ini", "c.txt", "notes"};
+    const std::string all = "B.INI, a.ini, c.txt, notes";
     EXPECT_EQ(ListedOnceSettled(qdialog, all), all);
   }
 }

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   error_box.SetParent(&window);
   dialogs.SetParent(&window);
   kn::app::Ending ending(app, form.Form1, form.autoSave);
-  new kn::ui::qt::ShutdownHooks(window, [&] { return ending.CloseQuery(); });
+  new kn::ui::qt::ShutdownHooks(window, [&] { return ending.CloseQuery(); });  // the window's
   const kn::ui::qt::TerminationSignals termination([&](int) {
     if (const std::string failure = ending.EndQuietly(); !failure.empty())
       qWarning("%s", failure.c_str());

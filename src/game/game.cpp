@@ -61,16 +61,9 @@ constexpr auto kLinesThroughCell = [] {
 
 Game::Game(ui::Application& app, stats::Statistics& statistics, media::Media& media,
            media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu, int& rnd)
-    : Final(app.Loop(), "Final", kBlinkInterval),
-      Final2(app.Loop(), "Final2", kBlinkInterval),
-      Final3(app.Loop(), "Final3", kBlinkInterval),
-      app_(app),
-      statistics_(statistics),
-      media_(media),
-      clock_(clock),
-      status_bar1_(status_bar1),
-      menu_(menu),
-      rnd_(rnd) {
+    : Final(app.Loop(), "Final", kBlinkInterval), Final2(app.Loop(), "Final2", kBlinkInterval),
+      Final3(app.Loop(), "Final3", kBlinkInterval), app_(app), statistics_(statistics),
+      media_(media), clock_(clock), status_bar1_(status_bar1), menu_(menu), rnd_(rnd) {
   Inform.SetFont({"MS Sans Serif", 19, true, false, false});
   Inform.OnClick = [this] { InformClick(); };
   for (int level = 1; level <= 4; ++level) {
@@ -78,8 +71,7 @@ Game::Game(ui::Application& app, stats::Statistics& statistics, media::Media& me
     turn_timers_[level - 1] = std::make_unique<ui::Timer>(app.Loop(), l.timer, l.interval_ms);
     turn_timers_[level - 1]->OnTimer = [this, level] { TurnTimer(level); };
   }
-  for (int cell = 1; cell <= 9; ++cell)
-    board_.Cell(cell).OnClick = [this, cell] { CellClick(cell); };
+  for (int cell = 1; cell <= 9; ++cell) board_.Cell(cell).OnClick = [this, cell] { CellClick(cell); };
   Final.OnTimer = [this] { FinalTimer(); };
   Final2.OnTimer = [this] { Final2Timer(); };
   Final3.OnTimer = [this] { Final3Timer(); };
@@ -88,8 +80,7 @@ Game::Game(ui::Application& app, stats::Statistics& statistics, media::Media& me
 void Game::AddTo(ui::Form& form) {
   form.Add(Inform);
   board_.AddTo(form);
-  for (ui::Component* component :
-       std::initializer_list<ui::Component*>{&Inform, &Final, &Final2, &Final3})
+  for (ui::Component* component : std::initializer_list<ui::Component*>{&Inform, &Final, &Final2, &Final3})
     form.Register(*component);
   for (auto& timer : turn_timers_) form.Register(*timer);
 }
@@ -101,9 +92,7 @@ void Game::N2Click() {
   const std::string date = ui::DateToStr(game_date_);
   if (statistics_.Counters().TotalGames == 0)
     store.PutValue(stats::Row(stats::kRowDateBegin).key, date);
-  statistics_.View()
-      .ValueLabel(stats::kRowDateBegin)
-      .SetCaption(store.RowValue(stats::kRowDateBegin));
+  statistics_.View().ValueLabel(stats::kRowDateBegin).SetCaption(store.RowValue(stats::kRowDateBegin));
   store.PutValue(stats::Row(stats::kRowDateEnd).key, date);
   statistics_.View().ValueLabel(stats::kRowDateEnd).SetCaption(store.RowValue(stats::kRowDateEnd));
   menu_.n4.SetEnabled(false);
@@ -229,13 +218,9 @@ void Game::BlinkRaised(const char* mark) {
   }
 }
 
-void Game::FinalTimer() {
-  BlinkRaised(kCross);
-}
+void Game::FinalTimer() { BlinkRaised(kCross); }
 
-void Game::Final2Timer() {
-  BlinkRaised(kNought);
-}
+void Game::Final2Timer() { BlinkRaised(kNought); }
 
 void Game::Final3Timer() {
   for (int cell = 1; cell <= 9; ++cell) {

@@ -41,12 +41,9 @@ void WriteShares(Statistics& statistics, const LevelRows& rows) {
 
 int OutcomeRow(const LevelRows& rows, Result result) {
   switch (result) {
-    case Result::kLoss:
-      return rows.losses;
-    case Result::kWin:
-      return rows.wins;
-    case Result::kDraw:
-      return rows.draws;
+    case Result::kLoss: return rows.losses;
+    case Result::kWin: return rows.wins;
+    case Result::kDraw: return rows.draws;
   }
   return rows.draws;
 }

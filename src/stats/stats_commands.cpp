@@ -27,15 +27,13 @@ std::vector<int> ResetOrder() {
 
 }  // namespace
 
-StatsCommands::StatsCommands(ui::Application& app, Statistics& statistics, const AutoSave& autosave,
-                             Window window)
+StatsCommands::StatsCommands(ui::Application& app, Statistics& statistics,
+                             const AutoSave& autosave, Window window)
     : OD("OD", DialogSettings(ui::FileDialog::Kind::kOpen, "Открытие своей статистики:"),
          app.Dialogs()),
       SD("SD", DialogSettings(ui::FileDialog::Kind::kSave, "Сохранение своей статистики:"),
          app.Dialogs()),
-      statistics_(statistics),
-      autosave_(autosave),
-      window_(std::move(window)) {}
+      statistics_(statistics), autosave_(autosave), window_(std::move(window)) {}
 
 void StatsCommands::AddTo(ui::Form& form) {
   form.Register(OD);

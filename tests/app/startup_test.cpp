@@ -52,16 +52,10 @@ TEST(Startup, DesignTimersAndMenu) {
     int interval;
     bool enabled;
   };
-  for (const TimerCase& t : {TimerCase{"Slojnost1", 250, false},
-                             {"Slojnost2", 500, false},
-                             {"Slojnost3", 750, false},
-                             {"Slojnost4", 1000, false},
-                             {"Final", 500, false},
-                             {"Final2", 500, false},
-                             {"Final3", 500, false},
-                             {"Timer", 1000, false},
-                             {"Fon", 1, false},
-                             {"Kontroler", 1, true}}) {
+  for (const TimerCase& t : {TimerCase{"Slojnost1", 250, false}, {"Slojnost2", 500, false},
+                             {"Slojnost3", 750, false}, {"Slojnost4", 1000, false},
+                             {"Final", 500, false}, {"Final2", 500, false}, {"Final3", 500, false},
+                             {"Timer", 1000, false}, {"Fon", 1, false}, {"Kontroler", 1, true}}) {
     auto* timer = dynamic_cast<ui::Timer*>(w.form.Form1.FindComponent(t.name));
     ASSERT_NE(timer, nullptr) << t.name;
     EXPECT_EQ(timer->Interval(), t.interval) << t.name;
@@ -84,10 +78,8 @@ TEST(Startup, DesignTimersAndMenu) {
 
 TEST(Startup, LoadsAValidFileIntoViewAndCounters) {
   TestWindow w;
-  WriteFile(kAutoSave, StatsFileWith({{3, "max chislo_1=7"},
-                                      {7, "Max Games_1=3"},
-                                      {23, "ProcentA1=37"},
-                                      {39, "Total Games=3"}}));
+  WriteFile(kAutoSave, StatsFileWith({{3, "max chislo_1=7"}, {7, "Max Games_1=3"},
+                                      {23, "ProcentA1=37"}, {39, "Total Games=3"}}));
   w.Create();
   EXPECT_EQ(w.Label("Label2"), "7");
   EXPECT_EQ(w.Label("Label10"), "3");

@@ -17,9 +17,7 @@
 namespace kn {
 namespace {
 
-std::uint64_t Seed() {
-  return 2026;
-}
+std::uint64_t Seed() { return 2026; }
 
 struct RealWindow {
   RealWindow() : app({clock, random, errors, dialogs, media}), form(app) {
@@ -85,9 +83,8 @@ TEST(EndToEnd, AWholeGameAtLevelOneIsPlayedByClicking) {
   QTest::qWait(100);
   EXPECT_EQ(w.window->Client()->size(), QSize(725, 376));
   EXPECT_FALSE(w.window->WidgetOf(w.form.StatusBar2)->isVisible());
-  EXPECT_EQ(
-      static_cast<QLabel*>(w.window->WidgetOf(w.form.statsView.LabelNamed("Label32")))->text(),
-      "1");
+  EXPECT_EQ(static_cast<QLabel*>(w.window->WidgetOf(w.form.statsView.LabelNamed("Label32")))->text(),
+            "1");
   if (const char* shot = std::getenv("KN_SCREENSHOT")) w.window->grab().save(shot);
 }
 

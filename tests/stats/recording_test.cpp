@@ -1,9 +1,8 @@
-#include "stats/recording.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "stats/recording.h"
 #include "stats/statistics.h"
 #include "stats/stats_file.h"
 #include "support/test_window.h"

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   }
   kn::app::TForm1 form(app);
   form.FormCreate();
+  kn::app::Ending ending(app, form.Form1, form.autoSave);
 
   // The watch over the background and video files would wake the program every 16 ms to
   // look at four files. Here the file system says when they change instead, so the idle
@@ -53,8 +54,8 @@ int main(int argc, char** argv) {
   kn::ui::qt::QtWindow window(app, form.Form1, &media);
   error_box.SetParent(&window);
   dialogs.SetParent(&window);
-  kn::app::Ending ending(app, form.Form1, form.autoSave);
-  new kn::ui::qt::ShutdownHooks(window, [&] { return ending.CloseQuery(); });  // the window's
+  // Every ending saves as "Выход" does; the hooks belong to the window.
+  new kn::ui::qt::ShutdownHooks(window, [&] { return ending.CloseQuery(); });
   const kn::ui::qt::TerminationSignals termination([&](int) {
     if (const std::string failure = ending.EndQuietly(); !failure.empty())
       qWarning("%s", failure.c_str());

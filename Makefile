@@ -40,7 +40,8 @@ TEST_PACKAGES := \
   appstream \
   groff-base \
   dpkg-dev \
-  libxcb1-dev
+  libxcb1-dev \
+  libxcb-xtest0-dev
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

@@ -1,16 +1,12 @@
 #include "app/form1.h"
 
-#include <filesystem>
-
-#include "stats/stats_file.h"
-
 namespace kn::app {
 
 TForm1::TForm1(ui::Application& app)
     : clock(app, Form1, StatusBar1, StatusBar2),
       media(app, N7, N8, Rnd),
       game(app, statistics, media, clock, StatusBar1, {N4, {&N11, &N21, &N31, &N41}}, Rnd),
-      statsCommands(app, statistics, {Form1, N9, StatusBar2, kCaption}),
+      statsCommands(app, statistics, autoSave, {Form1, N9, StatusBar2, kCaption}),
       app_(app) {
   Form1.SetCaption(kCaption);
   Setup.SetVisible(false);
@@ -60,41 +56,11 @@ void TForm1::FormCreate() {
   game.GetBoard().LockBoard();
   game.Inform.SetFontColor(ui::clBlack);
   StatusBar1.SetPanelText(0, "Программа загружена");
-  LoadAutoSave();
-}
-
-// A missing file starts fresh statistics quietly; an unreadable or refused one is reported,
-// and a refused one is kept beside as .bak before the next exit overwrites it.
-void TForm1::LoadAutoSave() {
-  stats::Store& store = statistics.GetStore();
-  std::error_code error;
-  if (!std::filesystem::exists(stats::kAutoSavePath, error)) {
-    store.MakeFresh();
-  } else {
-    try {
-      store.LoadFile(stats::kAutoSavePath);
-    } catch (const stats::LayoutError& refused) {
-      const std::string backup = std::string(stats::kAutoSavePath) + ".bak";
-      std::filesystem::copy_file(stats::kAutoSavePath, backup,
-                                 std::filesystem::copy_options::overwrite_existing, error);
-      app_.ShowError(std::string(refused.what()) +
-                     (error ? "" : "\nФайл сохранён как «" + backup + "»; статистика начата заново."));
-      store.MakeFresh();
-    } catch (const stats::FileOpenError& unreadable) {
-      app_.ShowError(std::string(unreadable.what()) + "\nСтатистика начата заново.");
-      store.MakeFresh();
-    }
-  }
-  statistics.RefreshStatsView();
-  statistics.ReadStatsFromStore();
+  if (const std::string message = autoSave.Load(); !message.empty()) app_.ShowError(message);
 }
 
 void TForm1::N3Click() {
-  // Without its folder the exit would lose the run's statistics.
-  std::error_code ignored;  // a folder that cannot be made shows up as the save's error
-  std::filesystem::create_directory(std::filesystem::path(stats::kAutoSavePath).parent_path(),
-                                    ignored);
-  statistics.GetStore().SaveFile(stats::kAutoSavePath);
+  autoSave.Save();
   Form1.Close();
 }
 

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "media/game_clock.h"
 #include "media/media.h"
+#include "stats/autosave.h"
 #include "stats/statistics.h"
 #include "stats/stats_commands.h"
 #include "stats/stats_view.h"
@@ -68,6 +69,7 @@ class TForm1 {
 
   stats::StatsView statsView;
   stats::Statistics statistics{Setup, statsView};
+  stats::AutoSave autoSave{statistics};
   media::GameClock clock;
   media::Media media;
   game::Game game;
@@ -76,7 +78,6 @@ class TForm1 {
  private:
   void BuildMenu();
   void SelectLevel(int level);
-  void LoadAutoSave();
 
   ui::Application& app_;
   std::array<ui::MenuItem*, 4> level_items_{&N11, &N21, &N31, &N41};

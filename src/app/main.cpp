@@ -3,17 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "app/ending.h"
 #include "app/form1.h"
 #include "app/game_folder.h"
 #include "app/installed_files.h"
 #include "media/media_files.h"
 #include "media/media_pack.h"
+#include "stats/game_folder_lock.h"
 #include "ui/data_lookup.h"
 #include "ui/qt/first_frame.h"
 #include "ui/qt/qt_desktop.h"
 #include "ui/qt/qt_file_watch.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_shutdown.h"
+#include "ui/qt/qt_signals.h"
 #include "ui/qt/qt_window.h"
 #include "ui/qt/widgets.h"
 
@@ -45,8 +49,14 @@ int main(int argc, char** argv) {
   kn::ui::qt::QtMediaBackend media(QString::fromStdString(installed.MediaModule().string()));
   kn::ui::Application app({clock, random, error_box, dialogs, media});
 
+  const kn::stats::GameFolderLock folder_lock;
+  if (folder_lock.HeldByAnotherGame()) {
+    error_box.Show(kn::stats::GameFolderLock::InUseMessage());
+    return 1;
+  }
   kn::app::TForm1 form(app);
   form.FormCreate();
+  kn::app::Ending ending(app, form.Form1, form.autoSave);
 
   // The watch over the background and video files would wake the program every 16 ms to
   // look at four files. Here the file system says when they change instead, so the idle
@@ -64,6 +74,13 @@ int main(int argc, char** argv) {
   kn::ui::qt::QtWindow window(app, form.Form1, &media);
   error_box.SetParent(&window);
   dialogs.SetParent(&window);
+  // Every ending saves as "Выход" does; the hooks belong to the window.
+  new kn::ui::qt::ShutdownHooks(window, [&] { return ending.CloseQuery(); });
+  const kn::ui::qt::TerminationSignals termination([&](int) {
+    if (const std::string failure = ending.EndQuietly(); !failure.empty())
+      qWarning("%s", failure.c_str());
+    QCoreApplication::exit(0);
+  });
   kn::ui::qt::QtLoopDriver driver(app.Loop());
   window.show();
   // The media system takes a while to start: on its own thread once the window shows, so

@@ -197,7 +197,8 @@ void Game::EndGame(int level, Outcome outcome) {
     media_.ShowVideo(ending.clip);
     blink.SetEnabled(!media_.VideoOn());
   }
-  if (outcome == Outcome::kPlayerWins) chislo_ += stats::WinBonus(statistics_.Counters(), level);
+  if (outcome == Outcome::kPlayerWins)
+    chislo_ = stats::AddWinBonus(chislo_, statistics_.Counters(), level);
   Inform.SetFontColor(ending.color);
   Inform.SetCaption(ending.message);
   menu_.n4.SetEnabled(true);

@@ -1,5 +1,6 @@
 #include "stats/recording.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "ui/convert.h"
@@ -11,15 +12,21 @@ std::int32_t& Field(Statistics& statistics, int row) {
   return statistics.Counters().*Row(row).field;
 }
 
-// Counts come from files a player may edit; they stop at the largest value instead of
-// wrapping round.
-void Increment(Statistics& statistics, int row) {
-  const std::int32_t value = Field(statistics, row);
-  statistics.Write(row, value == std::numeric_limits<std::int32_t>::max() ? value : value + 1);
+// The numbers come from files a player may edit, so any 32-bit value can meet any other:
+// the arithmetic is done in 64 bits, and a result stops at the 32-bit bounds instead of
+// wrapping round, so that every value written loads again.
+std::int32_t Saturated(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+void Increment(Statistics& statistics, int row) {
+  statistics.Write(row, Saturated(std::int64_t{Field(statistics, row)} + 1));
+}
+
+// A hand-made file can hold more wins than games, so a share can pass 100.
 std::int32_t Share(std::int32_t part, std::int32_t whole) {
-  return static_cast<std::int32_t>(static_cast<std::int64_t>(part) * 100 / whole);
+  return Saturated(std::int64_t{part} * 100 / whole);
 }
 
 // Win, loss and draw shares of a block of rows; the draw share takes the rounding loss.
@@ -29,7 +36,7 @@ void WriteShares(Statistics& statistics, const LevelRows& rows) {
   statistics.Write(rows.win_share, wins);
   const std::int32_t losses = Share(Field(statistics, rows.losses), games);
   statistics.Write(rows.loss_share, losses);
-  statistics.Write(rows.draw_share, 100 - wins - losses);
+  statistics.Write(rows.draw_share, Saturated(std::int64_t{100} - wins - losses));
 }
 
 int OutcomeRow(const LevelRows& rows, Result result) {
@@ -74,8 +81,9 @@ void RecordTime(Statistics& statistics, int row, bool shorter, std::int64_t game
 
 }  // namespace
 
-std::int32_t WinBonus(const Stats& stats, int level) {
-  return 2 * (stats.*Row(RowsOfLevel(level).win_share).field);
+std::int32_t AddWinBonus(std::int32_t score, const Stats& stats, int level) {
+  const std::int64_t share = stats.*Row(RowsOfLevel(level).win_share).field;
+  return Saturated(score + 2 * share);
 }
 
 void RecordResult(Statistics& statistics, int level, Result result, std::int32_t score,

@@ -27,12 +27,13 @@ std::vector<int> ResetOrder() {
 
 }  // namespace
 
-StatsCommands::StatsCommands(ui::Application& app, Statistics& statistics, Window window)
+StatsCommands::StatsCommands(ui::Application& app, Statistics& statistics,
+                             const AutoSave& autosave, Window window)
     : OD("OD", DialogSettings(ui::FileDialog::Kind::kOpen, "Открытие своей статистики:"),
          app.Dialogs()),
       SD("SD", DialogSettings(ui::FileDialog::Kind::kSave, "Сохранение своей статистики:"),
          app.Dialogs()),
-      statistics_(statistics), window_(std::move(window)) {}
+      statistics_(statistics), autosave_(autosave), window_(std::move(window)) {}
 
 void StatsCommands::AddTo(ui::Form& form) {
   form.Register(OD);
@@ -51,7 +52,7 @@ void StatsCommands::N9Click() {
 void StatsCommands::N6Click() {
   Store& store = statistics_.GetStore();
   for (int row : ResetOrder()) store.PutValue(Row(row).key, Row(row).reset);
-  if (OD.FileName().empty() && SD.FileName().empty()) store.SaveFile(kAutoSavePath);
+  if (OD.FileName().empty() && SD.FileName().empty()) autosave_.Save();
   if (file_from_load_ == 1 && !OD.FileName().empty()) SaveAndReadBack(OD.FileName());
   if (file_from_load_ == 0 && !SD.FileName().empty()) SaveAndReadBack(SD.FileName());
   statistics_.RefreshStatsView();

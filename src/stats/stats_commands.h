@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "stats/autosave.h"
 #include "stats/statistics.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/file_dialog.h"
 
 namespace kn::stats {
-
-inline constexpr const char* kAutoSavePath = "Save/AutoSave.ini";
 
 // The statistics commands of the menu: show or hide the view, reset, load, save, save as.
 class StatsCommands {
@@ -20,7 +19,8 @@ class StatsCommands {
     ui::StatusBar& status_bar2;
     std::string caption;  // the window's caption before a file name is added
   };
-  StatsCommands(ui::Application& app, Statistics& statistics, Window window);
+  StatsCommands(ui::Application& app, Statistics& statistics, const AutoSave& autosave,
+                Window window);
   void AddTo(ui::Form& form);
 
   void N9Click();
@@ -40,6 +40,7 @@ class StatsCommands {
   void ShowFileInCaption(const std::string& path);
 
   Statistics& statistics_;
+  const AutoSave& autosave_;
   Window window_;
   int file_from_load_ = 0;
 };

@@ -1,11 +1,5 @@
 #include "stats/stats_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-
 #include "stats/stat_rows.h"
 #include "ui/convert.h"
 
@@ -15,7 +9,14 @@ namespace {
 constexpr std::string_view kHeader1 = "[Krestiki-noliki]";
 constexpr std::string_view kHeader2 = "; Statistics file, version 1.2";
 
-std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+// A value quoted in a message, cut short so that a huge one cannot flood the error box. The
+// cut never splits a UTF-8 character.
+std::string QuotedValue(std::string_view value) {
+  if (value.size() <= kQuotedValueBytes) return Quoted(value);
+  std::size_t end = kQuotedValueBytes;
+  while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+  return Quoted(std::string(value.substr(0, end)) + "…");
+}
 
 [[noreturn]] void Refuse(const std::string& path, int row, const std::string& what) {
   throw LayoutError("Файл " + Quoted(path) + " не является файлом статистики: строка " +
@@ -29,7 +30,7 @@ void CheckValue(const StatRow& row, std::string_view value, const std::string& p
     case ValueForm::kCount: {
       std::int32_t number = 0;
       if (!ui::TryStrToInt(value, number))
-        Refuse(path, row.row, Quoted(value) + " не является целым числом");
+        Refuse(path, row.row, QuotedValue(value) + " не является целым числом");
       if (row.form == ValueForm::kCount && number < 0)
         Refuse(path, row.row, "счётчик не может быть отрицательным");
       return;
@@ -37,7 +38,7 @@ void CheckValue(const StatRow& row, std::string_view value, const std::string& p
     case ValueForm::kTime: {
       std::int64_t ms = 0;
       if (value != row.reset && !ui::TryStrToTime(value, ms))
-        Refuse(path, row.row, Quoted(value) + " не является временем");
+        Refuse(path, row.row, QuotedValue(value) + " не является временем");
       return;
     }
     case ValueForm::kDate:
@@ -89,23 +90,10 @@ bool SameKey(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::vector<std::string> ReadLinesFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
+std::string JoinLines(const std::vector<std::string>& lines) {
   std::string bytes;
-  bool ok = fd >= 0;
-  char buffer[16384];
-  while (ok) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;  // a directory or a read error fails here
-      break;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  if (fd >= 0) ::close(fd);
-  if (!ok) throw FileOpenError("Не удаётся открыть файл " + Quoted(path) + ".");
-  return SplitLines(bytes);
+  for (const std::string& line : lines) bytes.append(line).append("\r\n");
+  return bytes;
 }
 
 void CheckLayout(const std::vector<std::string>& lines, const std::string& path) {
@@ -116,32 +104,12 @@ void CheckLayout(const std::vector<std::string>& lines, const std::string& path)
     if (IsKey(NameOf(lines[row - 1]))) Refuse(path, row, "строка заголовка содержит ключ");
   for (const StatRow& row : kStatRows) {
     const std::string& line = lines[row.row - 1];
+    if (line.size() > kMaxRowBytes)
+      Refuse(path, row.row, "строка длиннее " + std::to_string(kMaxRowBytes) + " байт");
     if (!SameKey(NameOf(line), row.key))
       Refuse(path, row.row, "ожидался ключ " + Quoted(row.key));
     CheckValue(row, ValueOf(line), path);
   }
-}
-
-void WriteLinesFile(const std::string& path, const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  const std::string temp = path + ".tmp";
-  auto fail = [&] {
-    std::remove(temp.c_str());
-    throw ui::Error("Не удаётся создать файл " + Quoted(path) + ".");
-  };
-  const int fd = path.empty() ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) throw ui::Error("Не удаётся создать файл " + Quoted(path) + ".");
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  const bool written = done == bytes.size() && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !written) fail();
-  if (std::rename(temp.c_str(), path.c_str()) != 0) fail();
 }
 
 std::vector<std::string> FreshLines() {

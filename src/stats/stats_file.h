@@ -4,21 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/error.h"
+#include "stats/file_errors.h"
 
 namespace kn::stats {
 
-// A file that cannot be opened for reading.
-class FileOpenError : public ui::Error {
- public:
-  using ui::Error::Error;
-};
-
-// A file that opens but does not hold the statistics layout; nothing of it is taken.
-class LayoutError : public ui::Error {
- public:
-  using ui::Error::Error;
-};
+// Longer lines are no statistics; a row that long is refused.
+inline constexpr std::size_t kMaxRowBytes = 4096;
+// How much of a refused value a message quotes.
+inline constexpr std::size_t kQuotedValueBytes = 40;
 
 // Cuts bytes into lines at CR, LF and CR LF; a NUL ends the text, and text after the last
 // line break does not make an extra empty line.
@@ -28,12 +21,11 @@ std::string_view NameOf(std::string_view line);
 std::string_view ValueOf(std::string_view line);
 bool SameKey(std::string_view a, std::string_view b);
 
-std::vector<std::string> ReadLinesFile(const std::string& path);
+// Every line followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
 // Throws LayoutError naming the file, the line and what is wrong with it.
 void CheckLayout(const std::vector<std::string>& lines, const std::string& path);
-// Writes every line followed by CR LF through a temporary file beside the target and a
-// rename, so a crash or a full disk never leaves half a file.
-void WriteLinesFile(const std::string& path, const std::vector<std::string>& lines);
 
 // The content of a fresh statistics file: our two header lines, then every key with its
 // reset value in row order.

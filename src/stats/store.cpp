@@ -1,17 +1,26 @@
 #include "stats/store.h"
 
+#include <new>
+
+#include "stats/file_read.h"
+#include "stats/file_write.h"
 #include "stats/stats_file.h"
 #include "ui/error.h"
 
 namespace kn::stats {
 
 void Store::LoadFile(const std::string& path) {
-  std::vector<std::string> lines = ReadLinesFile(path);
-  CheckLayout(lines, path);
-  setup_.Lines() = std::move(lines);
+  try {
+    std::vector<std::string> lines = SplitLines(ReadStatsFileBytes(path));
+    CheckLayout(lines, path);
+    setup_.Lines() = std::move(lines);
+  } catch (const std::bad_alloc&) {
+    // Out of memory is one more reason to refuse a file, not to end the game.
+    throw LayoutError("Файл " + Quoted(path) + " не загружен: недостаточно памяти.");
+  }
 }
 
-void Store::SaveFile(const std::string& path) const { WriteLinesFile(path, setup_.Lines()); }
+void Store::SaveFile(const std::string& path) const { ReplaceFile(path, JoinLines(setup_.Lines())); }
 
 std::string Store::RowValue(int row) const {
   const auto& lines = setup_.Lines();

@@ -13,8 +13,9 @@ class Store {
   explicit Store(ui::ValueList& setup) : setup_(setup) {}
 
   // Takes the file's lines only when the whole file holds the statistics layout; a file
-  // that cannot be opened or is refused leaves the store as it was.
+  // that cannot be read or is refused leaves the store as it was.
   void LoadFile(const std::string& path);
+  // Replaces the file whole (see ReplaceFile).
   void SaveFile(const std::string& path) const;
   // Empty text on an empty store; fails past the end of a non-empty one.
   std::string RowValue(int row) const;

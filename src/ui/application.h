@@ -30,6 +30,7 @@ class Application : public Component, public Dispatcher {
   // Runs a handler; an error it throws goes to the error box and the program goes on.
   void Dispatch(const std::function<void()>& handler) override;
   void ShowError(const std::string& message) { services_.error_box.Show(message); }
+  bool AskError(const std::string& message) { return services_.error_box.Ask(message); }
 
   EventLoop& Loop() { return loop_; }
   const Clock& GetClock() const { return services_.clock; }

@@ -16,6 +16,8 @@ class ErrorBox {
  public:
   virtual ~ErrorBox() = default;
   virtual void Show(const std::string& message) = 0;
+  // The error box with the answers "Да" and "Нет"; true for "Да".
+  virtual bool Ask(const std::string& message) = 0;
 };
 
 }  // namespace kn::ui

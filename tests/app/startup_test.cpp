@@ -121,16 +121,18 @@ TEST(Startup, ARefusedFileIsKeptAsBakAndReported) {
   EXPECT_EQ(ReadFile("Save/AutoSave.ini.bak"), bad);
 }
 
-TEST(Startup, AnUnreadableFileIsReportedAndStartsFresh) {
+TEST(Startup, AnUnreadableFileIsMovedAsideAndReported) {
   TestWindow w;
   std::filesystem::create_directories(kAutoSave);  // a folder where the file should be
   w.Create();
   ASSERT_EQ(w.errors.messages.size(), 1u);
-  EXPECT_NE(w.errors.messages[0].find("Save/AutoSave.ini"), std::string::npos);
+  for (const char* part : {"«Save/AutoSave.ini»: это папка", "«Save/AutoSave.ini.bak»"})
+    EXPECT_NE(w.errors.messages[0].find(part), std::string::npos) << w.errors.messages[0];
+  EXPECT_TRUE(std::filesystem::is_directory("Save/AutoSave.ini.bak"));
   EXPECT_EQ(w.form.statistics.GetStore().Lines(), stats::FreshLines());
-  w.Choose(w.form.N3);  // cannot be written either: the window stays open
-  EXPECT_EQ(w.errors.messages.size(), 2u);
-  EXPECT_FALSE(w.form.Form1.Closed());
+  w.Choose(w.form.N3);
+  EXPECT_EQ(ReadFile(kAutoSave), FreshBytes());
+  EXPECT_TRUE(w.form.Form1.Closed());
 }
 
 TEST(Shutdown, ExitWritesEveryLineBackByteExact) {

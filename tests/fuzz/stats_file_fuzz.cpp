@@ -1,26 +1,67 @@
-// libFuzzer target: any bytes as a statistics file must load or be refused with a message,
-// and an accepted file must always refresh the view and the counters.
+// libFuzzer target: any bytes as a statistics file, read from disk, must load or be refused
+// with a message. An accepted file must refresh the view and the counters, record a won, a
+// lost and a drawn game at every level without fault, and save to a file that loads again.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
-#include "stats/stats_file.h"
+#include "stats/file_read.h"
+#include "stats/recording.h"
 #include "stats/statistics.h"
+#include "stats/stats_file.h"
+
+namespace {
+
+// The two files of a run, in memory where possible: every save syncs its file, which on a
+// disk would slow each run down to a crawl. They go when the fuzzer ends.
+struct FuzzFiles {
+  static std::string PathOf(const char* name) {
+    const std::string folder = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    return folder + "/kn-fuzz-" + std::to_string(::getpid()) + "-" + name;
+  }
+  ~FuzzFiles() {
+    std::remove(input.c_str());
+    std::remove(output.c_str());
+  }
+  const std::string input = PathOf("in.ini");
+  const std::string output = PathOf("out.ini");
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kn::stats;
-  std::vector<std::string> lines =
-      SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
+  static const FuzzFiles files;
+  std::ofstream(files.input, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+
+  static StatsView view;
+  kn::ui::ValueList setup{"Setup", {}};
+  Statistics statistics(setup, view);
   try {
-    CheckLayout(lines, "fuzz.ini");
+    statistics.GetStore().LoadFile(files.input);
+  } catch (const FileOpenError&) {
+    if (size <= kMaxStatsFileBytes) std::abort();  // just written: it must be readable
+    return 0;
   } catch (const LayoutError&) {
     return 0;
   }
-  static StatsView view;
-  kn::ui::ValueList setup{"Setup", {}};
-  setup.Lines() = std::move(lines);
-  Statistics statistics(setup, view);
   statistics.RefreshStatsView();    // must not throw for an accepted file
   statistics.ReadStatsFromStore();  // nor this
+  int rnd = 0;
+  for (int level = 1; level <= 4; ++level)
+    for (Result result : {Result::kWin, Result::kLoss, Result::kDraw}) {
+      const std::int32_t score =
+          AddWinBonus(static_cast<std::int32_t>(size), statistics.Counters(), level);
+      RecordResult(statistics, level, result, score, static_cast<std::int64_t>(size) * 997, rnd);
+    }
+  statistics.GetStore().SaveFile(files.output);
+  statistics.GetStore().LoadFile(files.output);  // what the game writes, it reads back
   return 0;
 }

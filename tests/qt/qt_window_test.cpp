@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -108,8 +109,12 @@ TEST_F(QtWindowTest, TheFileDialogsCarryTheirTitlesFiltersAndFolder) {
     const bool save = dialog == &w.form.statsCommands.SD;
     EXPECT_EQ(qdialog.windowTitle(), save ? QString("Сохранение своей статистики:")
                                           : QString("Открытие своей статистики:"));
-    EXPECT_EQ(qdialog.nameFilters(), (QStringList{"Ini files (*.ini)", "All files (*.*)"}));
-    EXPECT_EQ(qdialog.selectedNameFilter(), QString("Ini files (*.ini)"));
+    const auto* types = qdialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->itemText(0), QString("Ini files (*.ini)"));
+    EXPECT_EQ(types->itemText(1), QString("All files (*.*)"));
+    EXPECT_EQ(types->currentIndex(), 0);
     EXPECT_EQ(qdialog.directory().absolutePath(), QDir("Save").absolutePath());
     EXPECT_EQ(qdialog.acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     EXPECT_EQ(qdialog.defaultSuffix(), save ? QString("ini") : QString());

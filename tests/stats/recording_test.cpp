@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "stats/recording.h"
 #include "stats/statistics.h"
+#include "stats/stats_file.h"
+#include "support/test_window.h"
 #include "ui/convert.h"
 
 namespace kn::stats {
@@ -30,7 +34,7 @@ struct RecordingTest : ::testing::Test {
 };
 
 TEST_F(RecordingTest, TheFirstWinEver) {
-  EXPECT_EQ(WinBonus(statistics.Counters(), 1), 0);
+  EXPECT_EQ(AddWinBonus(12, statistics.Counters(), 1), 12);
   Record(1, Result::kWin, 12, 7'400);
   const Stats& s = statistics.Counters();
   EXPECT_EQ(s.TotalGames, 1);
@@ -70,7 +74,7 @@ TEST_F(RecordingTest, SharesAreIntegerDivisionsAndDrawsTakeTheRest) {
 
 TEST_F(RecordingTest, RecordsAndTheAverage) {
   statistics.Counters().ProcentB1 = 50;
-  EXPECT_EQ(7 + WinBonus(statistics.Counters(), 2), 107);
+  EXPECT_EQ(AddWinBonus(7, statistics.Counters(), 2), 107);
   Record(2, Result::kWin, 107);
   EXPECT_EQ(Label("Label13"), "107");
   Record(2, Result::kLoss, 107);  // equal: no new record
@@ -110,6 +114,54 @@ TEST_F(RecordingTest, CountsStopAtTheirLargestValue) {
   Record(1, Result::kWin, 1);
   EXPECT_EQ(Key("Total Games"), "2147483647");
   EXPECT_EQ(Key("Total Procent1"), "100");
+}
+
+TEST_F(RecordingTest, TheWinBonusOfAnyLoadedShareStaysWithin32Bits) {
+  struct Case {
+    std::int32_t share, score, expected;
+  };
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  for (const Case& c : {Case{2'000'000'000, 7, kMax}, Case{kMax, kMax, kMax}, Case{kMin, 7, kMin},
+                        Case{-5, 7, -3}, Case{1'000'000'000, -100, 1'999'999'900}}) {
+    statistics.Counters().ProcentD1 = c.share;
+    EXPECT_EQ(AddWinBonus(c.score, statistics.Counters(), 4), c.expected) << c.share;
+  }
+}
+
+// Whatever the load accepts, a won, a lost and a drawn game at every level are recorded
+// without overflow, and what they write loads again.
+TEST(RecordingOfLoadedExtremes, StaysDefinedAndLoadsAgain) {
+  const std::string kMax = "2147483647", kMin = "-2147483648";
+  std::vector<std::pair<int, std::string>> largest, lopsided;
+  for (const StatRow& row : kStatRows) {
+    if (row.form == ValueForm::kTime || row.form == ValueForm::kDate) continue;
+    largest.emplace_back(row.row, std::string(row.key) + "=" + kMax);
+    const bool wins = row.key.starts_with("Victory") || row.key == "Total Victory";
+    const bool count = row.form == ValueForm::kCount;
+    lopsided.emplace_back(row.row, std::string(row.key) + "=" + (wins ? kMax : count ? "0" : kMin));
+  }
+  for (const auto& rows : {largest, lopsided}) {
+    test::TempDir dir;
+    std::vector<std::string> lines = FreshLines();
+    for (const auto& [row, text] : rows) lines[row - 1] = text;
+    test::WriteFile("extreme.ini", JoinLines(lines));
+    ui::ValueList setup{"Setup", {}};
+    StatsView view;
+    Statistics statistics(setup, view);
+    statistics.GetStore().LoadFile("extreme.ini");
+    statistics.RefreshStatsView();
+    statistics.ReadStatsFromStore();
+    int rnd = 0;
+    for (int level = 1; level <= 4; ++level)
+      for (Result result : {Result::kWin, Result::kLoss, Result::kDraw}) {
+        const std::int32_t score = AddWinBonus(12, statistics.Counters(), level);
+        RecordResult(statistics, level, result, score, 5'000, rnd);
+      }
+    statistics.GetStore().SaveFile("after.ini");
+    EXPECT_NO_THROW(statistics.GetStore().LoadFile("after.ini"));
+    EXPECT_NO_THROW(statistics.ReadStatsFromStore());
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -155,6 +156,33 @@ TEST(StatsFiles, ARefusedLoadChangesNothing) {
   EXPECT_EQ(run.form.Form1.Caption(), "Крестики-нолики");
   EXPECT_EQ(run.FileFromLoad(), 1);
   EXPECT_EQ(run.form.statsCommands.OD.FileName(), "bad.ini");
+}
+
+TEST(StatsFiles, LoadingAPipeOrADeviceNeitherWaitsNorChangesAnything) {
+  ProgramRun run({{"Save/AutoSave.ini", kPlayed}});
+  ASSERT_EQ(::mkfifo("pipe.ini", 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", "zero.ini");
+  const auto lines = run.form.statistics.GetStore().Lines();
+  run.Load("pipe.ini");
+  run.Load("zero.ini");
+  ASSERT_EQ(run.errors.messages.size(), 2u);
+  for (const std::string& message : run.errors.messages)
+    EXPECT_NE(message.find("это не обычный файл"), std::string::npos) << message;
+  EXPECT_EQ(run.form.statistics.GetStore().Lines(), lines);
+  EXPECT_EQ(run.form.Form1.Caption(), "Крестики-нолики");
+}
+
+TEST(PermissionsStatsFiles, SaveAsOverAWriteProtectedFileWritesNothing) {
+  KN_SKIP_AS_ROOT();
+  ProgramRun run({{"A.ini", kPlayed}});
+  ASSERT_EQ(::chmod("A.ini", 0444), 0);
+  run.SaveAs("A.ini");
+  ASSERT_EQ(run.errors.messages.size(), 1u);
+  EXPECT_NE(run.errors.messages[0].find("Не удаётся создать файл «A.ini»: файл защищён от записи"),
+            std::string::npos)
+      << run.errors.messages[0];
+  EXPECT_EQ(ReadFile("A.ini"), kPlayed);
+  EXPECT_EQ(run.form.Form1.Caption(), "Крестики-нолики");
 }
 
 TEST(StatsView, ShowingWidensTheWindowAndHidesTheSecondStatusBar) {

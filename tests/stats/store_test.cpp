@@ -111,19 +111,6 @@ TEST(StatsFile, WritesEveryLineBackByteForByteWithCrLf) {
   EXPECT_EQ(ReadFile("out.ini").substr(0, 10), "[Head]\r\n\r\n");
 }
 
-TEST(StatsFile, AFailedWriteLeavesNothingBehind) {
-  test::TempDir dir;
-  ui::ValueList setup{"Setup", {}};
-  Store store(setup);
-  store.MakeFresh();
-  EXPECT_THROW(store.SaveFile("missing/out.ini"), ui::Error);
-  EXPECT_THROW(store.SaveFile(""), ui::Error);
-  WriteFile("keep.ini", "old");
-  std::filesystem::create_directory("keep.ini.tmp");  // the temporary cannot be made
-  EXPECT_THROW(store.SaveFile("keep.ini"), ui::Error);
-  EXPECT_EQ(ReadFile("keep.ini"), "old");
-}
-
 TEST(StatsFile, ShippedTemplateIsTheFreshStore) {
   std::string expected;
   for (const std::string& line : FreshLines()) expected += line + "\r\n";

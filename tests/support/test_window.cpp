@@ -42,6 +42,15 @@ std::string StatsFileWith(std::initializer_list<std::pair<int, std::string>> row
   return bytes;
 }
 
+bool RecordingErrorBox::Ask(const std::string& message) {
+  messages.push_back(message);
+  if (answers.empty()) ADD_FAILURE() << "unexpected question " << message;
+  if (answers.empty()) return false;
+  const bool answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
 std::optional<std::string> ScriptedDialogs::Run(const ui::FileDialog& dialog) {
   shown.push_back(dialog.GetSettings().title);
   if (answers.empty()) ADD_FAILURE() << "unexpected dialog " << dialog.GetSettings().title;
@@ -85,6 +94,14 @@ void TestWindow::SetBoard(const std::string& cells) {
     board.Cell(cell).SetCaption(mark == '.' ? "" : std::string(1, mark));
     if (mark != '.') board.Cell(cell).SetFontColor(mark == 'X' ? ui::clBlue : ui::clRed);
   }
+}
+
+void TestWindow::WinAGame() {
+  random.Script({2});
+  Choose(form.N2);
+  SetBoard("00..X.X..");
+  ClickCell(3);
+  Advance(250);
 }
 
 }  // namespace kn::test

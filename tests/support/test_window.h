@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -10,6 +12,11 @@
 #include "ui/application.h"
 #include "ui/clock.h"
 #include "ui/random.h"
+
+// Root may read and write any file, so cases about permissions prove nothing as root; the
+// test PermissionsAsUser runs them as an unprivileged user instead.
+#define KN_SKIP_AS_ROOT() \
+  if (::geteuid() == 0) GTEST_SKIP() << "root; PermissionsAsUser runs it as another user"
 
 namespace kn::test {
 
@@ -30,10 +37,13 @@ std::string ReadFile(const std::string& path);
 // The lines of a fresh statistics file with some rows replaced: {row, "key=value"}.
 std::string StatsFileWith(std::initializer_list<std::pair<int, std::string>> rows);
 
+// Records every message; questions are answered from a script.
 class RecordingErrorBox : public ui::ErrorBox {
  public:
   void Show(const std::string& message) override { messages.push_back(message); }
-  std::vector<std::string> messages;
+  bool Ask(const std::string& message) override;
+  std::vector<std::string> messages;  // questions too
+  std::deque<bool> answers;
 };
 
 // Answers file dialogs from a script: a path, or nothing for a cancel.
@@ -64,7 +74,9 @@ class TestWindow {
  public:
   TestWindow();
 
-  void Create() { app.Dispatch([this] { form.FormCreate(); }); }
+  void Create() {
+    app.Dispatch([this] { form.FormCreate(); });
+  }
   void Advance(std::int64_t ms) { app.Loop().Advance(clock, ms); }
   // A click at a point of the client area, taken by whatever lies in front there.
   void ClickAt(int x, int y);
@@ -76,6 +88,8 @@ class TestWindow {
   std::string Board();  // nine characters, '.' for empty
   // Puts marks on the board directly: 'X', '0' or '.' for each of the nine cells.
   void SetBoard(const std::string& cells);
+  // A game at level 1 that the player opens and wins with his third "0".
+  void WinAGame();
 
   TempDir dir;
   ui::ManualClock clock;

@@ -2,14 +2,42 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kn::ui::qt {
 
+namespace {
+
+QString BoxCaption(const QWidget* parent) {
+  return parent != nullptr ? parent->windowTitle() : QString("Крестики-нолики");
+}
+
+// On the system the game was designed for "*.*" lists every file, one without a dot too;
+// in Qt that is "*". The patterns are kept out of sight, so each filter reads as designed.
+QString NameFilter(const FileFilter& filter) {
+  const QString pattern =
+      filter.pattern == "*.*" ? QString("*") : QString::fromStdString(filter.pattern);
+  return QString::fromStdString(filter.description) + " (" + pattern + ")";
+}
+
+}  // namespace
+
 void QtErrorBox::Show(const std::string& message) {
-  const QString caption = parent_ != nullptr ? parent_->windowTitle() : QString("Крестики-нолики");
-  QMessageBox box(QMessageBox::Critical, caption, QString::fromStdString(message), QMessageBox::Ok,
-                  parent_);
+  QMessageBox box(QMessageBox::Critical, BoxCaption(parent_), QString::fromStdString(message),
+                  QMessageBox::Ok, parent_);
   box.exec();
+}
+
+// "Нет" is the safe answer, so it is the default and what Esc gives.
+bool QtErrorBox::Ask(const std::string& message) {
+  QMessageBox box(QMessageBox::Critical, BoxCaption(parent_), QString::fromStdString(message),
+                  QMessageBox::NoButton, parent_);
+  QPushButton* yes = box.addButton("Да", QMessageBox::YesRole);
+  QPushButton* no = box.addButton("Нет", QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
 }
 
 void QtDialogHost::Configure(QFileDialog& qdialog, const FileDialog& dialog) {
@@ -17,8 +45,8 @@ void QtDialogHost::Configure(QFileDialog& qdialog, const FileDialog& dialog) {
   qdialog.setWindowTitle(QString::fromStdString(settings.title));
   qdialog.setDirectory(QString::fromStdString(settings.initial_dir));
   QStringList filters;
-  for (const FileFilter& filter : settings.filters)
-    filters << QString::fromStdString(filter.description);
+  for (const FileFilter& filter : settings.filters) filters << NameFilter(filter);
+  qdialog.setOption(QFileDialog::HideNameFilterDetails);
   qdialog.setNameFilters(filters);
   qdialog.selectNameFilter(filters.front());
   const bool save = settings.kind == FileDialog::Kind::kSave;

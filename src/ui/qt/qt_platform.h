@@ -16,6 +16,7 @@ class QtErrorBox : public ErrorBox {
  public:
   void SetParent(QWidget* parent) { parent_ = parent; }
   void Show(const std::string& message) override;
+  bool Ask(const std::string& message) override;
 
  private:
   QWidget* parent_ = nullptr;

@@ -1,0 +1,33 @@
+#include "app/ending.h"
+
+#include <exception>
+
+namespace kn::app {
+
+bool Ending::CloseQuery() {
+  if (form_.Closed()) return true;  // "Выход" has saved already
+  try {
+    autosave_.Save();
+    return true;
+  } catch (const std::exception& error) {
+    // A logout can ask once for the session and once more as it closes the window.
+    if (without_saving_agreed_) return true;
+    without_saving_agreed_ =
+        app_.AskError(std::string(error.what()) + "\n\nЗакрыть игру без сохранения статистики?");
+    return without_saving_agreed_;
+  }
+}
+
+std::string Ending::EndQuietly() {
+  if (form_.Closed()) return {};
+  std::string failure;
+  try {
+    autosave_.Save();
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  form_.Close();
+  return failure;
+}
+
+}  // namespace kn::app

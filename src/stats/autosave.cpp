@@ -1,0 +1,47 @@
+#include "stats/autosave.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "stats/file_errors.h"
+#include "stats/move_aside.h"
+
+namespace kn::stats {
+
+std::string AutoSave::Load() {
+  Store& store = statistics_.GetStore();
+  std::string message;
+  std::error_code error;
+  if (std::filesystem::symlink_status(kAutoSavePath, error).type() ==
+      std::filesystem::file_type::not_found) {
+    store.MakeFresh();
+  } else {
+    try {
+      store.LoadFile(kAutoSavePath);
+    } catch (const ui::Error& unread) {
+      message = unread.what();
+      if (const std::optional<std::string> backup = MoveAside(kAutoSavePath)) {
+        message += "\nФайл сохранён как " + Quoted(*backup) + "; статистика начата заново.";
+      } else {
+        refusal_ = "Статистика не сохранена: файл " + Quoted(kAutoSavePath) +
+                   " не удалось ни прочитать, ни переименовать, и он не будет перезаписан.";
+        message +=
+            "\nСтатистика начата заново, но файл не удалось переименовать: он не будет "
+            "перезаписан.";
+      }
+      store.MakeFresh();
+    }
+  }
+  statistics_.RefreshStatsView();
+  statistics_.ReadStatsFromStore();
+  return message;
+}
+
+void AutoSave::Save() const {
+  if (!refusal_.empty()) throw ui::Error(refusal_);
+  std::error_code ignored;  // a folder that cannot be made shows up as the save's error
+  std::filesystem::create_directory(std::filesystem::path(kAutoSavePath).parent_path(), ignored);
+  statistics_.GetStore().SaveFile(kAutoSavePath);
+}
+
+}  // namespace kn::stats

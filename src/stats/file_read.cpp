@@ -1,0 +1,66 @@
+#include "stats/file_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "stats/file_errors.h"
+
+namespace kn::stats {
+namespace {
+
+class ReadOnlyFile {
+ public:
+  // Without O_NONBLOCK, opening a pipe would wait for a writer forever; a regular file reads
+  // the same either way.
+  explicit ReadOnlyFile(const std::string& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
+  ~ReadOnlyFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+  int Fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::string ReadStatsFileBytes(const std::string& path) {
+  auto refused = [&](const std::string& cause) {
+    return FileOpenError("Не удаётся открыть файл " + Quoted(path) + ": " + cause + ".");
+  };
+  const ReadOnlyFile file(path);
+  if (file.Fd() < 0) throw refused(CauseOf(errno));
+  struct stat status {};
+  if (::fstat(file.Fd(), &status) != 0) throw refused(CauseOf(errno));
+  if (S_ISDIR(status.st_mode)) throw refused(CauseOf(EISDIR));
+  if (!S_ISREG(status.st_mode)) throw refused("это не обычный файл");
+  const std::string too_large = "файл больше " + std::to_string(kMaxStatsFileBytes >> 20) + " МиБ";
+  if (static_cast<std::size_t>(status.st_size) > kMaxStatsFileBytes) throw refused(too_large);
+
+  // The size can change under us (or be 0, as for files of /proc): the read is bounded on
+  // its own, the buffer growing up to one byte past the limit.
+  std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+  std::size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) {
+      if (done > kMaxStatsFileBytes) throw refused(too_large);
+      bytes.resize(std::min(2 * done + 4096, kMaxStatsFileBytes + 1));
+    }
+    const ssize_t n = ::read(file.Fd(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw refused(CauseOf(errno));
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+}  // namespace kn::stats

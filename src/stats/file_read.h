@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace kn::stats {
+
+// A real statistics file is about 1 KB; anything past this is not one.
+inline constexpr std::size_t kMaxStatsFileBytes = 1 << 20;
+
+// The bytes of a statistics file, read without ever waiting or growing without bound: only
+// a regular file of at most kMaxStatsFileBytes is read. Throws FileOpenError naming the
+// file and the cause.
+std::string ReadStatsFileBytes(const std::string& path);
+
+}  // namespace kn::stats

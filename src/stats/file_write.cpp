@@ -1,0 +1,133 @@
+#include "stats/file_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <utility>
+
+#include "stats/file_errors.h"
+
+namespace kn::stats {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct WriteFailure {
+  std::string cause;
+};
+
+[[noreturn]] void Fail(const std::string& cause) {
+  throw WriteFailure{cause};
+}
+[[noreturn]] void FailWithErrno() {
+  Fail(CauseOf(errno));
+}
+
+// The file a path finally names, following symbolic links of its last part; the link
+// itself stays, its target gets the new content.
+fs::path FinalTarget(const std::string& path) {
+  fs::path target(path);
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(target, error))) return target;
+    const fs::path link = fs::read_symlink(target, error);
+    if (error) Fail(CauseOf(error.value()));
+    target = link.is_absolute() ? link : target.parent_path() / link;
+  }
+  Fail(CauseOf(ELOOP));
+}
+
+// The temporary file: a fresh name beside the target, removed again unless it took the
+// target's place.
+class TempFile {
+ public:
+  TempFile(const fs::path& target, mode_t mode) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+      std::string name = ".";
+      name.append(target.filename().string()).append(".").append(std::to_string(random()));
+      name_ = target.parent_path() / name.append(".tmp");
+      fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      if (fd_ < 0 && errno != EEXIST) FailWithErrno();
+    }
+    if (fd_ < 0) FailWithErrno();
+  }
+  ~TempFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!name_.empty()) ::unlink(name_.c_str());
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  int Fd() const { return fd_; }
+  void Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) FailWithErrno();
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::fsync(fd_) != 0) FailWithErrno();
+  }
+  void ReplaceTarget(const fs::path& target) {
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) FailWithErrno();  // a network file system may report here
+    if (::rename(name_.c_str(), target.c_str()) != 0) FailWithErrno();
+    name_.clear();
+  }
+
+ private:
+  int fd_ = -1;
+  fs::path name_;
+};
+
+// Makes the rename itself survive a crash. Some file systems cannot sync a folder; the file
+// is in place by then, so that is no reason to report a failed save.
+void SyncFolder(const fs::path& target) {
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void Replace(const std::string& path, std::string_view bytes) {
+  if (path.empty()) Fail(CauseOf(ENOENT));
+  const fs::path target = FinalTarget(path);
+  struct stat existing {};
+  std::optional<mode_t> kept_mode;
+  if (::stat(target.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) Fail(CauseOf(EISDIR));
+    if (!S_ISREG(existing.st_mode)) Fail("это не обычный файл");
+    // The rename needs only the folder's permission; the file's own protection holds too.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+      Fail(errno == EACCES ? "файл защищён от записи" : CauseOf(errno));
+    kept_mode = existing.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    FailWithErrno();
+  }
+  // A new file gets the usual permissions (the umask applies); a replaced one keeps its own,
+  // and is not readable by others meanwhile.
+  TempFile temp(target, kept_mode ? S_IRUSR | S_IWUSR : 0666);
+  temp.Write(bytes);
+  if (kept_mode && ::fchmod(temp.Fd(), *kept_mode) != 0) FailWithErrno();
+  temp.ReplaceTarget(target);
+  SyncFolder(target);
+}
+
+}  // namespace
+
+void ReplaceFile(const std::string& path, std::string_view bytes) {
+  try {
+    Replace(path, bytes);
+  } catch (const WriteFailure& failure) {
+    throw ui::Error("Не удаётся создать файл " + Quoted(path) + ": " + failure.cause + ".");
+  }
+}
+
+}  // namespace kn::stats

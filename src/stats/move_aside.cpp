@@ -1,0 +1,39 @@
+#include "stats/move_aside.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace kn::stats {
+namespace {
+
+constexpr int kMaxBackups = 1000;
+
+// A rename that fails instead of replacing an existing name. Where the file system cannot
+// promise that, a name is taken only after it was seen to be free.
+bool RenameToFreeName(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  struct stat taken {};
+  if (::lstat(to.c_str(), &taken) == 0 || errno != ENOENT) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> MoveAside(const std::string& path) {
+  for (int n = 0; n < kMaxBackups; ++n) {
+    std::string backup = path + ".bak";
+    if (n > 0) backup.append(".").append(std::to_string(n));
+    if (RenameToFreeName(path, backup)) return backup;
+    if (errno != EEXIST && errno != ENOTEMPTY) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace kn::stats

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kn::stats {
+
+// Moves whatever stands at path (a file, a link, a folder) to the first free name of
+// path.bak, path.bak.1, path.bak.2, ...; never replaces anything there. Answers the new
+// name, or nothing when it cannot be moved.
+std::optional<std::string> MoveAside(const std::string& path);
+
+}  // namespace kn::stats

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSocketNotifier>
+#include <functional>
+#include <memory>
+
+namespace kn::ui::qt {
+
+// SIGTERM, SIGINT and SIGHUP as events of the Qt event loop. The signal handler only writes
+// the signal's number into a pipe, which is all it may safely do; the loop reads it and
+// calls the handler like any other event. A second signal of the same kind ends the program
+// at once, in case the first one's handling hangs.
+class TerminationSignals {
+ public:
+  explicit TerminationSignals(std::function<void(int signal)> handler);
+  ~TerminationSignals();
+  TerminationSignals(const TerminationSignals&) = delete;
+  TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+ private:
+  std::function<void(int)> handler_;
+  std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+}  // namespace kn::ui::qt

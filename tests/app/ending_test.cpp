@@ -1,0 +1,86 @@
+#include "app/ending.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "stats/stats_file.h"
+#include "support/test_window.h"
+
+namespace kn::app {
+namespace {
+
+using test::ReadFile;
+
+constexpr const char* kAutoSave = "Save/AutoSave.ini";
+
+// A run with one won game in it, and the way it ends.
+struct EndingTest : ::testing::Test {
+  EndingTest() {
+    std::filesystem::create_directory("Save");
+    w.Create();
+    w.WinAGame();
+  }
+  std::string StoreBytes() { return stats::JoinLines(w.form.statistics.GetStore().Lines()); }
+  bool Counted() { return ReadFile(kAutoSave).find("Total Games=1\r\n") != std::string::npos; }
+  // The save will fail: a file stands where the folder "Save" belongs.
+  void BreakTheFolder() {
+    std::filesystem::remove_all("Save");
+    test::WriteFile("Save", "");
+  }
+
+  test::TestWindow w;
+  Ending ending{w.app, w.form.Form1, w.form.autoSave};
+};
+
+TEST_F(EndingTest, TheDesktopsCloseSavesWhatExitSaves) {
+  ASSERT_EQ(w.form.statistics.Counters().TotalGames, 1);
+  EXPECT_TRUE(ending.CloseQuery());
+  EXPECT_TRUE(Counted());
+  EXPECT_EQ(ReadFile(kAutoSave), StoreBytes());
+  const std::string closed = ReadFile(kAutoSave);
+  std::filesystem::remove(kAutoSave);
+  w.Choose(w.form.N3);
+  EXPECT_EQ(ReadFile(kAutoSave), closed);
+  EXPECT_TRUE(w.errors.messages.empty());
+}
+
+TEST_F(EndingTest, AfterExitTheWindowClosesWithoutASecondSave) {
+  w.Choose(w.form.N3);
+  std::filesystem::remove(kAutoSave);
+  EXPECT_TRUE(ending.CloseQuery());
+  EXPECT_EQ(ending.EndQuietly(), "");
+  EXPECT_FALSE(std::filesystem::exists(kAutoSave));
+}
+
+TEST_F(EndingTest, AFailedSaveAtCloseAsksAndNoKeepsTheWindow) {
+  BreakTheFolder();
+  w.errors.answers = {false, true};
+  EXPECT_FALSE(ending.CloseQuery());
+  ASSERT_EQ(w.errors.messages.size(), 1u);
+  for (const char* part : {"Не удаётся создать файл «Save/AutoSave.ini»", "без сохранения"})
+    EXPECT_NE(w.errors.messages[0].find(part), std::string::npos) << w.errors.messages[0];
+  EXPECT_FALSE(w.form.Form1.Closed());
+  EXPECT_TRUE(ending.CloseQuery());  // "Да"
+  EXPECT_EQ(w.errors.messages.size(), 2u);
+  EXPECT_TRUE(ending.CloseQuery());  // agreed once, as a logout asks and then closes
+  EXPECT_EQ(w.errors.messages.size(), 2u);
+}
+
+TEST_F(EndingTest, ASignalSavesAndClosesWithoutABox) {
+  EXPECT_EQ(ending.EndQuietly(), "");
+  EXPECT_TRUE(Counted());
+  EXPECT_EQ(ReadFile(kAutoSave), StoreBytes());
+  EXPECT_TRUE(w.form.Form1.Closed());
+  EXPECT_TRUE(w.errors.messages.empty());
+}
+
+TEST_F(EndingTest, ASignalWhoseSaveFailsStillEndsAndSaysWhy) {
+  BreakTheFolder();
+  EXPECT_NE(ending.EndQuietly().find("Save/AutoSave.ini"), std::string::npos);
+  EXPECT_TRUE(w.form.Form1.Closed());
+  EXPECT_TRUE(w.errors.messages.empty());
+}
+
+}  // namespace
+}  // namespace kn::app

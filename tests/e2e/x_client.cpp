@@ -1,0 +1,101 @@
+#include "x_client.h"
+
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace kn::test {
+namespace {
+
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+ReplyPtr<Reply> Owned(Reply* reply) {
+  return ReplyPtr<Reply>(reply, &std::free);
+}
+
+}  // namespace
+
+XClient::XClient() : connection_(xcb_connect(nullptr, nullptr)) {
+  if (Connected()) root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+}
+
+XClient::~XClient() {
+  xcb_disconnect(connection_);
+}
+
+xcb_atom_t XClient::Atom(const char* name) {
+  const auto reply = Owned(xcb_intern_atom_reply(
+      connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+std::optional<xcb_window_t> XClient::FindWindowOf(pid_t pid) {
+  const xcb_atom_t wm_pid = Atom("_NET_WM_PID");
+  const auto tree =
+      Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+  if (!tree) return std::nullopt;
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+    const auto attributes = Owned(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+    const auto property = Owned(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, children[i], wm_pid, XCB_ATOM_CARDINAL, 0, 1),
+        nullptr));
+    if (property && xcb_get_property_value_length(property.get()) == 4 &&
+        *static_cast<const std::uint32_t*>(xcb_get_property_value(property.get())) ==
+            static_cast<std::uint32_t>(pid))
+      return children[i];
+  }
+  return std::nullopt;
+}
+
+std::optional<xcb_window_t> XClient::WaitForWindowOf(pid_t pid, std::chrono::seconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (const std::optional<xcb_window_t> window = FindWindowOf(pid)) return window;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return std::nullopt;
+}
+
+xcb_rectangle_t XClient::Geometry(xcb_window_t window) {
+  const auto geometry =
+      Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+  if (!geometry) return {};
+  return {geometry->x, geometry->y, geometry->width, geometry->height};
+}
+
+void XClient::Click(xcb_window_t window, int x, int y) {
+  const auto at = Owned(xcb_translate_coordinates_reply(
+      connection_,
+      xcb_translate_coordinates(connection_, window, root_, static_cast<std::int16_t>(x),
+                                static_cast<std::int16_t>(y)),
+      nullptr));
+  if (!at) return;
+  xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, at->dst_x,
+                      at->dst_y, 0);
+  xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_flush(connection_);
+}
+
+void XClient::SendDeleteWindow(xcb_window_t window) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = Atom("WM_PROTOCOLS");
+  message.data.data32[0] = Atom("WM_DELETE_WINDOW");
+  message.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection_);
+}
+
+}  // namespace kn::test

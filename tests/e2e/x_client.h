@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sys/types.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <optional>
+
+namespace kn::test {
+
+// A tiny X client that does to another program's window what a user and a window manager
+// do: clicks at a point (through the XTEST extension, as real input) and the window
+// manager's close message (WM_PROTOCOLS / WM_DELETE_WINDOW).
+class XClient {
+ public:
+  XClient();  // on $DISPLAY
+  ~XClient();
+  XClient(const XClient&) = delete;
+  XClient& operator=(const XClient&) = delete;
+
+  bool Connected() const {
+    return connection_ != nullptr && !xcb_connection_has_error(connection_);
+  }
+  // The mapped top-level window of a process (by _NET_WM_PID), once it appears.
+  std::optional<xcb_window_t> WaitForWindowOf(pid_t pid, std::chrono::seconds timeout);
+  // A left click at a point of the window, relative to its top-left corner.
+  void Click(xcb_window_t window, int x, int y);
+  // What a window manager sends when the user closes the window.
+  void SendDeleteWindow(xcb_window_t window);
+  // The window's size in pixels.
+  xcb_rectangle_t Geometry(xcb_window_t window);
+
+ private:
+  xcb_atom_t Atom(const char* name);
+  std::optional<xcb_window_t> FindWindowOf(pid_t pid);
+
+  xcb_connection_t* connection_;
+  xcb_window_t root_ = 0;
+};
+
+}  // namespace kn::test

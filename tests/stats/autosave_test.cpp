@@ -1,0 +1,122 @@
+// The autosave at start-up and exit: a player's file that was not read is never
+// overwritten.
+#include "stats/autosave.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <iterator>
+
+#include "stats/stats_file.h"
+#include "support/test_window.h"
+
+namespace kn::stats {
+namespace {
+
+using test::ReadFile;
+using test::StatsFileWith;
+using test::TestWindow;
+using test::WriteFile;
+namespace fs = std::filesystem;
+
+const std::string kRefused = StatsFileWith({{7, "Max Games_1=lots"}});
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Starts a run on whatever "Save/AutoSave.ini" is, which must then be found, untouched, under
+// the expected backup name; the exit writes a fresh file in its place.
+void ExpectMovedAsideAndKept(const std::function<void()>& make, const std::string& backup,
+                             const std::string& why) {
+  TestWindow w;
+  fs::create_directory("Save");
+  make();
+  const fs::file_status kind = fs::symlink_status(kAutoSavePath);
+  const std::string bytes = fs::is_regular_file(kind) ? ReadFile(kAutoSavePath) : "";
+  w.Create();
+  ASSERT_EQ(w.errors.messages.size(), 1u) << backup;
+  EXPECT_TRUE(Has(w.errors.messages[0], why)) << w.errors.messages[0];
+  EXPECT_TRUE(Has(w.errors.messages[0], "«" + backup + "»")) << w.errors.messages[0];
+  EXPECT_EQ(fs::symlink_status(backup).type(), kind.type()) << backup;
+  if (fs::is_regular_file(kind)) {
+    EXPECT_EQ(ReadFile(backup), bytes) << backup;
+  }
+  EXPECT_EQ(w.Label("Label10"), "0");
+  w.Choose(w.form.N3);
+  EXPECT_TRUE(w.form.Form1.Closed());
+  EXPECT_EQ(ReadFile(kAutoSavePath), JoinLines(FreshLines()));
+  if (fs::is_regular_file(kind)) {
+    EXPECT_EQ(ReadFile(backup), bytes) << backup;
+  }
+}
+
+TEST(AutoSave, AFileThatWasNotReadIsMovedAsideUnderAFreeName) {
+  const std::string bak = "Save/AutoSave.ini.bak";
+  ExpectMovedAsideAndKept([] { WriteFile(kAutoSavePath, kRefused); }, bak, "строка 7");
+  ExpectMovedAsideAndKept(
+      [&] {
+        fs::create_directory(bak);
+        WriteFile(kAutoSavePath, kRefused);
+      },
+      bak + ".1", "строка 7");
+  ExpectMovedAsideAndKept(
+      [&] {
+        WriteFile(bak, "older");
+        WriteFile(bak + ".1", "older still");
+        WriteFile(kAutoSavePath, kRefused);
+      },
+      bak + ".2", "строка 7");
+  ExpectMovedAsideAndKept([] { ::mkfifo(kAutoSavePath, 0600); }, bak, "это не обычный файл");
+  ExpectMovedAsideAndKept([] { fs::create_symlink("/dev/zero", kAutoSavePath); }, bak,
+                          "это не обычный файл");
+  ExpectMovedAsideAndKept([] { fs::create_symlink("gone.ini", kAutoSavePath); }, bak,
+                          "не существует");
+  ExpectMovedAsideAndKept([] { WriteFile(kAutoSavePath, std::string(2 << 20, '\n')); }, bak,
+                          "больше 1 МиБ");
+}
+
+TEST(AutoSave, OlderBackupsStayUntouched) {
+  TestWindow w;
+  WriteFile("Save/AutoSave.ini.bak", "older");
+  WriteFile(kAutoSavePath, kRefused);
+  w.Create();
+  EXPECT_EQ(ReadFile("Save/AutoSave.ini.bak"), "older");
+  EXPECT_EQ(ReadFile("Save/AutoSave.ini.bak.1"), kRefused);
+}
+
+TEST(PermissionsAutoSave, AnUnreadableFileIsMovedAsideAndKept) {
+  KN_SKIP_AS_ROOT();
+  ExpectMovedAsideAndKept(
+      [] {
+        WriteFile(kAutoSavePath, StatsFileWith({{7, "Max Games_1=3"}}));
+        fs::permissions(kAutoSavePath, fs::perms::none);
+      },
+      "Save/AutoSave.ini.bak", "нет прав доступа");
+}
+
+// A file that could neither be read nor moved aside is never replaced: "Выход" and the
+// first reset refuse to write it, and the window stays.
+TEST(PermissionsAutoSave, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
+  KN_SKIP_AS_ROOT();
+  TestWindow w;
+  WriteFile(kAutoSavePath, kRefused);
+  ASSERT_EQ(::chmod("Save", 0555), 0);
+  w.Create();
+  ASSERT_EQ(w.errors.messages.size(), 1u);
+  EXPECT_TRUE(Has(w.errors.messages[0], "не будет перезаписан")) << w.errors.messages[0];
+  ASSERT_EQ(::chmod("Save", 0755), 0);  // writable again: only the refusal stands in the way
+  w.Choose(w.form.N6);
+  w.Choose(w.form.N3);
+  ASSERT_EQ(w.errors.messages.size(), 3u);
+  for (int i : {1, 2})
+    EXPECT_TRUE(Has(w.errors.messages[i], "не будет перезаписан")) << w.errors.messages[i];
+  EXPECT_FALSE(w.form.Form1.Closed());
+  EXPECT_EQ(ReadFile(kAutoSavePath), kRefused);
+  EXPECT_EQ(std::distance(fs::directory_iterator("Save"), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace kn::stats

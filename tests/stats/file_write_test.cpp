@@ -1,0 +1,148 @@
+// Replacing statistics files: the content changes whole or not at all, links are followed,
+// permissions kept, and a failure leaves the old file and nothing else behind.
+#include "stats/file_write.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "support/test_window.h"
+
+namespace kn::stats {
+namespace {
+
+using test::ReadFile;
+using test::WriteFile;
+namespace fs = std::filesystem;
+
+std::set<std::string> Entries(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+mode_t ModeOf(const char* path) {
+  struct stat status {};
+  EXPECT_EQ(::stat(path, &status), 0) << path;
+  return status.st_mode & 07777;
+}
+
+// Expects the replace to fail naming the file and the cause, with its folder as it was.
+void ExpectRefused(const std::string& path, const std::string& cause) {
+  const fs::path folder =
+      fs::path(path).has_parent_path() && fs::exists(fs::path(path).parent_path())
+          ? fs::path(path).parent_path()
+          : fs::path(".");
+  const std::set<std::string> before = Entries(folder);
+  const std::string old = fs::is_regular_file(path) ? ReadFile(path) : "";
+  try {
+    ReplaceFile(path, "new\r\n");
+    ADD_FAILURE() << "written: " << path;
+  } catch (const ui::Error& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("Не удаётся создать файл «" + path + "»"), std::string::npos) << message;
+    EXPECT_NE(message.find(cause), std::string::npos) << message;
+  }
+  EXPECT_EQ(Entries(folder), before) << path;
+  if (fs::is_regular_file(path)) {
+    EXPECT_EQ(ReadFile(path), old) << path;
+  }
+}
+
+TEST(ReplaceFile, FollowsLinksAndReplacesTheirTarget) {
+  test::TempDir dir;
+  WriteFile("real/stats.ini", "old");
+  fs::create_directory("Save");
+  fs::create_symlink("../real/stats.ini", "Save/link1.ini");
+  fs::create_symlink("link1.ini", "Save/link2.ini");
+  fs::create_symlink(fs::absolute("real/new.ini"), "Save/dangling.ini");
+  for (const char* link : {"Save/link1.ini", "Save/link2.ini"}) {
+    ReplaceFile(link, link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFile("real/stats.ini"), link);
+  }
+  ReplaceFile("Save/dangling.ini", "made");
+  EXPECT_TRUE(fs::is_symlink("Save/dangling.ini"));
+  EXPECT_EQ(ReadFile("real/new.ini"), "made");
+  EXPECT_EQ(Entries("real"), (std::set<std::string>{"new.ini", "stats.ini"}));
+}
+
+TEST(ReplaceFile, KeepsTheFilesPermissionsAndGivesNewOnesTheUsualOnes) {
+  test::TempDir dir;
+  for (const mode_t mode : {0600, 0640, 0604, 0664}) {
+    WriteFile("f.ini", "old");
+    ASSERT_EQ(::chmod("f.ini", mode), 0);
+    ReplaceFile("f.ini", "new");
+    EXPECT_EQ(ModeOf("f.ini"), mode);
+    EXPECT_EQ(ReadFile("f.ini"), "new");
+  }
+  const mode_t previous = ::umask(022);
+  ReplaceFile("fresh.ini", "new");
+  ::umask(previous);
+  EXPECT_EQ(ModeOf("fresh.ini"), 0644u);
+}
+
+TEST(ReplaceFile, LeftoversOfAKilledSaveDoNotDisturbTheNext) {
+  test::TempDir dir;
+  WriteFile("f.ini", "old");
+  fs::create_directory("f.ini.tmp");  // the fixed name of older versions
+  WriteFile(".f.ini.12345.tmp", "half a fi");
+  ::chmod(".f.ini.12345.tmp", 0400);
+  const std::set<std::string> before = Entries(".");
+  ReplaceFile("f.ini", "new");
+  EXPECT_EQ(ReadFile("f.ini"), "new");
+  EXPECT_EQ(Entries("."), before);
+}
+
+TEST(ReplaceFile, AFailureKeepsTheOldFileAndLeavesNoTemporary) {
+  test::TempDir dir;
+  fs::create_directory("folder.ini");
+  ASSERT_EQ(::mkfifo("pipe.ini", 0600), 0);
+  ExpectRefused("missing/f.ini", "не существует");
+  ExpectRefused("", "не существует");
+  ExpectRefused("folder.ini", "это папка");
+  ExpectRefused("pipe.ini", "это не обычный файл");
+}
+
+TEST(ReplaceFile, AWriteErrorIsNamedAndTheOldFileStays) {
+  test::TempDir dir;
+  WriteFile("f.ini", "old");
+  // The file size limit makes the write itself fail, as a full disk does.
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = previous;
+  tiny.rlim_cur = 2;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  ExpectRefused("f.ini", "файл слишком велик");
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previous_handler);
+}
+
+TEST(PermissionsReplaceFile, AWriteProtectedFileIsRefusedAndKeepsItsMode) {
+  KN_SKIP_AS_ROOT();
+  test::TempDir dir;
+  WriteFile("f.ini", "old");
+  ASSERT_EQ(::chmod("f.ini", 0444), 0);
+  ExpectRefused("f.ini", "файл защищён от записи");
+  EXPECT_EQ(ModeOf("f.ini"), 0444u);
+}
+
+TEST(PermissionsReplaceFile, AFolderWithoutWriteRightIsRefused) {
+  KN_SKIP_AS_ROOT();
+  test::TempDir dir;
+  WriteFile("Save/f.ini", "old");
+  ASSERT_EQ(::chmod("Save", 0555), 0);
+  ExpectRefused("Save/f.ini", "нет прав доступа");
+  ::chmod("Save", 0755);  // so that the temporary folder can be removed
+}
+
+}  // namespace
+}  // namespace kn::stats

@@ -1,13 +1,18 @@
 #include "ui/qt/qt_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "ui/media.h"
+#include "ui/qt/accessible_control.h"
+#include "ui/qt/board_keys.h"
+#include "ui/qt/design_palette.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/widgets.h"
 
@@ -26,16 +31,29 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-void SyncGeometry(const Control& control, QWidget* widget) {
+// A control that lies wholly outside its parent, like the statistics beyond the edge of the
+// narrow window, is hidden, so that neither the keyboard's focus nor a reader ever reaches it.
+bool Shown(const Control& control) {
+  if (!control.Visible()) return false;
+  if (control.Parent() == nullptr) return true;
+  const Rect& b = control.Bounds();
+  const Rect& p = control.Parent()->Bounds();
+  return b.left < p.width && b.top < p.height && b.left + b.width > 0 && b.top + b.height > 0;
+}
+
+void SyncControl(const Control& control, QWidget* widget) {
   const Rect& b = control.Bounds();
   widget->setGeometry(b.left, b.top, b.width, b.height);
-  widget->setVisible(control.Visible());
+  widget->setVisible(Shown(control));
   widget->setFont(ToQFont(control.GetFont()));
+  // Qt tells a listening reader when the name changes.
+  if (const QString name = Text(control.AccessibleName()); widget->accessibleName() != name)
+    widget->setAccessibleName(name);
 }
 
 void SetTextColor(QWidget* widget, const Control& control) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(control.FontColor(), QApplication::palette()));
+  palette.setColor(QPalette::WindowText, ToQColor(control.FontColor(), DesignPalette()));
   widget->setPalette(palette);
 }
 
@@ -45,6 +63,8 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
     : app_(app), form_(form), clips_(clips), client_(new QWidget(this)) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setPalette(DesignPalette());
+  InstallAccessibleControls();
   setCentralWidget(client_);
   client_->setAutoFillBackground(true);
   client_->setFont(ToQFont(Font{}));
@@ -58,6 +78,9 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
   // The narrow window must hold the whole menu bar on one line.
   menuBar()->setFont(ToQFont(Font{}));
   menuBar()->setStyleSheet("QMenuBar::item { padding: 2px 5px; }");
+  // Popup menus are windows of their own and take no palette from this one by themselves.
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setPalette(palette());
+  InstallKeyboard();
   Bind(form_, [this] {
     setWindowTitle(Text(form_.Caption()));
     Resize();
@@ -93,6 +116,18 @@ void QtWindow::Resize() {
   const Rect& b = form_.Bounds();
   client_->setFixedSize(b.width, b.height);
   setFixedSize(b.width, b.height + menuBar()->sizeHint().height());
+  for (Control* child : form_.Children())
+    if (QWidget* widget = WidgetOf(*child)) widget->setVisible(Shown(*child));
+}
+
+void QtWindow::InstallKeyboard() {
+  if (const KeyGrid* grid = form_.GetKeyGrid())
+    new BoardKeys(this, *grid, [this](const Control& control) { return WidgetOf(control); });
+  // F10 opens the first menu, as on every desktop.
+  auto* menu_key = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  QObject::connect(menu_key, &QShortcut::activated, [this] {
+    if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().first());
+  });
 }
 
 void QtWindow::BuildChildren(Container& container, QWidget* parent) {
@@ -104,29 +139,38 @@ void QtWindow::BuildChildren(Container& container, QWidget* parent) {
 void QtWindow::Restack(Container& container) {
   for (Control* child : container.Children())
     if (QWidget* widget = WidgetOf(*child)) widget->raise();
+  RefreshInputState(container);
+}
+
+// Whether a control takes input follows the stacking order: a pointer that has not moved may
+// now be over something else, and a reader hears that a cell became unavailable or available.
+void QtWindow::RefreshInputState(Container& container) {
+  for (Control* child : container.Children()) {
+    QWidget* widget = WidgetOf(*child);
+    if (auto* cell = dynamic_cast<CellButton*>(widget)) cell->RefreshHover();
+    if (dynamic_cast<ControlWidget*>(widget) == nullptr) continue;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 QWidget* QtWindow::Build(Control& control, QWidget* parent) {
   QWidget* widget = nullptr;
   if (auto* button = dynamic_cast<SpeedButton*>(&control)) {
-    auto* cell = new CellButton(parent);
-    QObject::connect(cell, &QAbstractButton::clicked, [this, button] {
-      if (button->OnClick) app_.Dispatch(button->OnClick);
-    });
+    auto* cell = new CellButton(*button, app_, parent);
     Bind(control, [button, cell] {
-      SyncGeometry(*button, cell);
+      SyncControl(*button, cell);
       cell->setText(Text(button->Caption()));
       cell->SetTextColor(ToQColor(button->FontColor(), cell->palette()));
       cell->SetFlat(button->Flat());
     });
     widget = cell;
   } else if (auto* panel = dynamic_cast<Panel*>(&control)) {
-    auto* label = new ClickPanel(parent);
-    label->clicked = [this, panel] {
-      if (panel->OnClick) app_.Dispatch(panel->OnClick);
-    };
+    auto* label = new ClickPanel(*panel, app_, parent);
     Bind(control, [panel, label] {
-      SyncGeometry(*panel, label);
+      SyncControl(*panel, label);
       label->setText(Text(panel->Caption()));
       SetTextColor(label, *panel);
     });
@@ -134,7 +178,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
   } else if (auto* bar = dynamic_cast<StatusBar*>(&control)) {
     auto* status = new StatusBarWidget(parent);
     Bind(control, [bar, status] {
-      SyncGeometry(*bar, status);
+      SyncControl(*bar, status);
       status->SetPanels(bar->Panels());
     });
     widget = status;
@@ -150,7 +194,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     QObject::connect(tabs, &QTabWidget::currentChanged,
                      [notebook](int index) { notebook->SetPageIndex(index); });
     Bind(control, [notebook, tabs] {
-      SyncGeometry(*notebook, tabs);
+      SyncControl(*notebook, tabs);
       tabs->setCurrentIndex(notebook->PageIndex());
     });
     widget = tabs;
@@ -158,14 +202,14 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     auto* box = new QGroupBox(parent);
     BuildChildren(*group, box);
     Bind(control, [group, box] {
-      SyncGeometry(*group, box);
+      SyncControl(*group, box);
       box->setTitle(Text(group->Caption()));
     });
     widget = box;
   } else if (auto* text = dynamic_cast<Label*>(&control)) {
     auto* label = new QLabel(parent);
     Bind(control, [text, label] {
-      SyncGeometry(*text, label);
+      SyncControl(*text, label);
       label->setText(Text(text->Caption()));
       label->adjustSize();
       SetTextColor(label, *text);
@@ -175,7 +219,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     // The clip loops exactly while the control is shown and active with a file.
     auto* area = new QWidget(parent);
     Bind(control, [this, animate, area] {
-      SyncGeometry(*animate, area);
+      SyncControl(*animate, area);
       if (clips_ == nullptr) return;
       if (animate->Visible() && animate->Active() && !animate->FileName().empty())
         clips_->ShowClip(area, animate->FileName());
@@ -185,13 +229,13 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     widget = area;
   } else if (dynamic_cast<Bevel*>(&control) != nullptr) {
     auto* bevel = new BevelFrame(parent);
-    Bind(control, [&control, bevel] { SyncGeometry(control, bevel); });
+    Bind(control, [&control, bevel] { SyncControl(control, bevel); });
     widget = bevel;
   } else {
     // Controls with no look of their own here (the hidden store) still get a place so that
     // stacking and visibility hold.
     auto* placeholder = new QWidget(parent);
-    Bind(control, [&control, placeholder] { SyncGeometry(control, placeholder); });
+    Bind(control, [&control, placeholder] { SyncControl(control, placeholder); });
     widget = placeholder;
   }
   widgets_[&control] = widget;
@@ -212,6 +256,7 @@ void QtWindow::BuildMenu(MenuItem& item, QMenu* menu) {
       continue;
     }
     QAction* action = menu->addAction(Text(child->Caption()));
+    action->setShortcut(QKeySequence(Text(child->ShortCut()), QKeySequence::PortableText));
     actions_[child] = action;
     auto sync = [child, action] {
       // A check shows only while set; the handlers, not the menu, change it.

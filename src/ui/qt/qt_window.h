@@ -35,7 +35,9 @@ class QtWindow : public QMainWindow {
   void BuildMenu(MenuItem& item, QMenu* menu);
   void Bind(Component& component, std::function<void()> sync);
   void Restack(Container& container);
+  void RefreshInputState(Container& container);
   void Resize();
+  void InstallKeyboard();
 
   Application& app_;
   Form& form_;

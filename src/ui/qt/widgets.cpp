@@ -1,5 +1,7 @@
 #include "ui/qt/widgets.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -52,6 +54,12 @@ void MakeTabsCompact(QTabBar* bar) {
   bar->setUsesScrollButtons(false);
 }
 
+CellButton::CellButton(Control& control, Dispatcher& dispatcher, QWidget* parent)
+    : QAbstractButton(parent), ControlWidget(control, dispatcher) {
+  setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(this, &QAbstractButton::clicked, [this] { Activate(); });
+}
+
 void CellButton::SetFlat(bool flat) {
   flat_ = flat;
   update();
@@ -72,6 +80,18 @@ void CellButton::leaveEvent(QEvent*) {
   update();
 }
 
+void CellButton::RefreshHover() {
+  const bool hovered = isVisible() && QApplication::widgetAt(QCursor::pos()) == this;
+  if (hovered == hovered_) return;
+  hovered_ = hovered;
+  update();
+}
+
+void CellButton::keyPressEvent(QKeyEvent* event) {
+  if (!IsActivationKey(event->key())) return QAbstractButton::keyPressEvent(event);
+  if (!event->isAutoRepeat()) Activate();
+}
+
 void CellButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& pal = palette();
@@ -83,6 +103,7 @@ void CellButton::paintEvent(QPaintEvent*) {
   painter.setPen(text_color_.isValid() ? text_color_ : pal.color(QPalette::ButtonText));
   painter.setFont(font());
   painter.drawText(rect(), Qt::AlignCenter, text());
+  DrawFocusFrame(painter, *this);
 }
 
 void BevelFrame::paintEvent(QPaintEvent*) {
@@ -90,15 +111,28 @@ void BevelFrame::paintEvent(QPaintEvent*) {
   qDrawShadeRect(&painter, rect(), palette(), true, 1);
 }
 
-ClickPanel::ClickPanel(QWidget* parent) : QLabel(parent) {
+ClickPanel::ClickPanel(Control& control, Dispatcher& dispatcher, QWidget* parent)
+    : QLabel(parent), ControlWidget(control, dispatcher) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   setAlignment(Qt::AlignCenter);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void ClickPanel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  QPainter painter(this);
+  DrawFocusFrame(painter, *this);
 }
 
 void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked)
-    clicked();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    Activate();
+}
+
+void ClickPanel::keyPressEvent(QKeyEvent* event) {
+  if (!IsActivationKey(event->key())) return QLabel::keyPressEvent(event);
+  if (!event->isAutoRepeat()) Activate();
 }
 
 void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {

@@ -4,57 +4,18 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
 #include <functional>
 #include <set>
 
-#include "support/qt_app.h"
-#include "support/test_window.h"
-#include "ui/qt/qt_window.h"
-#include "ui/qt/widgets.h"
+#include "qt_game.h"
 
 namespace kn::ui::qt {
 namespace {
-
-// The window of the headless game in real widgets, active, so that its shortcuts work.
-struct QtGame {
-  QtGame() {
-    TestQtApp<QApplication>();
-    w.Create();
-    window = std::make_unique<QtWindow>(w.app, w.form.Form1);
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-  game::Board& board() { return w.form.game.GetBoard(); }
-  QWidget* CellWidget(int cell) { return window->WidgetOf(board().Cell(cell)); }
-  QWidget* Inform() { return window->WidgetOf(w.form.game.Inform); }
-  QAccessibleInterface* Accessible(QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget);
-  }
-  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget();
-    QTest::keyClick(target != nullptr ? target : window.get(), static_cast<Qt::Key>(key),
-                    modifiers);
-  }
-  void NewGame(int draw) {
-    w.random.Script({draw});
-    w.Choose(w.form.N2);
-  }
-  // What a game is: the board, whose turn is pending, the score and the games counted.
-  std::string State() {
-    std::string state = w.Board() + " " + w.form.game.Inform.Caption();
-    for (int level = 1; level <= 4; ++level)
-      state += w.form.game.Slojnost(level).Enabled() ? " T" : " -";
-    return state + " " + std::to_string(w.form.game.Chislo()) + " " +
-           std::to_string(w.form.statistics.Counters().TotalGames);
-  }
-
-  test::TestWindow w;
-  std::unique_ptr<QtWindow> window;
-};
 
 // One way of playing a cell: what the player does, and the cell it aims at.
 struct Input {
@@ -221,6 +182,32 @@ TEST(Input, TheMessagePanelStatusBarsAndStatisticsSayWhatTheyShow) {
   EXPECT_EQ(t.Accessible(total)->text(QAccessible::Name), QString("Всего сыграно игр: 0"));
   QWidget* share = t.window->WidgetOf(t.w.form.statsView.ValueLabel(stats::kTotalRows.win_share));
   EXPECT_EQ(t.Accessible(share)->text(QAccessible::Name), QString("Доля побед: 0 %"));
+}
+
+TEST(Input, CommandsKeepTheirCaptionsAndShowTheirShortcutsBeside) {
+  QtGame t;
+  app::TForm1& f = t.w.form;
+  const std::pair<MenuItem*, const char*> commands[] = {
+      {&f.N2, "Ctrl+N"}, {&f.N12, "Ctrl+O"}, {&f.N15, "Ctrl+S"}, {&f.N10, "Ctrl+Shift+S"},
+      {&f.N3, "Ctrl+Q"}, {&f.N6, ""},       {&f.N11, ""}};
+  for (const auto& [item, keys] : commands) {
+    QAction* action = t.window->ActionOf(*item);
+    EXPECT_EQ(action->text(), QString::fromStdString(item->Caption()));
+    EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), QString(keys))
+        << item->Caption();
+  }
+  t.w.random.Script({2});
+  t.Key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(t.w.form.game.Inform.Caption(), "Ваш ход");
+}
+
+TEST(Input, F10OpensTheFirstMenu) {
+  QtGame t;
+  t.Key(Qt::Key_F10);
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->menuAction(), t.window->ActionOf(t.w.form.N1));
+  popup->close();
 }
 
 // Tab and Shift+Tab around the whole window, collecting every widget the focus lands on.

@@ -77,7 +77,7 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
   }
   // The narrow window must hold the whole menu bar on one line.
   menuBar()->setFont(ToQFont(Font{}));
-  menuBar()->setStyleSheet("QMenuBar::item { padding: 2px 5px; }");
+  menuBar()->setStyleSheet(MenuBarStyleSheet(palette()));
   // Popup menus are windows of their own and take no palette from this one by themselves.
   for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setPalette(palette());
   InstallKeyboard();

@@ -29,6 +29,7 @@ class CellButton : public QAbstractButton, public ControlWidget {
   // Whether the pointer is over this button, asked again when something may have moved in
   // front of it or away: enter and leave events come only when the pointer moves.
   void RefreshHover();
+  bool Hovered() const { return hovered_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

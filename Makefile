@@ -30,7 +30,10 @@ TEST_PACKAGES := \
   libgmock-dev \
   libbenchmark-dev \
   xvfb \
-  xauth
+  xauth \
+  dbus \
+  at-spi2-core \
+  python3-pyatspi
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

@@ -38,9 +38,9 @@ void TForm1::BuildMenu() {
   N14.Add(N16);
   N11.SetChecked(true);
   // The keys every desktop program uses for these commands; "Выход" saves on Ctrl+Q as well.
-  for (const auto& [item, keys] : std::initializer_list<std::pair<ui::MenuItem*, const char*>>{
-           {&N2, "Ctrl+N"}, {&N12, "Ctrl+O"}, {&N15, "Ctrl+S"}, {&N10, "Ctrl+Shift+S"}, {&N3, "Ctrl+Q"}})
-    item->SetShortCut(keys);
+  const std::pair<ui::MenuItem*, const char*> shortcuts[] = {
+      {&N2, "Ctrl+N"}, {&N12, "Ctrl+O"}, {&N15, "Ctrl+S"}, {&N10, "Ctrl+Shift+S"}, {&N3, "Ctrl+Q"}};
+  for (const auto& [item, keys] : shortcuts) item->SetShortCut(keys);
 
   N2.OnClick = [this] { game.N2Click(); };
   N12.OnClick = [this] { statsCommands.N12Click(); };

@@ -189,7 +189,7 @@ TEST(Input, CommandsKeepTheirCaptionsAndShowTheirShortcutsBeside) {
   app::TForm1& f = t.w.form;
   const std::pair<MenuItem*, const char*> commands[] = {
       {&f.N2, "Ctrl+N"}, {&f.N12, "Ctrl+O"}, {&f.N15, "Ctrl+S"}, {&f.N10, "Ctrl+Shift+S"},
-      {&f.N3, "Ctrl+Q"}, {&f.N6, ""},       {&f.N11, ""}};
+      {&f.N3, "Ctrl+Q"}, {&f.N6, ""},        {&f.N11, ""}};
   for (const auto& [item, keys] : commands) {
     QAction* action = t.window->ActionOf(*item);
     EXPECT_EQ(action->text(), QString::fromStdString(item->Caption()));

@@ -155,9 +155,10 @@ TEST(KeyGrid, DigitsCountRowByRowTheKeypadByPlaceAndStepsStopAtTheEdge) {
   struct Step {
     int from, rows, columns, to;
   };
-  for (const Step& s : {Step{5, -1, 0, 2}, {5, 1, 0, 8}, {5, 0, -1, 4}, {5, 0, 1, 6}, {1, -1, 0, 1},
-                        {1, 0, -1, 1}, {3, 0, 1, 3}, {7, 1, 0, 7}, {9, 1, 0, 9}, {9, 0, 1, 9},
-                        {4, 0, 1, 5}, {6, 1, 0, 9}})
+  const Step steps[] = {{5, -1, 0, 2}, {5, 1, 0, 8},  {5, 0, -1, 4}, {5, 0, 1, 6},
+                        {1, -1, 0, 1}, {1, 0, -1, 1}, {3, 0, 1, 3},  {7, 1, 0, 7},
+                        {9, 1, 0, 9},  {9, 0, 1, 9},  {4, 0, 1, 5},  {6, 1, 0, 9}};
+  for (const Step& s : steps)
     EXPECT_EQ(name(grid.Step(*places[s.from - 1], s.rows, s.columns)), std::to_string(s.to))
         << s.from << " by " << s.rows << "," << s.columns;
   SpeedButton stranger("stranger", {});

@@ -18,8 +18,8 @@ void DrawFocusFrame(QPainter& painter, const QWidget& widget) {
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   const int half = kWidth / 2;
-  painter.drawRect(widget.rect().adjusted(kInset + half, kInset + half, -kInset - half - 1,
-                                          -kInset - half - 1));
+  painter.drawRect(
+      widget.rect().adjusted(kInset + half, kInset + half, -kInset - half - 1, -kInset - half - 1));
   painter.restore();
 }
 

@@ -53,7 +53,8 @@ QString MenuBarStyleSheet(const QPalette& palette) {
              "QMenuBar::item { padding: 2px 5px; background: transparent; }"
              "QMenuBar::item:selected, QMenuBar::item:pressed { background: %3; color: %4; }"
              "QMenuBar::item:disabled { color: %5; }")
-      .arg(colour(QPalette::Active, QPalette::Window), colour(QPalette::Active, QPalette::WindowText),
+      .arg(colour(QPalette::Active, QPalette::Window),
+           colour(QPalette::Active, QPalette::WindowText),
            colour(QPalette::Active, QPalette::Highlight),
            colour(QPalette::Active, QPalette::HighlightedText),
            colour(QPalette::Disabled, QPalette::WindowText));

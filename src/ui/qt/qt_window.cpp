@@ -41,7 +41,8 @@ bool Shown(const Control& control) {
   return b.left < p.width && b.top < p.height && b.left + b.width > 0 && b.top + b.height > 0;
 }
 
-void SyncControl(const Control& control, QWidget* widget) {
+// The place, visibility and font of a control, and the name a reader hears for it.
+void SyncGeometry(const Control& control, QWidget* widget) {
   const Rect& b = control.Bounds();
   widget->setGeometry(b.left, b.top, b.width, b.height);
   widget->setVisible(Shown(control));
@@ -161,7 +162,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
   if (auto* button = dynamic_cast<SpeedButton*>(&control)) {
     auto* cell = new CellButton(*button, app_, parent);
     Bind(control, [button, cell] {
-      SyncControl(*button, cell);
+      SyncGeometry(*button, cell);
       cell->setText(Text(button->Caption()));
       cell->SetTextColor(ToQColor(button->FontColor(), cell->palette()));
       cell->SetFlat(button->Flat());
@@ -170,7 +171,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
   } else if (auto* panel = dynamic_cast<Panel*>(&control)) {
     auto* label = new ClickPanel(*panel, app_, parent);
     Bind(control, [panel, label] {
-      SyncControl(*panel, label);
+      SyncGeometry(*panel, label);
       label->setText(Text(panel->Caption()));
       SetTextColor(label, *panel);
     });
@@ -178,7 +179,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
   } else if (auto* bar = dynamic_cast<StatusBar*>(&control)) {
     auto* status = new StatusBarWidget(parent);
     Bind(control, [bar, status] {
-      SyncControl(*bar, status);
+      SyncGeometry(*bar, status);
       status->SetPanels(bar->Panels());
     });
     widget = status;
@@ -194,7 +195,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     QObject::connect(tabs, &QTabWidget::currentChanged,
                      [notebook](int index) { notebook->SetPageIndex(index); });
     Bind(control, [notebook, tabs] {
-      SyncControl(*notebook, tabs);
+      SyncGeometry(*notebook, tabs);
       tabs->setCurrentIndex(notebook->PageIndex());
     });
     widget = tabs;
@@ -202,14 +203,14 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     auto* box = new QGroupBox(parent);
     BuildChildren(*group, box);
     Bind(control, [group, box] {
-      SyncControl(*group, box);
+      SyncGeometry(*group, box);
       box->setTitle(Text(group->Caption()));
     });
     widget = box;
   } else if (auto* text = dynamic_cast<Label*>(&control)) {
     auto* label = new QLabel(parent);
     Bind(control, [text, label] {
-      SyncControl(*text, label);
+      SyncGeometry(*text, label);
       label->setText(Text(text->Caption()));
       label->adjustSize();
       SetTextColor(label, *text);
@@ -219,7 +220,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     // The clip loops exactly while the control is shown and active with a file.
     auto* area = new QWidget(parent);
     Bind(control, [this, animate, area] {
-      SyncControl(*animate, area);
+      SyncGeometry(*animate, area);
       if (clips_ == nullptr) return;
       if (animate->Visible() && animate->Active() && !animate->FileName().empty())
         clips_->ShowClip(area, animate->FileName());
@@ -229,13 +230,13 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     widget = area;
   } else if (dynamic_cast<Bevel*>(&control) != nullptr) {
     auto* bevel = new BevelFrame(parent);
-    Bind(control, [&control, bevel] { SyncControl(control, bevel); });
+    Bind(control, [&control, bevel] { SyncGeometry(control, bevel); });
     widget = bevel;
   } else {
     // Controls with no look of their own here (the hidden store) still get a place so that
     // stacking and visibility hold.
     auto* placeholder = new QWidget(parent);
-    Bind(control, [&control, placeholder] { SyncControl(control, placeholder); });
+    Bind(control, [&control, placeholder] { SyncGeometry(control, placeholder); });
     widget = placeholder;
   }
   widgets_[&control] = widget;

@@ -126,8 +126,7 @@ void ClickPanel::paintEvent(QPaintEvent* event) {
 }
 
 void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    Activate();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Activate();
 }
 
 void ClickPanel::keyPressEvent(QKeyEvent* event) {

@@ -64,7 +64,6 @@ class Control : public Component {
 
   // A control without a click handler still takes the clicks that land on it.
   void SetOnClick(std::function<void()> handler) { on_click_ = std::move(handler); }
-  bool HasOnClick() const { return static_cast<bool>(on_click_); }
   // The one way in for every input that activates the control: a mouse click, a key, a screen
   // reader's press. The handler runs only while the control takes input, so a cell that the
   // bevel lies over ignores all of them alike.

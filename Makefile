@@ -41,7 +41,10 @@ TEST_PACKAGES := \
   groff-base \
   dpkg-dev \
   libxcb1-dev \
-  libxcb-xtest0-dev
+  libxcb-xtest0-dev \
+  dbus \
+  at-spi2-core \
+  python3-pyatspi
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

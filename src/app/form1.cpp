@@ -33,6 +33,10 @@ void TForm1::BuildMenu() {
   for (ui::MenuItem* item : level_items_) N4.Add(*item);
   N14.Add(N16);
   N11.SetChecked(true);
+  // The keys every desktop program uses for these commands; "Выход" saves on Ctrl+Q as well.
+  const std::pair<ui::MenuItem*, const char*> shortcuts[] = {
+      {&N2, "Ctrl+N"}, {&N12, "Ctrl+O"}, {&N15, "Ctrl+S"}, {&N10, "Ctrl+Shift+S"}, {&N3, "Ctrl+Q"}};
+  for (const auto& [item, keys] : shortcuts) item->SetShortCut(keys);
 
   N2.OnClick = [this] { game.N2Click(); };
   N12.OnClick = [this] { statsCommands.N12Click(); };

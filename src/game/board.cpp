@@ -13,21 +13,36 @@ ui::SpeedButton MakeCell(int cell) {
       {kGridLeft + column * kCellWidth, kGridTop + row * kCellHeight, kCellWidth, kCellHeight});
 }
 
+// What a screen reader says of a cell: its number and what it holds.
+std::string Describe(int cell, const std::string& caption) {
+  const std::string content = caption.empty()     ? "пусто"
+                              : caption == kNought ? "нолик"
+                              : caption == kCross  ? "крестик"
+                                                   : caption;
+  return "Клетка " + std::to_string(cell) + ": " + content;
+}
+
 }  // namespace
 
 Board::Board()
     : cells_{MakeCell(1), MakeCell(2), MakeCell(3), MakeCell(4), MakeCell(5),
              MakeCell(6), MakeCell(7), MakeCell(8), MakeCell(9)} {
-  for (auto& cell : cells_) cell.SetFont({"MS Sans Serif", 32, true, true, false});
+  for (int cell = 1; cell <= 9; ++cell) {
+    Cell(cell).SetFont({"MS Sans Serif", 32, true, true, false});
+    Cell(cell).SetAccessibleName([this, cell] { return Describe(cell, Cell(cell).Caption()); });
+  }
 }
 
 void Board::AddTo(ui::Form& form) {
   form.Add(bevel_);
   form.Register(bevel_);
-  for (auto& cell : cells_) {
-    form.Add(cell);
-    form.Register(cell);
+  ui::KeyGrid::Places places{};
+  for (int cell = 1; cell <= 9; ++cell) {
+    form.Add(Cell(cell));
+    form.Register(Cell(cell));
+    places[cell - 1] = &Cell(cell);
   }
+  form.SetKeyGrid(ui::KeyGrid(places));
 }
 
 void Board::WriteMark(int cell, const char* mark, ui::Color color) {

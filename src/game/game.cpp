@@ -65,13 +65,17 @@ Game::Game(ui::Application& app, stats::Statistics& statistics, media::Media& me
       Final3(app.Loop(), "Final3", kBlinkInterval), app_(app), statistics_(statistics),
       media_(media), clock_(clock), status_bar1_(status_bar1), menu_(menu), rnd_(rnd) {
   Inform.SetFont({"MS Sans Serif", 19, true, false, false});
-  Inform.OnClick = [this] { InformClick(); };
+  Inform.SetOnClick([this] { InformClick(); });
+  // Before the first game the panel is empty; a reader then hears what a press does.
+  Inform.SetAccessibleName(
+      [this] { return Inform.Caption().empty() ? std::string("Новая игра") : Inform.Caption(); });
   for (int level = 1; level <= 4; ++level) {
     const Level& l = kLevels[level - 1];
     turn_timers_[level - 1] = std::make_unique<ui::Timer>(app.Loop(), l.timer, l.interval_ms);
     turn_timers_[level - 1]->OnTimer = [this, level] { TurnTimer(level); };
   }
-  for (int cell = 1; cell <= 9; ++cell) board_.Cell(cell).OnClick = [this, cell] { CellClick(cell); };
+  for (int cell = 1; cell <= 9; ++cell)
+    board_.Cell(cell).SetOnClick([this, cell] { CellClick(cell); });
   Final.OnTimer = [this] { FinalTimer(); };
   Final2.OnTimer = [this] { Final2Timer(); };
   Final3.OnTimer = [this] { Final3Timer(); };

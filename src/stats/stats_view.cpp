@@ -54,6 +54,11 @@ constexpr int kLevelValueLeft = 152;
 
 std::string PageCaption(int level) { return "Уровень " + std::to_string(level); }
 
+// A reader hears a value together with the caption that stands beside it.
+void NameByCaption(ui::Label& value, const std::string& caption) {
+  value.SetAccessibleName([&value, caption] { return caption + " " + value.Caption(); });
+}
+
 }  // namespace
 
 StatsView::StatsView() {
@@ -102,6 +107,7 @@ void StatsView::BuildTotals() {
     ui::Label& value =
         MakeLabel(GroupBox3, std::string(Row(line.row).label), kTotalsValueLeft, line.top,
                   InitialCaption(line.row));
+    NameByCaption(value, line.caption);
     if (line.row == kRowCenter) {
       caption.SetFont({"MS Sans Serif", 13, true, true, false});
       value.SetFont({"MS Sans Serif", 13, false, false, false});
@@ -114,7 +120,8 @@ void StatsView::BuildRecords() {
     ui::NotebookPage& page = *pages_[level - 1];
     MakeBevel(page, "Bevel" + std::to_string(level + 2), {3, 6, 183, 18});
     const int row = RowsOfLevel(level).record;
-    MakeLabel(page, std::string(Row(row).label), 8, 8, InitialCaption(row));
+    NameByCaption(MakeLabel(page, std::string(Row(row).label), 8, 8, InitialCaption(row)),
+                  "Рекорд:");
   }
 }
 
@@ -131,8 +138,9 @@ void StatsView::BuildLevels() {
                                       : kLevelCaptions[line];
       MakeLabel(page, kLevelCaptionLabels[level - 1][line], line == 0 ? 8 : 32, top, caption)
           .SetBounds({line == 0 ? 8 : 32, top, kCaptionWidth + 16, kLabelHeight});
-      MakeLabel(page, std::string(Row(value_rows[line]).label), kLevelValueLeft, top,
-                InitialCaption(value_rows[line]));
+      NameByCaption(MakeLabel(page, std::string(Row(value_rows[line]).label), kLevelValueLeft, top,
+                              InitialCaption(value_rows[line])),
+                    caption);
     }
   }
 }

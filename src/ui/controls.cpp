@@ -28,16 +28,31 @@ int Container::StackIndex(const Control& child) const {
   return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
 }
 
-Control* Container::ControlAt(int x, int y) {
+void Control::Click() {
+  if (on_click_ && TakesInput()) on_click_();
+}
+
+bool Control::TakesInput() const {
+  // The centre in the window's coordinates: every container between adds its offset.
+  int x = bounds_.left + bounds_.width / 2;
+  int y = bounds_.top + bounds_.height / 2;
+  const Control* top = this;
+  while (top->parent_ != nullptr && top->parent_->parent_ != nullptr) {
+    top = top->parent_;
+    x += top->bounds_.left;
+    y += top->bounds_.top;
+  }
+  const Container* window = top->parent_;
+  if (window == nullptr) return false;
+  // Beyond the window's edge (the statistics of the narrow window) nothing can be reached.
+  if (!Rect{0, 0, window->bounds_.width, window->bounds_.height}.Contains(x, y)) return false;
+  return window->ControlAt(x, y) == this;
+}
+
+Control* Container::ControlAt(int x, int y) const {
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     Control* child = *it;
     if (!child->Visible() || !child->Bounds().Contains(x, y)) continue;
-    if (auto* notebook = dynamic_cast<TabbedNotebook*>(child)) {
-      const auto& pages = notebook->Children();
-      const int index = notebook->PageIndex();
-      if (index >= 0 && index < static_cast<int>(pages.size())) child = pages[index];
-      else return notebook;
-    }
     if (auto* container = dynamic_cast<Container*>(child)) {
       const Rect& b = container->Bounds();
       if (Control* inner = container->ControlAt(x - b.left, y - b.top)) return inner;
@@ -45,6 +60,32 @@ Control* Container::ControlAt(int x, int y) {
     return child;
   }
   return nullptr;
+}
+
+Control* TabbedNotebook::ControlAt(int x, int y) const {
+  const auto& pages = Children();
+  if (page_index_ < 0 || page_index_ >= static_cast<int>(pages.size())) return nullptr;
+  Control* page = pages[page_index_];
+  if (!page->Visible() || !page->Bounds().Contains(x, y)) return nullptr;
+  const Rect& b = page->Bounds();
+  if (auto* container = dynamic_cast<const Container*>(page))
+    if (Control* inner = container->ControlAt(x - b.left, y - b.top)) return inner;
+  return page;
+}
+
+StatusBar::StatusBar(std::string name, std::vector<StatusPanel> panels)
+    : Control(std::move(name), {}), panels_(std::move(panels)) {
+  // A reader hears the panels that the bar shows; those beyond the window's edge are not.
+  SetAccessibleName([this] {
+    std::string text;
+    int left = 0;
+    for (const StatusPanel& panel : panels_) {
+      if (left >= Bounds().width) break;
+      text += (text.empty() ? "" : ", ") + panel.text;
+      left += panel.width;
+    }
+    return text;
+  });
 }
 
 void StatusBar::SetPanelText(int index, const std::string& text) {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/component.h"
+#include "ui/key_grid.h"
 
 namespace kn::ui {
 
@@ -61,10 +63,22 @@ class Control : public Component {
   Container* Parent() const { return parent_; }
 
   // A control without a click handler still takes the clicks that land on it.
-  std::function<void()> OnClick;
+  void SetOnClick(std::function<void()> handler) { on_click_ = std::move(handler); }
+  // The one way in for every input that activates the control: a mouse click, a key, a screen
+  // reader's press. The handler runs only while the control takes input, so a cell that the
+  // bevel lies over ignores all of them alike.
+  void Click();
+  // Whether the hit test at the control's centre, inside its window, finds the control itself.
+  bool TakesInput() const;
+
+  // What a screen reader says for the control: its caption, unless its owner describes it.
+  std::string AccessibleName() const { return describe_ ? describe_() : caption_; }
+  void SetAccessibleName(std::function<std::string()> describe) { describe_ = std::move(describe); }
 
  private:
   friend class Container;
+  std::function<void()> on_click_;
+  std::function<std::string()> describe_;
   Rect bounds_;
   bool visible_ = true;
   std::string caption_;
@@ -85,7 +99,7 @@ class Container : public Control {
   // Index in the stacking order, 0 at the back.
   int StackIndex(const Control& child) const;
   // The visible control in front at a point in this container's coordinates.
-  Control* ControlAt(int x, int y);
+  virtual Control* ControlAt(int x, int y) const;
 
   // Told when the stacking order changes.
   std::function<void()> OnStackingChanged;
@@ -135,6 +149,8 @@ class TabbedNotebook : public Container {
   using Container::Container;
   int PageIndex() const { return page_index_; }
   void SetPageIndex(int index) { Set(page_index_, index); }
+  // Only the page shown takes clicks.
+  Control* ControlAt(int x, int y) const override;
 
  private:
   int page_index_ = 0;
@@ -150,8 +166,7 @@ struct StatusPanel {
 class StatusBar : public Control {
  public:
   static constexpr int kHeight = 19;
-  StatusBar(std::string name, std::vector<StatusPanel> panels)
-      : Control(std::move(name), {}), panels_(std::move(panels)) {}
+  StatusBar(std::string name, std::vector<StatusPanel> panels);
   const std::vector<StatusPanel>& Panels() const { return panels_; }
   const std::string& PanelText(int index) const { return panels_.at(index).text; }
   void SetPanelText(int index, const std::string& text);
@@ -171,6 +186,9 @@ class MenuItem : public Component {
   void SetChecked(bool checked) { Set(checked_, checked); }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { Set(enabled_, enabled); }
+  // The key that chooses the item, in portable text ("Ctrl+Shift+S"), shown beside the caption.
+  const std::string& ShortCut() const { return shortcut_; }
+  void SetShortCut(const std::string& shortcut) { Set(shortcut_, shortcut); }
   void Add(MenuItem& item) { items_.push_back(&item); }
   const std::vector<MenuItem*>& Items() const { return items_; }
 
@@ -178,6 +196,7 @@ class MenuItem : public Component {
 
  private:
   std::string caption_;
+  std::string shortcut_;
   bool checked_ = false;
   bool enabled_ = true;
   std::vector<MenuItem*> items_;
@@ -210,6 +229,10 @@ class Form : public Container {
   void Dock(StatusBar& bar);
   void Realign();
 
+  // The controls that the keyboard plays as a grid, if the window has such a grid.
+  void SetKeyGrid(const KeyGrid& grid) { key_grid_ = grid; }
+  const KeyGrid* GetKeyGrid() const { return key_grid_ ? &*key_grid_ : nullptr; }
+
   // Every named component, for lookups by design name.
   void Register(Component& component) { components_[component.Name()] = &component; }
   Component* FindComponent(const std::string& name) const;
@@ -219,6 +242,7 @@ class Form : public Container {
   bool closed_ = false;
   MenuItem main_menu_{"MainMenu1"};
   std::vector<StatusBar*> docked_;
+  std::optional<KeyGrid> key_grid_;
   std::map<std::string, Component*> components_;
 };
 

@@ -10,6 +10,9 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "stats/stat_rows.h"
+#include "stats/stats_commands.h"
+#include "stats/store.h"
 #include "support/test_window.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_window.h"
@@ -86,6 +89,45 @@ TEST(EndToEnd, AWholeGameAtLevelOneIsPlayedByClicking) {
   EXPECT_EQ(static_cast<QLabel*>(w.window->WidgetOf(w.form.statsView.LabelNamed("Label32")))->text(),
             "1");
   if (const char* shot = std::getenv("KN_SCREENSHOT")) w.window->grab().save(shot);
+}
+
+// Keys go where the window has its focus, as a keyboard's do.
+void Press(ui::qt::QtWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr ? focus : &window, key, modifiers);
+}
+
+TEST(EndToEnd, AWholeGameIsPlayedWithTheKeyboardAloneAndCtrlQSavesIt) {
+  RealWindow w;
+  w.window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+  Press(*w.window, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_FALSE(w.GameOver());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  int player_moves = 0;
+  while (!w.GameOver() && std::chrono::steady_clock::now() < deadline) {
+    if (w.Message() == "Ваш ход" && !w.form.game.GetBoard().Locked()) {
+      // The last empty cell, so that the keys reach every part of the board in a game.
+      for (int cell = 9; cell >= 1; --cell) {
+        if (!w.CellText(cell).isEmpty()) continue;
+        Press(*w.window, static_cast<Qt::Key>(Qt::Key_0 + cell));
+        EXPECT_EQ(w.CellText(cell), "0");
+        ++player_moves;
+        break;
+      }
+    }
+    QTest::qWait(50);
+  }
+  ASSERT_TRUE(w.GameOver());
+  EXPECT_GT(player_moves, 0);
+  EXPECT_TRUE(w.errors.messages.empty());
+
+  Press(*w.window, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(w.window->isVisible());
+  ui::ValueList saved{"Setup", {}};
+  stats::Store store(saved);
+  store.LoadFile(stats::kAutoSavePath);
+  EXPECT_EQ(store.RowValue(stats::kTotalRows.games), "1");
 }
 
 TEST(EndToEnd, AClickOnTheMessagePanelStartsAGameAndALockedBoardIgnoresClicks) {

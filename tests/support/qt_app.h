@@ -1,8 +1,12 @@
 #pragma once
 
-// The one Qt application object of a Qt test binary, made on first use.
+#include <QCoreApplication>
+
+// The one Qt application object of a Qt test binary: the one its main made, or else one made
+// on first use.
 template <typename App>
 App& TestQtApp() {
+  if (auto* made = qobject_cast<App*>(QCoreApplication::instance())) return *made;
   static int argc = 1;
   static char name[] = "kn_qt_test";
   static char* argv[] = {name, nullptr};

@@ -64,7 +64,7 @@ TestWindow::TestWindow() : app({clock, random, errors, dialogs, media}), form(ap
 
 void TestWindow::ClickAt(int x, int y) {
   ui::Control* target = form.Form1.ControlAt(x, y);
-  if (target != nullptr && target->OnClick) app.Dispatch(target->OnClick);
+  if (target != nullptr) app.Dispatch([target] { target->Click(); });
 }
 
 void TestWindow::ClickCell(int cell) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "support/test_window.h"
 #include "ui/convert.h"
 
@@ -84,6 +86,83 @@ TEST(HitTesting, TheControlInFrontTakesTheClick) {
   button.SetVisible(false);
   EXPECT_EQ(form.ControlAt(15, 15), &bevel);
   EXPECT_EQ(form.ControlAt(150, 15), nullptr);
+}
+
+TEST(HitTesting, AControlTakesInputOnlyWhereTheHitTestFindsIt) {
+  Form form("Form1", 100, 100);
+  Bevel cover("Cover", {0, 0, 100, 100});
+  SpeedButton button("Button", {10, 10, 20, 20});
+  GroupBox box("Box", {50, 50, 40, 40});
+  SpeedButton inner("Inner", {0, 0, 8, 8});  // centre at 54, 54 in the window
+  TabbedNotebook notebook("Notebook", {0, 0, 40, 40});
+  NotebookPage page1("Page1", {0, 0, 40, 40}), page2("Page2", {0, 0, 40, 40});
+  SpeedButton on_page1("OnPage1", {20, 20, 10, 10}), on_page2("OnPage2", {20, 20, 10, 10});
+  SpeedButton outside("Outside", {120, 10, 20, 20});  // beyond the window's right edge
+  SpeedButton loose("Loose", {10, 10, 20, 20});       // on no window
+  form.Add(cover);
+  form.Add(button);
+  form.Add(box);
+  box.Add(inner);
+  box.Add(notebook);
+  notebook.Add(page1);
+  notebook.Add(page2);
+  page1.Add(on_page1);
+  page2.Add(on_page2);
+  form.Add(outside);
+  notebook.SetBounds({10, 10, 40, 40});  // the pages' buttons centre at 85, 85
+
+  std::vector<std::string> clicks;
+  for (SpeedButton* b : {&button, &inner, &on_page1, &on_page2, &outside, &loose})
+    b->SetOnClick([&clicks, b] { clicks.push_back(b->Name()); });
+  const auto click_all = [&] {
+    clicks.clear();
+    for (SpeedButton* b : {&button, &inner, &on_page1, &on_page2, &outside, &loose}) b->Click();
+    return clicks;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(click_all(), (Names{"Button", "Inner", "OnPage1"}));
+  notebook.SetPageIndex(1);
+  EXPECT_EQ(click_all(), (Names{"Button", "Inner", "OnPage2"}));
+  form.BringToFront(cover);
+  EXPECT_EQ(click_all(), Names{});
+  EXPECT_FALSE(button.TakesInput());
+  form.SendToBack(cover);
+  box.SetVisible(false);
+  EXPECT_EQ(click_all(), Names{"Button"});
+  button.SetVisible(false);
+  EXPECT_EQ(click_all(), Names{});
+  form.SetClientSize(200, 100);  // the window widens over the outside button
+  EXPECT_EQ(click_all(), Names{"Outside"});
+}
+
+TEST(KeyGrid, DigitsCountRowByRowTheKeypadByPlaceAndStepsStopAtTheEdge) {
+  std::deque<SpeedButton> buttons;
+  KeyGrid::Places places{};
+  for (int i = 0; i < 9; ++i) places[i] = &buttons.emplace_back(std::to_string(i + 1), Rect{});
+  const KeyGrid grid(places);
+  const auto name = [](const Control* control) { return control ? control->Name() : "none"; };
+
+  const std::string keypad_places = "789456123";  // the pad as it lies, top row first
+  for (int digit = 1; digit <= 9; ++digit) {
+    EXPECT_EQ(name(grid.ForDigit(digit)), std::to_string(digit));
+    EXPECT_EQ(name(grid.ForKeypadDigit(keypad_places[digit - 1] - '0')), std::to_string(digit));
+  }
+  for (int digit : {0, 10}) {
+    EXPECT_EQ(grid.ForDigit(digit), nullptr);
+    EXPECT_EQ(grid.ForKeypadDigit(digit), nullptr);
+  }
+
+  struct Step {
+    int from, rows, columns, to;
+  };
+  const Step steps[] = {{5, -1, 0, 2}, {5, 1, 0, 8},  {5, 0, -1, 4}, {5, 0, 1, 6},
+                        {1, -1, 0, 1}, {1, 0, -1, 1}, {3, 0, 1, 3},  {7, 1, 0, 7},
+                        {9, 1, 0, 9},  {9, 0, 1, 9},  {4, 0, 1, 5},  {6, 1, 0, 9}};
+  for (const Step& s : steps)
+    EXPECT_EQ(name(grid.Step(*places[s.from - 1], s.rows, s.columns)), std::to_string(s.to))
+        << s.from << " by " << s.rows << "," << s.columns;
+  SpeedButton stranger("stranger", {});
+  EXPECT_EQ(grid.Step(stranger, 1, 0), nullptr);
 }
 
 TEST(Convert, IntegersAreStrictAndFit32Bits) {

@@ -1,14 +1,19 @@
 #include "ui/qt/qt_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 
 #include "ui/media.h"
+#include "ui/qt/accessible_control.h"
+#include "ui/qt/board_keys.h"
+#include "ui/qt/design_palette.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/widgets.h"
 
@@ -27,16 +32,30 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// A control that lies wholly outside its parent, like the statistics beyond the edge of the
+// narrow window, is hidden, so that neither the keyboard's focus nor a reader ever reaches it.
+bool Shown(const Control& control) {
+  if (!control.Visible()) return false;
+  if (control.Parent() == nullptr) return true;
+  const Rect& b = control.Bounds();
+  const Rect& p = control.Parent()->Bounds();
+  return b.left < p.width && b.top < p.height && b.left + b.width > 0 && b.top + b.height > 0;
+}
+
+// The place, visibility and font of a control, and the name a reader hears for it.
 void SyncGeometry(const Control& control, QWidget* widget) {
   const Rect& b = control.Bounds();
   widget->setGeometry(b.left, b.top, b.width, b.height);
-  widget->setVisible(control.Visible());
+  widget->setVisible(Shown(control));
   widget->setFont(ToQFont(control.GetFont()));
+  // Qt tells a listening reader when the name changes.
+  if (const QString name = Text(control.AccessibleName()); widget->accessibleName() != name)
+    widget->setAccessibleName(name);
 }
 
 void SetTextColor(QWidget* widget, const Control& control) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(control.FontColor(), QApplication::palette()));
+  palette.setColor(QPalette::WindowText, ToQColor(control.FontColor(), DesignPalette()));
   widget->setPalette(palette);
 }
 
@@ -46,6 +65,8 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
     : app_(app), form_(form), clips_(clips), client_(new QWidget(this)) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setPalette(DesignPalette());
+  InstallAccessibleControls();
   setCentralWidget(client_);
   client_->setAutoFillBackground(true);
   client_->setFont(ToQFont(Font{}));
@@ -58,7 +79,10 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
   }
   // The narrow window must hold the whole menu bar on one line.
   menuBar()->setFont(ToQFont(Font{}));
-  MakeMenuBarCompact(menuBar());
+  menuBar()->setStyleSheet(MenuBarStyleSheet(palette()));
+  // Popup menus are windows of their own and take no palette from this one by themselves.
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setPalette(palette());
+  InstallKeyboard();
   Bind(form_, [this] {
     setWindowTitle(Text(form_.Caption()));
     Resize();
@@ -95,6 +119,8 @@ void QtWindow::Resize() {
   client_->setFixedSize(b.width, b.height);
   setFixedSize(b.width, b.height + menuBar()->sizeHint().height());
   BuildWhatCameIntoView();
+  for (Control* child : form_.Children())
+    if (QWidget* widget = WidgetOf(*child)) widget->setVisible(Shown(*child));
 }
 
 // The statistics area lies beyond the narrow window's right edge: its many widgets are built
@@ -116,6 +142,16 @@ void QtWindow::BuildWhatCameIntoView() {
   Restack(form_);
 }
 
+void QtWindow::InstallKeyboard() {
+  if (const KeyGrid* grid = form_.GetKeyGrid())
+    new BoardKeys(this, *grid, [this](const Control& control) { return WidgetOf(control); });
+  // F10 opens the first menu, as on every desktop.
+  auto* menu_key = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  QObject::connect(menu_key, &QShortcut::activated, [this] {
+    if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().first());
+  });
+}
+
 void QtWindow::BuildChildren(Container& container, QWidget* parent) {
   for (Control* child : container.Children())
     if (!BuildLater(container, *child)) Build(*child, parent);
@@ -126,15 +162,27 @@ void QtWindow::BuildChildren(Container& container, QWidget* parent) {
 void QtWindow::Restack(Container& container) {
   for (Control* child : container.Children())
     if (QWidget* widget = WidgetOf(*child)) widget->raise();
+  RefreshInputState(container);
+}
+
+// Whether a control takes input follows the stacking order: a pointer that has not moved may
+// now be over something else, and a reader hears that a cell became unavailable or available.
+void QtWindow::RefreshInputState(Container& container) {
+  for (Control* child : container.Children()) {
+    QWidget* widget = WidgetOf(*child);
+    if (auto* cell = dynamic_cast<CellButton*>(widget)) cell->RefreshHover();
+    if (dynamic_cast<ControlWidget*>(widget) == nullptr) continue;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 QWidget* QtWindow::Build(Control& control, QWidget* parent) {
   QWidget* widget = nullptr;
   if (auto* button = dynamic_cast<SpeedButton*>(&control)) {
-    auto* cell = new CellButton(parent);
-    QObject::connect(cell, &QAbstractButton::clicked, [this, button] {
-      if (button->OnClick) app_.Dispatch(button->OnClick);
-    });
+    auto* cell = new CellButton(*button, app_, parent);
     Bind(control, [button, cell] {
       SyncGeometry(*button, cell);
       cell->setText(Text(button->Caption()));
@@ -143,10 +191,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     });
     widget = cell;
   } else if (auto* panel = dynamic_cast<Panel*>(&control)) {
-    auto* label = new ClickPanel(parent);
-    label->clicked = [this, panel] {
-      if (panel->OnClick) app_.Dispatch(panel->OnClick);
-    };
+    auto* label = new ClickPanel(*panel, app_, parent);
     Bind(control, [panel, label] {
       SyncGeometry(*panel, label);
       label->setText(Text(panel->Caption()));
@@ -234,6 +279,7 @@ void QtWindow::BuildMenu(MenuItem& item, QMenu* menu) {
       continue;
     }
     QAction* action = menu->addAction(Text(child->Caption()));
+    action->setShortcut(QKeySequence(Text(child->ShortCut()), QKeySequence::PortableText));
     actions_[child] = action;
     auto sync = [child, action] {
       // A check shows only while set; the handlers, not the menu, change it.

@@ -35,9 +35,11 @@ class QtWindow : public QMainWindow {
   void BuildMenu(MenuItem& item, QMenu* menu);
   void Bind(Component& component, std::function<void()> sync);
   void Restack(Container& container);
+  void RefreshInputState(Container& container);
   void Resize();
   bool BuildLater(const Container& container, Control& control);
   void BuildWhatCameIntoView();
+  void InstallKeyboard();
 
   Application& app_;
   Form& form_;

@@ -1,6 +1,8 @@
 #include "ui/qt/widgets.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -67,24 +69,7 @@ class CompactTabStyle : public QProxyStyle {
   }
 };
 
-// Menu bar titles padded by 5 px at the sides and 2 px above and below, no more.
-class CompactMenuBarStyle : public QProxyStyle {
- public:
-  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
-                         const QWidget* widget) const override {
-    if (type == CT_MenuBarItem) return contents + QSize(10, 4);
-    return QProxyStyle::sizeFromContents(type, option, contents, widget);
-  }
-};
-
 }  // namespace
-
-void MakeMenuBarCompact(QMenuBar* bar) {
-  // A style, not a style sheet: a sheet would restyle the bar and each of its menus at
-  // start, a dear part of the first frame.
-  static CompactMenuBarStyle* style = new CompactMenuBarStyle;  // lives as long as the program
-  bar->setStyle(style);
-}
 
 void MakeTabsCompact(QTabBar* bar) {
   static CompactTabStyle* style = new CompactTabStyle;  // lives as long as the program
@@ -94,6 +79,12 @@ void MakeTabsCompact(QTabBar* bar) {
   font.setLetterSpacing(QFont::PercentageSpacing, 92);
   bar->setFont(font);
   bar->setUsesScrollButtons(false);
+}
+
+CellButton::CellButton(Control& control, Dispatcher& dispatcher, QWidget* parent)
+    : QAbstractButton(parent), ControlWidget(control, dispatcher) {
+  setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(this, &QAbstractButton::clicked, [this] { Activate(); });
 }
 
 void CellButton::SetFlat(bool flat) {
@@ -116,6 +107,18 @@ void CellButton::leaveEvent(QEvent*) {
   update();
 }
 
+void CellButton::RefreshHover() {
+  const bool hovered = isVisible() && QApplication::widgetAt(QCursor::pos()) == this;
+  if (hovered == hovered_) return;
+  hovered_ = hovered;
+  update();
+}
+
+void CellButton::keyPressEvent(QKeyEvent* event) {
+  if (!IsActivationKey(event->key())) return QAbstractButton::keyPressEvent(event);
+  if (!event->isAutoRepeat()) Activate();
+}
+
 void CellButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& pal = palette();
@@ -127,6 +130,7 @@ void CellButton::paintEvent(QPaintEvent*) {
   painter.setPen(text_color_.isValid() ? text_color_ : pal.color(QPalette::ButtonText));
   painter.setFont(font());
   painter.drawText(rect(), Qt::AlignCenter, text());
+  DrawFocusFrame(painter, *this);
 }
 
 void BevelFrame::paintEvent(QPaintEvent*) {
@@ -134,15 +138,27 @@ void BevelFrame::paintEvent(QPaintEvent*) {
   qDrawShadeRect(&painter, rect(), palette(), true, 1);
 }
 
-ClickPanel::ClickPanel(QWidget* parent) : QLabel(parent) {
+ClickPanel::ClickPanel(Control& control, Dispatcher& dispatcher, QWidget* parent)
+    : QLabel(parent), ControlWidget(control, dispatcher) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   setAlignment(Qt::AlignCenter);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void ClickPanel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  QPainter painter(this);
+  DrawFocusFrame(painter, *this);
 }
 
 void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked)
-    clicked();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Activate();
+}
+
+void ClickPanel::keyPressEvent(QKeyEvent* event) {
+  if (!IsActivationKey(event->key())) return QLabel::keyPressEvent(event);
+  if (!event->isAutoRepeat()) Activate();
 }
 
 void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {

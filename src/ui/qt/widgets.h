@@ -7,10 +7,10 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/qt/control_widget.h"
 
 namespace kn::ui::qt {
 
@@ -19,20 +19,24 @@ QFont ToQFont(const Font& font);
 // Four level tabs share less than 200 px: narrower margins and a smaller face keep all
 // of them in view.
 void MakeTabsCompact(QTabBar* bar);
-// The narrow window's menu bar must hold all its titles on one line.
-void MakeMenuBarCompact(QMenuBar* bar);
 
-// A flat speed button: a plain face while flat, a raised bevel otherwise.
-class CellButton : public QAbstractButton {
+// A flat speed button: a plain face while flat, a raised bevel otherwise; a frame under the
+// pointer while it takes input.
+class CellButton : public QAbstractButton, public ControlWidget {
  public:
-  explicit CellButton(QWidget* parent) : QAbstractButton(parent) {}
+  CellButton(Control& control, Dispatcher& dispatcher, QWidget* parent);
   void SetFlat(bool flat);
   void SetTextColor(const QColor& color);
+  // Whether the pointer is over this button, asked again when something may have moved in
+  // front of it or away: enter and leave events come only when the pointer moves.
+  void RefreshHover();
+  bool Hovered() const { return hovered_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool flat_ = true;
@@ -51,14 +55,15 @@ class BevelFrame : public QWidget {
   void mousePressEvent(QMouseEvent* event) override { event->accept(); }
 };
 
-// A raised panel with centred text that reports clicks.
-class ClickPanel : public QLabel {
+// A raised panel with centred text that a click, Space or Enter activates.
+class ClickPanel : public QLabel, public ControlWidget {
  public:
-  explicit ClickPanel(QWidget* parent);
-  std::function<void()> clicked;
+  ClickPanel(Control& control, Dispatcher& dispatcher, QWidget* parent);
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A status bar of fixed-width sunken panels.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "support/qt_app.h"
+#include "support/test_window.h"
+#include "ui/qt/qt_window.h"
+
+namespace kn::ui::qt {
+
+// The window of the headless game in real widgets, active, so that its shortcuts work.
+struct QtGame {
+  QtGame() {
+    TestQtApp<QApplication>();
+    w.Create();
+    window = std::make_unique<QtWindow>(w.app, w.form.Form1);
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  game::Board& board() { return w.form.game.GetBoard(); }
+  QWidget* CellWidget(int cell) { return window->WidgetOf(board().Cell(cell)); }
+  QWidget* Inform() { return window->WidgetOf(w.form.game.Inform); }
+  QAccessibleInterface* Accessible(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : window.get(), static_cast<Qt::Key>(key),
+                    modifiers);
+  }
+  void NewGame(int draw) {
+    w.random.Script({draw});
+    w.Choose(w.form.N2);
+  }
+  // What a game is: the board, whose turn is pending, the score and the games counted.
+  std::string State() {
+    std::string state = w.Board() + " " + w.form.game.Inform.Caption();
+    for (int level = 1; level <= 4; ++level)
+      state += w.form.game.Slojnost(level).Enabled() ? " T" : " -";
+    return state + " " + std::to_string(w.form.game.Chislo()) + " " +
+           std::to_string(w.form.statistics.Counters().TotalGames);
+  }
+
+  test::TestWindow w;
+  std::unique_ptr<QtWindow> window;
+};
+
+}  // namespace kn::ui::qt

@@ -5,6 +5,18 @@
 
 MENU_BAR=${MENU_BAR:-18}
 
+# shellcheck source=bench/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+
+# begin_play_session  makes the scratch folder $work and a private X server to play on; both
+# go, with the game, when the script ends.
+begin_play_session() {
+  work=$(mktemp -d)
+  trap 'stop_game; stop_xvfb; rm -rf "$work"' EXIT
+  trap 'exit 130' INT TERM
+  start_xvfb "$work"
+}
+
 # start_game EXE DIR  starts the game in DIR, waits for its window; sets GAME_PID, GAME_WINDOW.
 # DIR gets a "Save" folder, which makes it the game's folder instead of the user's own.
 start_game() {

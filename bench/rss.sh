@@ -12,14 +12,9 @@ games=${2:-300}
 [ -x "$exe" ] || { echo "rss: $exe missing (cmake --build --preset release)" >&2; exit 1; }
 command -v xdotool >/dev/null || { echo "rss: needs xdotool" >&2; exit 1; }
 
-work=$(mktemp -d)
-# shellcheck source=bench/xvfb.sh
-. "$here/xvfb.sh"
 # shellcheck source=bench/play.sh
 . "$here/play.sh"
-trap 'stop_game; stop_xvfb; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM
-start_xvfb "$work"
+begin_play_session
 "$here/../tools/media/make-media-pack.sh" "$work" >/dev/null
 
 status() { awk -v key="$1:" '$1 == key { printf "%.1f", $2 / 1024 }' "/proc/$GAME_PID/status"; }

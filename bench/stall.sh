@@ -22,14 +22,9 @@ for f in "$exe" "$module" "$probe" "$latency"; do
 done
 command -v xdotool >/dev/null || { echo "stall: needs xdotool" >&2; exit 1; }
 
-work=$(mktemp -d)
-# shellcheck source=bench/xvfb.sh
-. "$here/xvfb.sh"
 # shellcheck source=bench/play.sh
 . "$here/play.sh"
-trap 'stop_game; stop_xvfb; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM
-start_xvfb "$work"
+begin_play_session
 # The run without media uses a copy of the executable alone: beside the tree's own it would
 # find the media pack installed with it.
 mkdir -p "$work/bare"

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <array>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 
 #include "stats/stat_rows.h"
 #include "stats/stats_commands.h"
@@ -41,6 +43,27 @@ struct RealWindow {
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window->Client(), centre));
   }
   bool GameOver() { return form.N4.Enabled(); }
+  // Plays the game begun until it ends, each player's move on the first empty cell in
+  // order, by play; the number of moves made.
+  int PlayToTheEnd(const std::array<int, 9>& order, const std::function<void(int cell)>& play) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int player_moves = 0;
+    while (!GameOver() && std::chrono::steady_clock::now() < deadline) {
+      // "Ваш ход" stays up while the computer's answer is pending; the board is open only
+      // while it is really the player's move.
+      if (Message() == "Ваш ход" && !form.game.GetBoard().Locked()) {
+        for (int cell : order) {
+          if (!CellText(cell).isEmpty()) continue;
+          play(cell);
+          EXPECT_EQ(CellText(cell), "0");
+          ++player_moves;
+          break;
+        }
+      }
+      QTest::qWait(50);
+    }
+    return player_moves;
+  }
 
   test::TempDir dir;
   ui::SystemClock clock;
@@ -58,22 +81,8 @@ TEST(EndToEnd, AWholeGameAtLevelOneIsPlayedByClicking) {
   RealWindow w;
   w.window->ActionOf(w.form.N2)->trigger();
   EXPECT_FALSE(w.GameOver());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  int player_moves = 0;
-  while (!w.GameOver() && std::chrono::steady_clock::now() < deadline) {
-    // "Ваш ход" stays up while the computer's answer is pending; the board is open only
-    // while it is really the player's move.
-    if (w.Message() == "Ваш ход" && !w.form.game.GetBoard().Locked()) {
-      for (int cell = 1; cell <= 9; ++cell) {
-        if (!w.CellText(cell).isEmpty()) continue;
-        w.ClickCell(cell);
-        EXPECT_EQ(w.CellText(cell), "0");
-        ++player_moves;
-        break;
-      }
-    }
-    QTest::qWait(50);
-  }
+  const int player_moves =
+      w.PlayToTheEnd({1, 2, 3, 4, 5, 6, 7, 8, 9}, [&](int cell) { w.ClickCell(cell); });
   ASSERT_TRUE(w.GameOver());
   EXPECT_GT(player_moves, 0);
   const QStringList results{"Вы выиграли!", "Вы проиграли!", "Боевая ничья!"};
@@ -103,21 +112,10 @@ TEST(EndToEnd, AWholeGameIsPlayedWithTheKeyboardAloneAndCtrlQSavesIt) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
   Press(*w.window, Qt::Key_N, Qt::ControlModifier);
   EXPECT_FALSE(w.GameOver());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  int player_moves = 0;
-  while (!w.GameOver() && std::chrono::steady_clock::now() < deadline) {
-    if (w.Message() == "Ваш ход" && !w.form.game.GetBoard().Locked()) {
-      // The last empty cell, so that the keys reach every part of the board in a game.
-      for (int cell = 9; cell >= 1; --cell) {
-        if (!w.CellText(cell).isEmpty()) continue;
-        Press(*w.window, static_cast<Qt::Key>(Qt::Key_0 + cell));
-        EXPECT_EQ(w.CellText(cell), "0");
-        ++player_moves;
-        break;
-      }
-    }
-    QTest::qWait(50);
-  }
+  // The last empty cell first, so that the keys reach every part of the board in a game.
+  const int player_moves = w.PlayToTheEnd({9, 8, 7, 6, 5, 4, 3, 2, 1}, [&](int cell) {
+    Press(*w.window, static_cast<Qt::Key>(Qt::Key_0 + cell));
+  });
   ASSERT_TRUE(w.GameOver());
   EXPECT_GT(player_moves, 0);
   EXPECT_TRUE(w.errors.messages.empty());

@@ -83,9 +83,11 @@ int main(int argc, char** argv) {
   });
   kn::ui::qt::QtLoopDriver driver(app.Loop());
   window.show();
-  // The media system takes a while to start: on its own thread once the window shows, so
-  // that it is ready by the first click and the window never waits for it.
+  // What the first frame can do without comes after it: the window's icon, and the media
+  // system, which takes a while to start: on its own thread, so that it is ready by the first
+  // click and the window never waits for it.
   kn::ui::qt::AfterFirstFrame(window.windowHandle(), [&] {
+    kn::ui::qt::ShowDesktopIcon();
     if (kn::media::AnyMediaFile()) media.Preload();
   });
   return QApplication::exec();

@@ -46,7 +46,12 @@ wid=$(window)
 class=$(sed -n 's/^StartupWMClass=//p' "$root"/share/applications/*.desktop)
 xprop -id "$wid" WM_CLASS | grep -qF "= \"$class\", \"$class\"" ||
   fail "WM_CLASS $(xprop -id "$wid" WM_CLASS) does not match StartupWMClass=$class"
-icons=$(xprop -len 1048576 -id "$wid" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+# The icon follows just after the first frame.
+for _ in $(seq 50); do
+  icons=$(xprop -len 1048576 -id "$wid" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+  [ -n "$icons" ] && break
+  sleep 0.1
+done
 for size in 16 48 256; do
   [[ $icons == *"Icon ($size x $size)"* ]] || fail "no $size px window icon: $icons"
 done

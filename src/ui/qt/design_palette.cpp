@@ -44,20 +44,4 @@ QPalette DesignPalette() {
   return palette;
 }
 
-QString MenuBarStyleSheet(const QPalette& palette) {
-  const auto colour = [&palette](QPalette::ColorGroup group, QPalette::ColorRole role) {
-    return palette.color(group, role).name();
-  };
-  return QString(
-             "QMenuBar { background: %1; color: %2; border: none; }"
-             "QMenuBar::item { padding: 2px 5px; background: transparent; }"
-             "QMenuBar::item:selected, QMenuBar::item:pressed { background: %3; color: %4; }"
-             "QMenuBar::item:disabled { color: %5; }")
-      .arg(colour(QPalette::Active, QPalette::Window),
-           colour(QPalette::Active, QPalette::WindowText),
-           colour(QPalette::Active, QPalette::Highlight),
-           colour(QPalette::Active, QPalette::HighlightedText),
-           colour(QPalette::Disabled, QPalette::WindowText));
-}
-
 }  // namespace kn::ui::qt

@@ -9,6 +9,9 @@ namespace kn::ui::qt {
 void IntroduceToDesktop(const char* desktop_id) {
   QCoreApplication::setApplicationName("krestiki-noliki");
   QGuiApplication::setDesktopFileName(desktop_id);
+}
+
+void ShowDesktopIcon() {
   // Every size the icon was drawn at, so that no size is scaled from another.
   QIcon icon;
   for (QDirIterator it(":/icons", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);

@@ -77,9 +77,8 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
     BuildMenu(*top, menu);
     Bind(*top, [top, menu] { menu->menuAction()->setEnabled(top->Enabled()); });
   }
-  // The narrow window must hold the whole menu bar on one line.
   menuBar()->setFont(ToQFont(Font{}));
-  menuBar()->setStyleSheet(MenuBarStyleSheet(palette()));
+  MakeMenuBarPlain(menuBar());
   // Popup menus are windows of their own and take no palette from this one by themselves.
   for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setPalette(palette());
   InstallKeyboard();

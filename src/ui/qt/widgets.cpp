@@ -69,7 +69,40 @@ class CompactTabStyle : public QProxyStyle {
   }
 };
 
+// Menu bar titles padded by 5 px at the sides and 2 px above and below, and no line under
+// the bar or its titles.
+class PlainMenuBarStyle : public QProxyStyle {
+ public:
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    if (type == CT_MenuBarItem) return contents + QSize(10, 4);
+    return QProxyStyle::sizeFromContents(type, option, contents, widget);
+  }
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarEmptyArea) {
+      painter->fillRect(option->rect, option->palette.window());
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const bool open = option->state.testFlag(State_Selected) && option->state.testFlag(State_Sunken);
+    if (element == CE_MenuBarItem && !open) {
+      painter->save();
+      painter->setPen(option->palette.window().color());
+      painter->drawLine(option->rect.bottomLeft(), option->rect.bottomRight());
+      painter->restore();
+    }
+  }
+};
+
 }  // namespace
+
+void MakeMenuBarPlain(QMenuBar* bar) {
+  // A style, not a style sheet: a sheet would restyle the bar and each of its menus at
+  // start, a dear part of the first frame.
+  static PlainMenuBarStyle* style = new PlainMenuBarStyle;  // lives as long as the program
+  bar->setStyle(style);
+}
 
 void MakeTabsCompact(QTabBar* bar) {
   static CompactTabStyle* style = new CompactTabStyle;  // lives as long as the program

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QWidget>
@@ -19,6 +20,9 @@ QFont ToQFont(const Font& font);
 // Four level tabs share less than 200 px: narrower margins and a smaller face keep all
 // of them in view.
 void MakeTabsCompact(QTabBar* bar);
+// The narrow window holds the whole menu bar on one line, on a plain face: the desktop style
+// would underline each title on its own, a faint broken line.
+void MakeMenuBarPlain(QMenuBar* bar);
 
 // A flat speed button: a plain face while flat, a raised bevel otherwise; a frame under the
 // pointer while it takes input.

@@ -33,9 +33,12 @@ QString InstalledFamily(const std::string& family) {
       family == "Comic Sans MS"
           ? QStringList{"Comic Sans MS", "Comic Neue", "DejaVu Sans"}
           : QStringList{QString::fromStdString(family), "Liberation Sans", "DejaVu Sans"};
+  // Looked up in the list of installed families: asking the font database about a missing
+  // family sends fontconfig through all its substitution rules, a few milliseconds each time.
+  static const QStringList families = QFontDatabase::families();
   QString installed = stand_ins.back();
   for (const QString& candidate : stand_ins) {
-    if (QFontDatabase::hasFamily(candidate)) {
+    if (families.contains(candidate, Qt::CaseInsensitive)) {
       installed = candidate;
       break;
     }

@@ -53,4 +53,4 @@ row() {
 row "window mapped, ms" 1 1
 row "first frame, ms" 2 1
 row "peak RSS, MiB" 3 1024
-echo "target: first frame and peak RSS ratios at most 1.2"
+echo "target: first frame ratio at most 1.1, peak RSS ratio at most 1.2"

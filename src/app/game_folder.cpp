@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "stats/stats_commands.h"
+#include "stats/autosave.h"
+#include "stats/file_errors.h"
 #include "ui/error.h"
 
 namespace kn::app {
@@ -15,10 +16,6 @@ fs::path SaveFolder() {
   return fs::path(stats::kAutoSavePath).parent_path();
 }
 
-std::string Quoted(const fs::path& path) {
-  return "«" + path.string() + "»";
-}
-
 std::string Variable(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
@@ -29,7 +26,7 @@ bool MakeFolder(const fs::path& folder) {
   std::error_code error;
   const bool made = fs::create_directories(folder, error);
   if (error || !fs::is_directory(folder))
-    throw ui::Error("Не удаётся создать папку " + Quoted(folder) + ".");
+    throw ui::Error("Не удаётся создать папку " + stats::Quoted(folder.string()) + ".");
   return made;
 }
 
@@ -65,7 +62,7 @@ void EnterGameFolder(const fs::path& stats_template) {
       ChooseGameFolder(error ? fs::path() : working_dir, UserFolders::FromEnvironment());
   PrepareGameFolder(folder, stats_template);
   fs::current_path(folder, error);
-  if (error) throw ui::Error("Не удаётся открыть папку " + Quoted(folder) + ".");
+  if (error) throw ui::Error("Не удаётся открыть папку " + stats::Quoted(folder.string()) + ".");
 }
 
 }  // namespace kn::app

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Two commands for a fresh Debian/Ubuntu machine:
 #   make run      installs what the game needs, builds it in Release and starts it
 #   make test     installs what is missing, builds and runs every test

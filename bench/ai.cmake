@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whole headless games per second at each level. Included from bench/CMakeLists.txt.
 # The games are played by the same code as kn-strength's, compiled in here so the
 # benchmark does not hang on the tools being configured.

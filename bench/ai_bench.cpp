@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole headless games per second at each level: the level's choices against a random
 // player, who opens drawn as in the game. items_per_second is games per second.
 

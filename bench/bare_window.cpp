@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt 6 program with the game's window furniture costs: a main window with a
 // menu bar and a status bar, the same client size as the game at start. Start-up and idle
 // figures of the game are judged against this.

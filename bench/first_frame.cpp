@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program under the current X display and reports, in ms from just before fork():
 //   map_ms    when its first top-level window is mapped (MapNotify on the root window),
 //   frame_ms  when the program first draws into one of its top-level windows (the first

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the game costs while it only waits: started under a private Xvfb in an empty folder
 # (fresh statistics, no game, no media), left to settle for 2 s, then watched for SECONDS.
 # CPU is utime+stime from /proc/PID/stat (clock ticks) in % of one core, with the

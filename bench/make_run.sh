@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Time from `make run` to the game's window, in a clone whose packages are already there:
 # a fresh clone measures the first build of the game, a built one the start alone.
 # Usage: bench/make_run.sh CLONE      (needs Xvfb and xdotool)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times a sound from its request to its player playing, on the game's media backend, in the
 // current folder (which must hold the media pack's "Data base"):
 //   ready_ms  from Preload (as the game does once its window shows) until the media system

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Sourced by the benchmark scripts: starts the game in a folder and plays it by clicks
 # (xdotool), in window coordinates taken from the design: the client area lies below a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Memory over many games with every medium on: starts the game under a private Xvfb in a
 # folder with the media pack, switches the background sound and the video on, plays GAMES
 # games at level 1 by clicks and prints the resident set (VmRSS) after 5, 25, 100 and 300

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long the game's event loop stalls while it is played, with and without media.
 # Each run starts the game under a private Xvfb in a fresh folder, switches the background
 # sound and the video on (disabled items without media; the menu is opened once before, since

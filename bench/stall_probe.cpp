@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Probes how long a window's event loop goes without answering: sends _NET_WM_PING to the
 // window back to back (the next one as soon as the last came back), the way a window manager
 // asks "are you still there", and times each round trip. Qt answers a ping from its event

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up cost of the game against a bare Qt main window, both under one private Xvfb:
 # median time from fork() to the first mapped window and to the first frame drawn into
 # it, and median peak RSS (VmHWM) after the window has shown and settled for a second.

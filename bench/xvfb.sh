@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Sourced by the benchmark scripts: one private Xvfb for the whole run.
 # start_xvfb WORKDIR  starts it on a display it picks itself, exports DISPLAY and sets

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make package: a Debian package of everything installed, under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME krestiki-noliki)

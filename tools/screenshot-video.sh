@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a screenshot of the game's real window under Xvfb while an end-of-game clip plays
 # over the board: makes the media pack, switches "Видео" on from the menu, and plays games
 # with real mouse clicks until one ends in a win or a loss.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a screenshot of the game's real window under Xvfb.
 # Usage: tools/screenshot.sh EXECUTABLE OUTPUT.png [GAME_FOLDER]
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The stages the levels are assembled from. Each returns 0 when it finds nothing, so a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exact enumerator is the yardstick for every chance the levels are tested against,
 // so it is checked first on small choices whose chances are known by hand.
 

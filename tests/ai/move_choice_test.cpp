@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The levels' move choices on hand-picked boards: which cell each level must take, and
 // with which exact chance, where the line order, the stage order or the build table
 // decides.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every level on every board a real game can put before it, with several generator
 // seeds: the choice names an empty cell, the win and block stages take what they must,
 // and the shared rnd always holds the latest draw.

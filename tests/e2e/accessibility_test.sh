@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real window as a screen reader meets it over the accessibility bus: a private session
 # bus, a private X server, the game in a fresh folder, and a reader's script against it.
 # Usage: accessibility_test.sh GAME READER_SCRIPT

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program under a real X server (run under xvfb-run): a game played by clicks, then
 // the program ended as the desktop ends it; the autosave must count the game.
 #include <gtest/gtest.h>

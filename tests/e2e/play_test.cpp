@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays whole games in the real window on a real X server (run under xvfb-run): real
 // clock, real timers, mouse clicks delivered where the window stacks its widgets.
 #include <gtest/gtest.h>

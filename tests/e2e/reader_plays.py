@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A screen reader's walk through the game: find the cells by their names, see that they are
 unavailable before a game and that pressing one then changes nothing, start a game from the
 message panel, hear its messages announced, and play an open cell with the reader's press."""

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any bytes as a statistics file, read from disk, must load or be refused
 // with a message. An accepted file must refresh the view and the counters, record a won, a
 // lost and a drawn game at every level without fault, and save to a file that loads again.

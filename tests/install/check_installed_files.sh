@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What an installed tree must hold, checked the way a desktop and a distribution check it:
 # exactly the expected files, a launcher and metainfo their validators pass without a
 # single warning, an icon for the name the launcher gives, and a manual page that renders

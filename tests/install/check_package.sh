@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: built by CPack into a scratch folder, it must install exactly the
 # expected files under /usr, in section games, depending on the libraries its binaries
 # link as dpkg-shlibdeps found them.

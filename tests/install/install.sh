@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build under /usr into a fresh scratch root, as a package would lay it out.
 # Usage: install.sh BUILD_DIR ROOT
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game as a player meets it from a launcher: started in a folder without
 # "Save", with a fresh home, on the X server xvfb-run gives it. The window must go by the
 # launcher's WM class and carry the icon; one game is played with real clicks to its end,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game with only the media pack installed beside it, and a player's own files on top.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file watch that keeps "Фоновый звук" and "Видео" in step with their files: it must
 // notice files and whole folders coming and going, whatever the depth, without polling.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the media pack for the playback tests: once, and again when its maker has changed.
 if(EXISTS "${PACK}/stamp" AND "${PACK}/stamp" IS_NEWER_THAN "${SCRIPT}")
   return()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game without media files must never bring Qt Multimedia or GStreamer into the process:
 // the whole window runs, every effect is asked for, and the process maps are looked at.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sounds and clips on the real media module, on a real X server (run under xvfb-run). A
 // machine without a sound device plays through a silent sink that keeps time, so sounds
 // still run to their end here.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every way of playing a cell in the real widgets (mouse, keys, a screen reader's press) goes
 // through the model's lock, and the keyboard and readers see what the window shows.
 #include <gtest/gtest.h>

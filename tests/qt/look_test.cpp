@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's look: the design's colours under any desktop palette, and a hover frame that
 // follows the board's lock even while the pointer stands still.
 #include <gtest/gtest.h>

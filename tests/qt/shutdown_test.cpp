@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop's ways of ending reach the game: a close event to the window, and the
 // termination signals through the event loop.
 #include <gtest/gtest.h>

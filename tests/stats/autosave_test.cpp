@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The autosave at start-up and exit: a player's file that was not read is never
 // overwritten.
 #include "stats/autosave.h"

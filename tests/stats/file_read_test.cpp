@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading statistics files that are not what they seem: each is refused at once with a
 // message that says why, and the store keeps what it had.
 #include "stats/file_read.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replacing statistics files: the content changes whole or not at all, links are followed,
 // permissions kept, and a failure leaves the old file and nothing else behind.
 #include "stats/file_write.h"

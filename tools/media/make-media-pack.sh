@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game's optional media pack (sounds, end-of-game music, clips)
 # purely from synthesis: every sample and every pixel is computed here, so the
 # pack carries no third-party material and can be rebuilt at any time.

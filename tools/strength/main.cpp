@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kn-strength: how strong each level is, measured in whole headless games against a
 // random player and a perfect one, printed as a markdown table.
 //

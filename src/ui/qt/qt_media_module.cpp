@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The media module: sound players and looping clips on Qt Multimedia (GStreamer). Built as a
 // shared module beside the executable and loaded on the game's media thread.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What the media module offers the game. The module links Qt Multimedia; the game only

@@ -4,10 +4,14 @@
 // What the file dialogs list under each filter, in a real Qt file dialog.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 
@@ -48,6 +52,48 @@ TEST(FileDialogs, AllFilesListsEveryFileAndIniFilesTheIniFilesOnly) {
     qdialog.selectNameFilter(qdialog.nameFilters().at(1));
     const std::string all = "B.INI, a.ini, c.txt, notes";
     EXPECT_EQ(ListedOnceSettled(qdialog, all), all);
+  }
+}
+
+// Shows the dialog as the game does, types the name into it and presses its accept button, as
+// a player does; answers what the game is given.
+std::optional<std::string> ChooseByTyping(const FileDialog& dialog, const QString& typed) {
+  QTimer typist;
+  QObject::connect(&typist, &QTimer::timeout, [&] {
+    auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (shown == nullptr) return;
+    typist.stop();
+    auto* name = shown->findChild<QLineEdit*>("fileNameEdit");
+    name->clear();
+    QTest::keyClicks(name, typed);
+    auto* buttons = shown->findChild<QDialogButtonBox*>("buttonBox");
+    for (QAbstractButton* button : buttons->buttons())
+      if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) button->click();
+    // Whatever the dialog did not accept is cancelled, so that the test never hangs.
+    QTimer::singleShot(2000, shown, &QDialog::reject);
+  });
+  typist.start(20);
+  QtDialogHost host;
+  return host.Run(dialog);
+}
+
+// Names are taken as typed: Qt's dialog would read double quotes as a list of names.
+TEST(FileDialogs, NamesAreSavedAndLoadedExactlyAsTyped) {
+  TestQtApp<QApplication>();
+  test::TestWindow w;
+  std::filesystem::create_directory("Save");
+  const std::string save = std::filesystem::absolute("Save").string() + "/";
+  const std::pair<QString, std::string> names[] = {
+      {"q \"x\" 'y'.ini", "q \"x\" 'y'.ini"},
+      {"it's \"q\"", "it's \"q\".ini"},
+      {"с пробелом.ini", "с пробелом.ini"},
+      {"Мои \"лучшие\" игры", "Мои \"лучшие\" игры.ini"},
+  };
+  for (const auto& [typed, file] : names) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(ChooseByTyping(w.form.statsCommands.SD, typed), save + file);
+    test::WriteFile("Save/" + file, "x");
+    EXPECT_EQ(ChooseByTyping(w.form.statsCommands.OD, QString::fromStdString(file)), save + file);
   }
 }
 

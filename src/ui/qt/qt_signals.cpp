@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <stdexcept>
@@ -15,8 +16,18 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 int pipe_fds[2] = {-1, -1};  // read end, write end
+// Set by the first signal. A closed terminal sends two hang-ups a moment apart (the kernel's
+// and the shell's), so later signals are dropped while the ending saves; lock-free, as a
+// signal handler needs it.
+std::atomic<bool> ending_begun{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void RestoreDefaultActions() {
+  for (int signal : kSignals) std::signal(signal, SIG_DFL);
+}
 
 extern "C" void OnSignal(int signal) {
+  if (ending_begun.exchange(true)) return;
   const int saved_errno = errno;
   const unsigned char number = static_cast<unsigned char>(signal);
   [[maybe_unused]] const ssize_t ignored = ::write(pipe_fds[1], &number, 1);
@@ -29,20 +40,24 @@ TerminationSignals::TerminationSignals(std::function<void(int)> handler)
     : handler_(std::move(handler)) {
   if (::pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK) != 0)
     throw std::runtime_error("no pipe for the termination signals");
+  ending_begun = false;
   notifier_ = std::make_unique<QSocketNotifier>(pipe_fds[0], QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
     unsigned char number = 0;
-    while (::read(pipe_fds[0], &number, 1) == 1) handler_(number);
+    if (::read(pipe_fds[0], &number, 1) != 1) return;
+    handler_(number);
+    // The save is over: a further signal ends the program at once.
+    RestoreDefaultActions();
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  action.sa_flags = SA_RESTART;
   for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
 }
 
 TerminationSignals::~TerminationSignals() {
-  for (int signal : kSignals) std::signal(signal, SIG_DFL);
+  RestoreDefaultActions();
   notifier_.reset();
   for (int& fd : pipe_fds) {
     ::close(fd);

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QFileDialog>
+#include <QString>
+
+namespace kn::ui::qt {
+
+// A file dialog that takes a typed name literally. Qt's own dialog reads double quotes in the
+// name field as a list of names ("a" "b"), so that `q "x".ini` was saved as x.ini and
+// `it's "q".ini` was not found; a player's name may carry any character the system allows.
+class LiteralFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  // The file chosen, once the dialog was accepted.
+  QString ChosenFile() const;
+
+ protected:
+  void accept() override;
+
+ private:
+  // Whether the typed name may be taken: an existing file to open, or a file to save that is
+  // new or that the player agrees to replace.
+  bool MayTake(const QString& path);
+
+  QString chosen_;
+};
+
+}  // namespace kn::ui::qt

@@ -261,7 +261,7 @@ TEST(EndingTheRealProgram, ClosingItsTerminalLosesNothing) {
   // The game outlives its shell; as the subreaper, the test still learns how it ended.
   ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
   std::optional<Terminal> terminal;  // opened in the game folder, where the game starts
-  const std::string command = "'" + std::string(KN_GAME) + "'";
+  const std::string command = std::string("'").append(KN_GAME).append("'");
   RunningGame game([] {}, FreshWithLf(), [&] { return terminal.emplace().Run(command); });
   ASSERT_GT(game.pid, 0) << "the shell did not start the game";
   ASSERT_TRUE(game.x.Connected());
@@ -279,11 +279,11 @@ std::map<std::string, std::string> Snapshot() {
   for (const auto& entry : fs::recursive_directory_iterator(".")) {
     const std::string name = entry.path().string();
     if (entry.is_symlink())
-      entries[name] = "-> " + fs::read_symlink(entry.path()).string();
+      entries[name] = fs::read_symlink(entry.path()).string().append(" (link)");
     else if (entry.is_regular_file())
       entries[name] = test::ReadFile(name);
     else
-      entries[name] = "(" + std::to_string(static_cast<int>(entry.status().type())) + ")";
+      entries[name] = std::to_string(static_cast<int>(entry.status().type())).append(" (kind)");
   }
   return entries;
 }

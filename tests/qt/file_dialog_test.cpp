@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -65,7 +66,12 @@ std::optional<std::string> ChooseByTyping(const FileDialog& dialog, const QStrin
     typist.stop();
     auto* name = shown->findChild<QLineEdit*>("fileNameEdit");
     name->clear();
-    QTest::keyClicks(name, typed);
+    for (const QChar letter : typed) {  // key by key, as typed on a keyboard of any layout
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+      QApplication::sendEvent(name, &press);
+      QApplication::sendEvent(name, &release);
+    }
     auto* buttons = shown->findChild<QDialogButtonBox*>("buttonBox");
     for (QAbstractButton* button : buttons->buttons())
       if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) button->click();
@@ -74,7 +80,10 @@ std::optional<std::string> ChooseByTyping(const FileDialog& dialog, const QStrin
   });
   typist.start(20);
   QtDialogHost host;
-  return host.Run(dialog);
+  const std::optional<std::string> chosen = host.Run(dialog);
+  // Qt answers some names relative to the working folder, some whole: the file is what counts.
+  if (!chosen) return chosen;
+  return std::filesystem::weakly_canonical(*chosen).string();
 }
 
 // Names are taken as typed: Qt's dialog would read double quotes as a list of names.
@@ -82,7 +91,7 @@ TEST(FileDialogs, NamesAreSavedAndLoadedExactlyAsTyped) {
   TestQtApp<QApplication>();
   test::TestWindow w;
   std::filesystem::create_directory("Save");
-  const std::string save = std::filesystem::absolute("Save").string() + "/";
+  const std::string save = std::filesystem::current_path().string() + "/Save/";
   const std::pair<QString, std::string> names[] = {
       {"q \"x\" 'y'.ini", "q \"x\" 'y'.ini"},
       {"it's \"q\"", "it's \"q\".ini"},

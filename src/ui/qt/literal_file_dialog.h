@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QString>
 
@@ -19,8 +20,14 @@ class LiteralFileDialog : public QFileDialog {
 
  protected:
   void accept() override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QString TypedName() const;
+  // Qt disables the accept button when the names it reads out of a quoted name do not exist;
+  // the name itself may well exist.
+  void KeepAcceptable(QAbstractButton& button) const;
   // Whether the typed name may be taken: an existing file to open, or a file to save that is
   // new or that the player agrees to replace.
   bool MayTake(const QString& path);

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStringList>
 #include <QStyleOption>
 #include <qdrawutil.h>
 #include <utility>
@@ -202,6 +203,14 @@ void ClickPanel::keyPressEvent(QKeyEvent* event) {
 
 void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
   panels_ = panels;
+  // A text longer than its panel (where replaced statistics were kept) is cut when drawn;
+  // the bar's tool tip shows it whole.
+  QStringList cut;
+  for (const StatusPanel& panel : panels_) {
+    const QString text = QString::fromStdString(panel.text);
+    if (fontMetrics().horizontalAdvance(text) > panel.width - 7) cut << text;
+  }
+  setToolTip(cut.join(u'\n'));
   update();
 }
 

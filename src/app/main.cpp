@@ -82,7 +82,9 @@ int main(int argc, char** argv) {
   const kn::ui::qt::TerminationSignals termination([&](int) {
     const std::string failure = ending.EndQuietly();
     if (!failure.empty()) qWarning("%s", failure.c_str());
-    QCoreApplication::exit(failure.empty() ? 0 : 1);
+    const int status = failure.empty() ? 0 : 1;
+    QCoreApplication::exit(status);
+    return status;
   });
   kn::ui::qt::QtLoopDriver driver(app.Loop());
   window.show();

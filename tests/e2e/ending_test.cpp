@@ -238,6 +238,8 @@ class Terminal {
  private:
   pid_t ChildOfShell() const {
     for (const auto& entry : fs::directory_iterator("/proc")) {
+      const std::string pid = entry.path().filename().string();
+      if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
       std::ifstream stat(entry.path() / "stat");
       std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
       const std::size_t after_name = text.rfind(')');
@@ -246,7 +248,7 @@ class Terminal {
       int parent = 0;
       if (std::sscanf(text.c_str() + after_name + 1, " %c %d", &state, &parent) == 2 &&
           parent == shell_)
-        return std::stoi(entry.path().filename().string());
+        return std::stoi(pid);
     }
     return -1;
   }

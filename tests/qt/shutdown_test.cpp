@@ -74,6 +74,7 @@ TEST_F(ShutdownTest, ATerminationSignalSavesThroughTheEventLoop) {
   const TerminationSignals termination([&](int signal) {
     received.push_back(signal);
     if (const std::string failure = ending.EndQuietly(); !failure.empty()) ADD_FAILURE() << failure;
+    return 0;
   });
   ASSERT_EQ(std::raise(SIGTERM), 0);
   ASSERT_EQ(std::raise(SIGHUP), 0);

@@ -16,18 +16,25 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 int pipe_fds[2] = {-1, -1};  // read end, write end
-// Set by the first signal. A closed terminal sends two hang-ups a moment apart (the kernel's
-// and the shell's), so later signals are dropped while the ending saves; lock-free, as a
-// signal handler needs it.
-std::atomic<bool> ending_begun{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
+// What a signal does: the first one starts the ending. A closed terminal sends two hang-ups
+// a moment apart (the kernel's and the shell's), so signals that come while the ending saves
+// are dropped; once it is over, a signal ends the program at once with the ending's exit
+// status. Lock-free, as a signal handler needs it.
+constexpr int kRunning = -1;
+constexpr int kEnding = -2;
+std::atomic<int> state{kRunning};  // or, once the ending is over, its exit status
+static_assert(std::atomic<int>::is_always_lock_free);
 
 void RestoreDefaultActions() {
   for (int signal : kSignals) std::signal(signal, SIG_DFL);
 }
 
 extern "C" void OnSignal(int signal) {
-  if (ending_begun.exchange(true)) return;
+  int now = kRunning;
+  if (!state.compare_exchange_strong(now, kEnding)) {
+    if (now >= 0) ::_exit(now);
+    return;
+  }
   const int saved_errno = errno;
   const unsigned char number = static_cast<unsigned char>(signal);
   [[maybe_unused]] const ssize_t ignored = ::write(pipe_fds[1], &number, 1);
@@ -36,18 +43,15 @@ extern "C" void OnSignal(int signal) {
 
 }  // namespace
 
-TerminationSignals::TerminationSignals(std::function<void(int)> handler)
+TerminationSignals::TerminationSignals(std::function<int(int)> handler)
     : handler_(std::move(handler)) {
   if (::pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK) != 0)
     throw std::runtime_error("no pipe for the termination signals");
-  ending_begun = false;
+  state = kRunning;
   notifier_ = std::make_unique<QSocketNotifier>(pipe_fds[0], QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
     unsigned char number = 0;
-    if (::read(pipe_fds[0], &number, 1) != 1) return;
-    handler_(number);
-    // The save is over: a further signal ends the program at once.
-    RestoreDefaultActions();
+    if (::read(pipe_fds[0], &number, 1) == 1) state = handler_(number);
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;
@@ -57,7 +61,9 @@ TerminationSignals::TerminationSignals(std::function<void(int)> handler)
 }
 
 TerminationSignals::~TerminationSignals() {
-  RestoreDefaultActions();
+  // After an ending the program is on its way out, through the window's and the media's
+  // teardown: a signal then still ends it with the ending's status, not as killed.
+  if (state < 0) RestoreDefaultActions();
   notifier_.reset();
   for (int& fd : pipe_fds) {
     ::close(fd);

@@ -70,13 +70,19 @@ std::string CauseOf(int error_number) {
 
 std::string KindOf(unsigned mode) {
   switch (mode & S_IFMT) {
-    case S_IFDIR: return CauseOf(EISDIR);
-    case S_IFIFO: return "это именованный канал, а не файл";
-    case S_IFSOCK: return "это сокет, а не файл";
+    case S_IFDIR:
+      return CauseOf(EISDIR);
+    case S_IFIFO:
+      return "это именованный канал, а не файл";
+    case S_IFSOCK:
+      return "это сокет, а не файл";
     case S_IFCHR:
-    case S_IFBLK: return "это устройство, а не файл";
-    case S_IFLNK: return "это символическая ссылка, а не файл";
-    default: return "это не обычный файл";
+    case S_IFBLK:
+      return "это устройство, а не файл";
+    case S_IFLNK:
+      return "это символическая ссылка, а не файл";
+    default:
+      return "это не обычный файл";
   }
 }
 
@@ -85,7 +91,9 @@ std::string Quoted(std::string_view text) {
   return quoted.append(text).append("»");
 }
 
-void ShowAbsolutePaths(bool shown) { absolute_paths_shown = shown; }
+void ShowAbsolutePaths(bool shown) {
+  absolute_paths_shown = shown;
+}
 
 std::string QuotedPath(const std::string& path) {
   std::error_code error;

@@ -153,9 +153,10 @@ void Replace(const std::string& path, std::string_view bytes) {
   temp.Write(bytes);
   if (kept_mode) {
     // Root saving a player's file gives it back to the player. Where the owner cannot be
-    // kept (an ordinary user saving another's file), the file becomes the writer's.
+    // kept (an ordinary user saving another's file), the file becomes the writer's. The mode
+    // comes after, as a change of owner drops the set-id bits.
     [[maybe_unused]] const int kept_owner = ::fchown(temp.Fd(), existing.st_uid, existing.st_gid);
-    if (::fchmod(temp.Fd(), *kept_mode) != 0) FailWithErrno();  // after fchown, which drops set-id bits
+    if (::fchmod(temp.Fd(), *kept_mode) != 0) FailWithErrno();
   }
   temp.ReplaceTarget(target);
   SyncFolder(target);

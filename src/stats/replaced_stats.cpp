@@ -25,7 +25,8 @@ constexpr std::string_view kExtension = ".ini";
 
 bool OnlyResetValues(const std::vector<std::string>& lines) {
   for (const StatRow& row : kStatRows)
-    if (static_cast<std::size_t>(row.row) > lines.size() || ValueOf(lines[row.row - 1]) != row.reset)
+    if (static_cast<std::size_t>(row.row) > lines.size() ||
+        ValueOf(lines[row.row - 1]) != row.reset)
       return false;
   return true;
 }
@@ -55,7 +56,8 @@ std::optional<std::tuple<std::string, int>> OrderOf(const std::string& name) {
   for (std::string_view command : {kBeforeReset, kBeforeLoad}) {
     const std::string prefix = std::string(command) + " ";
     if (!name.starts_with(prefix) || !name.ends_with(kExtension)) continue;
-    const std::string rest = name.substr(prefix.size(), name.size() - prefix.size() - kExtension.size());
+    const std::string rest =
+        name.substr(prefix.size(), name.size() - prefix.size() - kExtension.size());
     if (rest.size() < kStampLength) return std::nullopt;
     const std::string stamp = rest.substr(0, kStampLength);
     if (rest.size() == kStampLength) return std::tuple{stamp, 1};
@@ -74,7 +76,8 @@ void RemoveAllButNewest(const fs::path& folder) {
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     std::error_code ignored;
     if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
-    if (auto order = OrderOf(entry.path().filename().string())) kept.emplace_back(*order, entry.path());
+    if (auto order = OrderOf(entry.path().filename().string()))
+      kept.emplace_back(*order, entry.path());
   }
   if (kept.size() <= kMaxKeptReplaced) return;
   std::sort(kept.begin(), kept.end());

@@ -39,7 +39,9 @@ StatsCommands::StatsCommands(ui::Application& app, Statistics& statistics,
          app.Dialogs()),
       SD("SD", DialogSettings(ui::FileDialog::Kind::kSave, "Сохранение своей статистики:"),
          app.Dialogs()),
-      clock_(app.GetClock()), statistics_(statistics), autosave_(autosave),
+      clock_(app.GetClock()),
+      statistics_(statistics),
+      autosave_(autosave),
       window_(std::move(window)) {}
 
 void StatsCommands::AddTo(ui::Form& form) {
@@ -68,10 +70,8 @@ void StatsCommands::N6Click() {
 }
 
 void StatsCommands::KeepReplaced(std::string_view command) {
-  const std::string kept =
-      KeepReplacedStatistics(statistics_.GetStore().Lines(), command, clock_);
-  if (!kept.empty())
-    window_.status_bar1.SetPanelText(0, "Прежняя статистика: " + QuotedPath(kept));
+  const std::string kept = KeepReplacedStatistics(statistics_.GetStore().Lines(), command, clock_);
+  if (!kept.empty()) window_.status_bar1.SetPanelText(0, "Прежняя статистика: " + QuotedPath(kept));
 }
 
 void StatsCommands::SaveAndReadBack(const std::string& path) {

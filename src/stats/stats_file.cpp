@@ -114,7 +114,8 @@ void CheckLayout(const std::vector<std::string>& lines, const std::string& path)
     if (row >= kFirstKeyRow && row <= kLastKeyRow) continue;
     kept_bytes += lines[i].size() + 2;
     if (kept_bytes > kMaxKeptBytes)
-      Refuse(path, row, "строки вне статистики занимают больше " + std::to_string(kMaxKeptBytes) + " байт");
+      Refuse(path, row,
+             "строки вне статистики занимают больше " + std::to_string(kMaxKeptBytes) + " байт");
   }
   for (int row = 1; row < kFirstKeyRow; ++row)
     if (IsKey(NameOf(lines[row - 1]))) Refuse(path, row, "строка заголовка содержит ключ");

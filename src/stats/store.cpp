@@ -12,7 +12,9 @@
 
 namespace kn::stats {
 
-void Store::LoadFile(const std::string& path) { SetLines(ReadLines(path)); }
+void Store::LoadFile(const std::string& path) {
+  SetLines(ReadLines(path));
+}
 
 std::vector<std::string> Store::ReadLines(const std::string& path) {
   try {

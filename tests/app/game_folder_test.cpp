@@ -76,7 +76,8 @@ TEST_F(GameFolderTest, ANewSaveFolderStartsWithTheTemplate) {
 // A template from a read-only checkout or package store: the copy is the player's, with the
 // mode his own new files get, so that every autosave can replace it.
 TEST_F(GameFolderTest, AReadOnlyTemplateGivesAnOrdinaryWritableCopy) {
-  fs::permissions(Template(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(Template(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   for (const mode_t umask : {022, 077}) {
     SCOPED_TRACE(umask);
     const fs::path folder = Home() / std::to_string(umask);
@@ -110,9 +111,9 @@ TEST_F(GameFolderTest, AFolderThatCannotBeMadeIsReportedByName) {
     PrepareGameFolder(Here() / "blocked" / "krestiki-noliki", Template());
     ADD_FAILURE() << "no error";
   } catch (const ui::Error& error) {
-    EXPECT_NE(std::string(error.what()).find("blocked/krestiki-noliki/Save»: " +
-                                             stats::CauseOf(ENOTDIR)),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(error.what()).find("blocked/krestiki-noliki/Save»: " + stats::CauseOf(ENOTDIR)),
+        std::string::npos)
         << error.what();
   }
 }
@@ -148,7 +149,8 @@ TEST_F(GameFolderTest, TheGameEntersThePlayersFolderAndLeavesTheWorkingFolderAlo
   EXPECT_EQ(ReadFile("Save/AutoSave.ini"), kTemplate);
   EXPECT_TRUE(fs::is_empty(Here() / "started-in"));
   // The player never sees this folder: messages name its files in full.
-  EXPECT_EQ(stats::QuotedPath("Save/AutoSave.ini"), stats::Quoted((own / "Save/AutoSave.ini").string()));
+  EXPECT_EQ(stats::QuotedPath("Save/AutoSave.ini"),
+            stats::Quoted((own / "Save/AutoSave.ini").string()));
 }
 
 TEST_F(GameFolderTest, APortableFolderKeepsItsPathsShort) {

@@ -3,8 +3,8 @@
 
 // The real program under a real X server (run under xvfb-run): a game played by clicks, then
 // the program ended as the desktop ends it; the autosave must count the game.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,10 +16,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <thread>
@@ -58,9 +58,10 @@ std::optional<int> WaitForExit(pid_t pid, std::chrono::seconds timeout) {
 // places of the message panel and the cells.
 struct RunningGame {
   // prepare puts into the folder what the game is to find there beside its statistics.
-  explicit RunningGame(const std::function<void()>& prepare = [] {},
-                       const std::string& statistics = stats::JoinLines(stats::FreshLines()),
-                       const std::function<pid_t()>& start = StartGame) {
+  explicit RunningGame(
+      const std::function<void()>& prepare = [] {},
+      const std::string& statistics = stats::JoinLines(stats::FreshLines()),
+      const std::function<pid_t()>& start = StartGame) {
     test::WriteFile("Save/AutoSave.ini", statistics);
     prepare();
     pid = start();
@@ -158,18 +159,21 @@ void ExpectTheStartedGameSaved(RunningGame& game, const char* how) {
   ASSERT_TRUE(status) << how << ": the game did not end";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << how << ": " << *status;
   const std::string saved = test::ReadFile("Save/AutoSave.ini");
-  EXPECT_NE(saved.find("\r\nDateEnd=" + Today() + "\r\n"), std::string::npos) << how << ": " << saved;
+  EXPECT_NE(saved.find("\r\nDateEnd=" + Today() + "\r\n"), std::string::npos)
+      << how << ": " << saved;
   EXPECT_EQ(SaveFolder(), std::set<std::string>{"AutoSave.ini"}) << how;
 }
 
 // A closed terminal sends its hang-up and its shell's a moment later; a desktop may send
 // SIGTERM twice. A second signal while the first one's save runs must not cut it short.
 TEST(EndingTheRealProgram, ASecondSignalDuringTheSaveLosesNothing) {
-  const std::pair<const char*, int> signals[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
+  const std::pair<const char*, int> signals[] = {
+      {"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
   const std::chrono::microseconds gaps[] = {0us, 200us, 500us, 1000us, 2000us, 5000us};
   for (const auto& [name, signal] : signals)
     for (const std::chrono::microseconds gap : gaps) {
-      const std::string how = std::string(name) + " twice, " + std::to_string(gap.count()) + " µs apart";
+      const std::string how =
+          std::string(name) + " twice, " + std::to_string(gap.count()) + " µs apart";
       RunningGame game([] {}, FreshWithLf());
       ASSERT_TRUE(game.x.Connected());
       const std::optional<xcb_window_t> window = game.x.WaitForWindowOf(game.pid, 30s);
@@ -297,13 +301,15 @@ TEST(EndingTheRealProgram, ASecondGameInTheSameFolderEndsWithoutTouchingIt) {
       {"nothing", [] {}},
       {"regular file", [] { test::WriteFile("Save/.lock", ""); }},
       {"folder", [] { fs::create_directory("Save/.lock"); }},
-      {"link to another folder", [] {
+      {"link to another folder",
+       [] {
          test::WriteFile("elsewhere/lock", "theirs");
          fs::create_symlink("../elsewhere/lock", "Save/.lock");
        }},
       {"dangling link", [] { fs::create_symlink("nowhere", "Save/.lock"); }},
       {"pipe", [] { ASSERT_EQ(::mkfifo("Save/.lock", 0644), 0); }},
-      {"unopenable file", [] {
+      {"unopenable file",
+       [] {
          test::WriteFile("Save/.lock", "");
          fs::permissions("Save/.lock", fs::perms::none);
        }},

@@ -98,7 +98,8 @@ TEST(AutoSave, WhenEveryBackupNameIsTakenTheMessageSaysSo) {
   for (int n = 1; n < 1000; ++n) WriteFile("Save/AutoSave.ini.bak." + std::to_string(n), "older");
   w.Create();
   ASSERT_EQ(w.errors.messages.size(), 1u);
-  EXPECT_TRUE(Has(w.errors.messages[0], "«Save/AutoSave.ini.bak.999» заняты")) << w.errors.messages[0];
+  EXPECT_TRUE(Has(w.errors.messages[0], "«Save/AutoSave.ini.bak.999» заняты"))
+      << w.errors.messages[0];
   EXPECT_EQ(ReadFile(kAutoSavePath), kRefused);
 }
 

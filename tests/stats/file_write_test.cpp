@@ -182,8 +182,9 @@ TEST(RemoveLeftoverTempFiles, RemovesOnlyTheTemporaryFilesOfSaves) {
   for (const char* leftover : {".AutoSave.ini.3141592653.tmp", ".Мои игры.ini.7.tmp"})
     WriteFile(leftover, "half a fi");
   const std::set<std::string> kept = {
-      ".a.tmp", ".AutoSave.ini.12a.tmp", ".AutoSave.ini..tmp", "notes.tmp", "AutoSave.ini.5.tmp",
-      ".folder.ini.5.tmp", ".link.ini.6.tmp", "AutoSave.ini"};
+      ".a.tmp",          ".AutoSave.ini.12a.tmp", ".AutoSave.ini..tmp",
+      "notes.tmp",       "AutoSave.ini.5.tmp",    ".folder.ini.5.tmp",
+      ".link.ini.6.tmp", "AutoSave.ini"};
   for (const std::string& name : kept) WriteFile(name, "mine");
   fs::remove(".folder.ini.5.tmp");
   fs::create_directory(".folder.ini.5.tmp");

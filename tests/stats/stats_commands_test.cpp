@@ -221,7 +221,8 @@ TEST(ReplacedStatistics, ResetAndLoadKeepWhatTheyReplaceAsALoadableFile) {
     EXPECT_TRUE(run.errors.messages.empty());
     EXPECT_EQ(run.form.statistics.Counters(), Stats{});
     EXPECT_EQ(ReadFile(c.kept), JoinLines(replaced));
-    EXPECT_EQ(run.form.StatusBar1.Panels()[0].text, "Прежняя статистика: «" + std::string(c.kept) + "»");
+    EXPECT_EQ(run.form.StatusBar1.Panels()[0].text,
+              "Прежняя статистика: «" + std::string(c.kept) + "»");
     run.Load(c.kept);
     EXPECT_EQ(run.Label("Label10"), "4");
     EXPECT_EQ(run.form.statistics.Counters().Victory1, 4);
@@ -245,7 +246,8 @@ TEST(ReplacedStatistics, WhenTheyCannotBeKeptTheResetDoesNotHappen) {
   const std::vector<std::string> lines = run.form.statistics.GetStore().Lines();
   std::filesystem::create_directory("Save/До обнуления 2026-12-15 12-00-00.ini");
   for (int n = 2; n <= 100; ++n)
-    std::filesystem::create_directory("Save/До обнуления 2026-12-15 12-00-00 (" + std::to_string(n) + ").ini");
+    std::filesystem::create_directory("Save/До обнуления 2026-12-15 12-00-00 (" +
+                                      std::to_string(n) + ").ini");
   run.Reset();
   ASSERT_EQ(run.errors.messages.size(), 1u);
   EXPECT_NE(run.errors.messages[0].find("прежнюю статистику"), std::string::npos);
@@ -263,9 +265,11 @@ TEST(ReplacedStatistics, OnlyTheNewestTenStayAndThePlayersOwnFilesAreLeftAlone) 
     run.Advance(i == 5 ? 1000 : 0);  // two seconds, several resets in each
   }
   std::set<std::string> expected{"До обнуления заметки.ini"};
-  for (int n = 3; n <= 6; ++n) expected.insert("До обнуления 2026-12-15 12-00-00 (" + std::to_string(n) + ").ini");
+  for (int n = 3; n <= 6; ++n)
+    expected.insert("До обнуления 2026-12-15 12-00-00 (" + std::to_string(n) + ").ini");
   expected.insert("До обнуления 2026-12-15 12-00-01.ini");
-  for (int n = 2; n <= 6; ++n) expected.insert("До обнуления 2026-12-15 12-00-01 (" + std::to_string(n) + ").ini");
+  for (int n = 2; n <= 6; ++n)
+    expected.insert("До обнуления 2026-12-15 12-00-01 (" + std::to_string(n) + ").ini");
   EXPECT_EQ(KeptFiles(), expected);
   EXPECT_EQ(ReadFile("Save/До обнуления заметки.ini"), "mine");
 }

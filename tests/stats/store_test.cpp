@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "stats/store.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "stats/stat_rows.h"
 #include "stats/statistics.h"
 #include "stats/stats_file.h"
-#include "stats/store.h"
 #include "support/test_window.h"
 
 namespace kn::stats {
@@ -170,8 +171,8 @@ TEST(StatsFile, EveryAcceptedFileIsWrittenBackIntoOneThatLoadsTheSame) {
        true},
       {"kept lines past the size limit, LF",
        WithLineEnds(edge_head, "\n") + Filler(edge_fill + 1, "\n"), false},
-      {"1 MiB of LF lines", StatsFileWith({}) + std::string(kMaxStatsFileBytes - StatsFileWith({}).size(), '\n'),
-       false},
+      {"1 MiB of LF lines",
+       StatsFileWith({}) + std::string(kMaxStatsFileBytes - StatsFileWith({}).size(), '\n'), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -51,7 +51,8 @@ void LiteralFileDialog::accept() {
     findChild<QLineEdit*>("fileNameEdit")->clear();
     return;
   }
-  if (acceptMode() == AcceptSave && QFileInfo(path).suffix().isEmpty() && !defaultSuffix().isEmpty())
+  if (acceptMode() == AcceptSave && QFileInfo(path).suffix().isEmpty() &&
+      !defaultSuffix().isEmpty())
     path += u'.' + defaultSuffix();
   if (!MayTake(path)) return;
   chosen_ = path;
@@ -63,15 +64,13 @@ bool LiteralFileDialog::MayTake(const QString& path) {
   const QString name = u'«' + file.fileName() + u'»';
   if (acceptMode() == AcceptOpen) {
     if (file.exists()) return true;
-    QMessageBox::warning(this, windowTitle(),
-                         "Файл " + name + " не найден.\nПроверьте имя файла.");
+    QMessageBox::warning(this, windowTitle(), "Файл " + name + " не найден.\nПроверьте имя файла.");
     return false;
   }
   if (!file.exists() || testOption(DontConfirmOverwrite)) return true;
-  return QMessageBox::warning(this, windowTitle(),
-                              "Файл " + name + " уже существует.\nЗаменить его?",
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::warning(
+             this, windowTitle(), "Файл " + name + " уже существует.\nЗаменить его?",
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace kn::ui::qt

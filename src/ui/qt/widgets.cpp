@@ -3,6 +3,8 @@
 
 #include "ui/qt/widgets.h"
 
+#include <qdrawutil.h>
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -11,7 +13,6 @@
 #include <QProxyStyle>
 #include <QStringList>
 #include <QStyleOption>
-#include <qdrawutil.h>
 #include <utility>
 #include <vector>
 

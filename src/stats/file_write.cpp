@@ -117,12 +117,6 @@ bool IsTempFileName(const std::string& name) {
   return stem.find_first_not_of("0123456789", dot + 1) == std::string_view::npos;
 }
 
-// A file whose own mode says no writing, even to root, who may write anything: the player
-// protected it on purpose.
-bool WriteProtected(const fs::path& target, const struct stat& status) {
-  if ((status.st_mode & S_IWUSR) == 0) return true;
-  return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
-}
 
 // Makes the rename itself survive a crash. Some file systems cannot sync a folder; the file
 // is in place by then, so that is no reason to report a failed save.
@@ -141,8 +135,11 @@ void Replace(const std::string& path, std::string_view bytes) {
   std::optional<mode_t> kept_mode;
   if (::stat(target.c_str(), &existing) == 0) {
     if (!S_ISREG(existing.st_mode)) Fail(KindOf(existing.st_mode));
-    // The rename needs only the folder's permission; the file's own protection holds too.
-    if (WriteProtected(target, existing)) Fail("файл защищён от записи");
+    // The rename needs only the folder's permission; the file's own protection holds too,
+    // by its mode, even for root, who may write anything: the player protected it on
+    // purpose. Who owns it is no protection: a file root left in the player's folder (a game
+    // once run with sudo) is his to replace.
+    if ((existing.st_mode & S_IWUSR) == 0) Fail("файл защищён от записи");
     kept_mode = existing.st_mode & 07777;
   } else if (errno != ENOENT) {
     FailWithErrno();

@@ -3,29 +3,24 @@
 
 // The real program under a real X server (run under xvfb-run): a game played by clicks, then
 // the program ended as the desktop ends it; the autosave must count the game.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <set>
 #include <thread>
 
 #include "stats/stats_file.h"
 #include "support/test_window.h"
+#include "terminal.h"
 #include "x_client.h"
 
 extern char** environ;
@@ -186,87 +181,12 @@ TEST(EndingTheRealProgram, ASecondSignalDuringTheSaveLosesNothing) {
     }
 }
 
-// An interactive shell on a pseudo-terminal of its own, as a terminal window starts one.
-class Terminal {
- public:
-  Terminal() {
-    int slave = -1;
-    if (::openpty(&master_, &slave, nullptr, nullptr, nullptr) != 0) return;
-    shell_ = ::fork();
-    if (shell_ == 0) {
-      ::setsid();
-      ::ioctl(slave, TIOCSCTTY, 0);
-      for (int fd : {0, 1, 2}) ::dup2(slave, fd);
-      ::close(slave);
-      ::close(master_);
-      ::execl("/bin/bash", "bash", "--norc", "--noprofile", "-i", nullptr);
-      ::_exit(127);
-    }
-    ::close(slave);
-    ::fcntl(master_, F_SETFL, O_NONBLOCK);
-  }
-  ~Terminal() {
-    Close();
-    if (shell_ > 0) {
-      ::kill(shell_, SIGKILL);
-      ::waitpid(shell_, nullptr, 0);
-    }
-  }
-  Terminal(const Terminal&) = delete;
-  Terminal& operator=(const Terminal&) = delete;
-
-  // Runs a command as the shell's foreground job; answers its process once it runs.
-  pid_t Run(const std::string& command) {
-    const std::string line = command + "\n";
-    if (::write(master_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return -1;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (std::chrono::steady_clock::now() < deadline) {
-      Drain();
-      if (const pid_t child = ChildOfShell(); child > 0) return child;
-      std::this_thread::sleep_for(20ms);
-    }
-    return -1;
-  }
-  // Reads what the shell and the game wrote, so that neither waits on a full terminal.
-  void Drain() {
-    char bytes[4096];
-    while (master_ >= 0 && ::read(master_, bytes, sizeof bytes) > 0) {
-    }
-  }
-  // What closing the terminal window does: the terminal hangs up.
-  void Close() {
-    if (master_ >= 0) ::close(master_);
-    master_ = -1;
-  }
-
- private:
-  pid_t ChildOfShell() const {
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-      const std::string pid = entry.path().filename().string();
-      if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-      std::ifstream stat(entry.path() / "stat");
-      std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-      const std::size_t after_name = text.rfind(')');
-      if (after_name == std::string::npos) continue;
-      char state = 0;
-      int parent = 0;
-      if (std::sscanf(text.c_str() + after_name + 1, " %c %d", &state, &parent) == 2 &&
-          parent == shell_)
-        return std::stoi(pid);
-    }
-    return -1;
-  }
-
-  int master_ = -1;
-  pid_t shell_ = -1;
-};
-
 // The player closes the terminal he started the game from, with the game in the foreground:
 // the terminal's hang-up, then the shell's own to its jobs.
 TEST(EndingTheRealProgram, ClosingItsTerminalLosesNothing) {
   // The game outlives its shell; as the subreaper, the test still learns how it ended.
   ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-  std::optional<Terminal> terminal;  // opened in the game folder, where the game starts
+  std::optional<test::Terminal> terminal;  // opened in the game folder, where the game starts
   const std::string command = std::string("'").append(KN_GAME).append("'");
   RunningGame game([] {}, FreshWithLf(), [&] { return terminal.emplace().Run(command); });
   ASSERT_GT(game.pid, 0) << "the shell did not start the game";

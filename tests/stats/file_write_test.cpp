@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -160,6 +161,37 @@ TEST(ReplaceFile, RootKeepsTheOwnerOfTheFileItReplaces) {
   EXPECT_EQ(status.st_gid, kGroup);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
   EXPECT_EQ(ReadFile("f.ini"), "new");
+}
+
+// A game once run with sudo in the player's folder left a file of root's there; the player's
+// next save replaces it all the same, and the file is his again.
+TEST(ReplaceFile, APlayerReplacesWhatRootLeftInHisFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can leave a file of root's";
+  test::TempDir dir;
+  constexpr uid_t kPlayer = 65534;  // nobody
+  ASSERT_EQ(::chmod(".", 0755), 0);
+  fs::create_directory("Save");
+  ASSERT_EQ(::chown("Save", kPlayer, kPlayer), 0);
+  WriteFile("Save/f.ini", "root's");
+  ASSERT_EQ(::chmod("Save/f.ini", 0644), 0);
+  const pid_t player = ::fork();
+  ASSERT_GE(player, 0);
+  if (player == 0) {
+    bool saved = false;
+    if (::setgid(kPlayer) == 0 && ::setuid(kPlayer) == 0) try {
+        ReplaceFile("Save/f.ini", "the player's");
+        saved = true;
+      } catch (...) {
+      }
+    ::_exit(saved ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(player, &status, 0), player);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(ReadFile("Save/f.ini"), "the player's");
+  struct stat file {};
+  ASSERT_EQ(::stat("Save/f.ini", &file), 0);
+  EXPECT_EQ(file.st_uid, kPlayer);
 }
 
 TEST(CreateFileIfAbsent, MakesANewFileWithTheModeAskedOrLeavesWhatStandsThere) {

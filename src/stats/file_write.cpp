@@ -117,7 +117,6 @@ bool IsTempFileName(const std::string& name) {
   return stem.find_first_not_of("0123456789", dot + 1) == std::string_view::npos;
 }
 
-
 // Makes the rename itself survive a crash. Some file systems cannot sync a folder; the file
 // is in place by then, so that is no reason to report a failed save.
 void SyncFolder(const fs::path& target) {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real program under a real X server (run under xvfb-run): a game played by clicks, then
-// the program ended as the desktop ends it; the autosave must count the game.
+// the program ended as the desktop or a terminal ends it; the autosave must count the game.
+// And a second game in the same folder, which must end without touching anything.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>

@@ -4,6 +4,7 @@
 #include "app/ending.h"
 
 #include <exception>
+#include <utility>
 
 namespace kn::app {
 
@@ -13,8 +14,9 @@ bool Ending::CloseQuery() {
     autosave_.Save();
     return true;
   } catch (const std::exception& error) {
-    // A logout can ask once for the session and once more as it closes the window.
-    if (without_saving_agreed_) return true;
+    // A logout asks once for the session and closes the window right after: the answer
+    // holds for that one close, never for a later one.
+    if (std::exchange(without_saving_agreed_, false)) return true;
     without_saving_agreed_ =
         app_.AskError(std::string(error.what()) + "\n\nЗакрыть игру без сохранения статистики?");
     return without_saving_agreed_;

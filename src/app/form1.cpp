@@ -9,7 +9,7 @@ TForm1::TForm1(ui::Application& app)
     : clock(app, Form1, StatusBar1, StatusBar2),
       media(app, N7, N8, Rnd),
       game(app, statistics, media, clock, StatusBar1, {N4, {&N11, &N21, &N31, &N41}}, Rnd),
-      statsCommands(app, statistics, autoSave, {Form1, N9, StatusBar2, kCaption}),
+      statsCommands(app, statistics, autoSave, {Form1, N9, StatusBar1, StatusBar2, kCaption}),
       app_(app) {
   Form1.SetCaption(kCaption);
   Setup.SetVisible(false);

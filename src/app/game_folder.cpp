@@ -7,6 +7,8 @@
 
 #include "stats/autosave.h"
 #include "stats/file_errors.h"
+#include "stats/file_read.h"
+#include "stats/file_write.h"
 #include "ui/error.h"
 
 namespace kn::app {
@@ -28,9 +30,22 @@ std::string Variable(const char* name) {
 bool MakeFolder(const fs::path& folder) {
   std::error_code error;
   const bool made = fs::create_directories(folder, error);
-  if (error || !fs::is_directory(folder))
-    throw ui::Error("Не удаётся создать папку " + stats::Quoted(folder.string()) + ".");
+  if (!error && !fs::is_directory(folder)) error = std::make_error_code(std::errc::not_a_directory);
+  if (error)
+    throw ui::Error("Не удаётся создать папку " + stats::Quoted(folder.string()) + ": " +
+                    stats::CauseOf(error.value()) + ".");
   return made;
+}
+
+// The template may be read-only (a read-only checkout, a package store): the copy gets the
+// player's usual mode instead of the template's, or no autosave could replace it.
+void CopyTemplate(const fs::path& stats_template, const fs::path& copy) {
+  try {
+    stats::CreateFileIfAbsent(copy.string(), stats::ReadStatsFileBytes(stats_template.string()),
+                              0644);
+  } catch (const ui::Error&) {
+    // Without the template the game starts fresh statistics, which say why when saved.
+  }
 }
 
 }  // namespace
@@ -53,9 +68,7 @@ fs::path ChooseGameFolder(const fs::path& working_dir, const UserFolders& user) 
 void PrepareGameFolder(const fs::path& folder, const fs::path& stats_template) {
   if (!MakeFolder(folder / SaveFolder()) || stats_template.empty()) return;
   // Never over a file that is already there: another copy of the game may have been quicker.
-  std::error_code ignored;  // without the template the game starts fresh statistics
-  fs::copy_file(stats_template, folder / stats::kAutoSavePath, fs::copy_options::skip_existing,
-                ignored);
+  CopyTemplate(stats_template, folder / stats::kAutoSavePath);
 }
 
 void EnterGameFolder(const fs::path& stats_template) {
@@ -65,7 +78,11 @@ void EnterGameFolder(const fs::path& stats_template) {
       ChooseGameFolder(error ? fs::path() : working_dir, UserFolders::FromEnvironment());
   PrepareGameFolder(folder, stats_template);
   fs::current_path(folder, error);
-  if (error) throw ui::Error("Не удаётся открыть папку " + stats::Quoted(folder.string()) + ".");
+  if (error)
+    throw ui::Error("Не удаётся открыть папку " + stats::Quoted(folder.string()) + ": " +
+                    stats::CauseOf(error.value()) + ".");
+  // The player's own folder lies out of sight: messages name its files in full.
+  stats::ShowAbsolutePaths(folder != working_dir);
 }
 
 }  // namespace kn::app

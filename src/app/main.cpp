@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
   kn::ui::Application app({clock, random, error_box, dialogs, media});
 
   const kn::stats::GameFolderLock folder_lock;
-  if (folder_lock.HeldByAnotherGame()) {
-    error_box.Show(kn::stats::GameFolderLock::InUseMessage());
+  if (!folder_lock.Held()) {
+    error_box.Show(folder_lock.RefusalMessage());
     return 1;
   }
   kn::app::TForm1 form(app);
@@ -80,9 +80,11 @@ int main(int argc, char** argv) {
   // Every ending saves as "Выход" does; the hooks belong to the window.
   new kn::ui::qt::ShutdownHooks(window, [&] { return ending.CloseQuery(); });
   const kn::ui::qt::TerminationSignals termination([&](int) {
-    if (const std::string failure = ending.EndQuietly(); !failure.empty())
-      qWarning("%s", failure.c_str());
-    QCoreApplication::exit(0);
+    const std::string failure = ending.EndQuietly();
+    if (!failure.empty()) qWarning("%s", failure.c_str());
+    const int status = failure.empty() ? 0 : 1;
+    QCoreApplication::exit(status);
+    return status;
   });
   kn::ui::qt::QtLoopDriver driver(app.Loop());
   window.show();

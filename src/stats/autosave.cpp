@@ -7,11 +7,14 @@
 #include <optional>
 
 #include "stats/file_errors.h"
+#include "stats/file_write.h"
 #include "stats/move_aside.h"
 
 namespace kn::stats {
 
 std::string AutoSave::Load() {
+  // The game holds its folder by now, so no save is under way there.
+  RemoveLeftoverTempFiles(std::filesystem::path(kAutoSavePath).parent_path());
   Store& store = statistics_.GetStore();
   std::string message;
   std::error_code error;
@@ -23,14 +26,14 @@ std::string AutoSave::Load() {
       store.LoadFile(kAutoSavePath);
     } catch (const ui::Error& unread) {
       message = unread.what();
-      if (const std::optional<std::string> backup = MoveAside(kAutoSavePath)) {
-        message += "\nФайл сохранён как " + Quoted(*backup) + "; статистика начата заново.";
+      std::string cause;
+      if (const std::optional<std::string> backup = MoveAside(kAutoSavePath, &cause)) {
+        message += "\nФайл сохранён как " + QuotedPath(*backup) + "; статистика начата заново.";
       } else {
-        refusal_ = "Статистика не сохранена: файл " + Quoted(kAutoSavePath) +
+        refusal_ = "Статистика не сохранена: файл " + QuotedPath(kAutoSavePath) +
                    " не удалось ни прочитать, ни переименовать, и он не будет перезаписан.";
-        message +=
-            "\nСтатистика начата заново, но файл не удалось переименовать: он не будет "
-            "перезаписан.";
+        message += "\nСтатистика начата заново, но файл не удалось переименовать (" + cause +
+                   "): он не будет перезаписан.";
       }
       store.MakeFresh();
     }

@@ -19,8 +19,9 @@ class AutoSave {
  public:
   explicit AutoSave(Statistics& statistics) : statistics_(statistics) {}
 
-  // Loads the file into the store, the view and the counters, or starts fresh statistics
-  // when there is none or it cannot be taken. Answers what the player must be told, empty
+  // Removes what saves cut short left in the folder, then loads the file into the store, the
+  // view and the counters, or starts fresh statistics when there is none or it cannot be
+  // taken. Answers what the player must be told, empty
   // when all went well.
   std::string Load();
   // Writes the whole store, making the folder when missing. Throws ui::Error when it cannot.

@@ -26,7 +26,16 @@ class LayoutError : public ui::Error {
 // Why a file operation failed, in words for the player ("на диске нет места").
 std::string CauseOf(int error_number);
 
+// Why a file of this kind (st_mode) cannot be a statistics file: "это сокет, а не файл".
+std::string KindOf(unsigned mode);
+
 // A name in the quotes of the game's messages.
 std::string Quoted(std::string_view text);
+
+// A path of the game in the quotes of the game's messages. The player's own game folder lies
+// out of sight (~/.local/share/...), so there paths are shown whole, for him to find the file;
+// in a portable game folder they stay short, relative to it.
+std::string QuotedPath(const std::string& path);
+void ShowAbsolutePaths(bool shown);
 
 }  // namespace kn::stats

@@ -36,14 +36,19 @@ class ReadOnlyFile {
 
 std::string ReadStatsFileBytes(const std::string& path) {
   auto refused = [&](const std::string& cause) {
-    return FileOpenError("Не удаётся открыть файл " + Quoted(path) + ": " + cause + ".");
+    return FileOpenError("Не удаётся открыть файл " + QuotedPath(path) + ": " + cause + ".");
   };
   const ReadOnlyFile file(path);
-  if (file.Fd() < 0) throw refused(CauseOf(errno));
   struct stat status {};
+  if (file.Fd() < 0) {
+    // A socket, say, cannot be opened at all: its kind says more than the error.
+    const int error = errno;
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+      throw refused(KindOf(status.st_mode));
+    throw refused(CauseOf(error));
+  }
   if (::fstat(file.Fd(), &status) != 0) throw refused(CauseOf(errno));
-  if (S_ISDIR(status.st_mode)) throw refused(CauseOf(EISDIR));
-  if (!S_ISREG(status.st_mode)) throw refused("это не обычный файл");
+  if (!S_ISREG(status.st_mode)) throw refused(KindOf(status.st_mode));
   const std::string too_large = "файл больше " + std::to_string(kMaxStatsFileBytes >> 20) + " МиБ";
   if (static_cast<std::size_t>(status.st_size) > kMaxStatsFileBytes) throw refused(too_large);
 

@@ -78,16 +78,44 @@ class TempFile {
     if (::fsync(fd_) != 0) FailWithErrno();
   }
   void ReplaceTarget(const fs::path& target) {
-    const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0) FailWithErrno();  // a network file system may report here
+    Close();
     if (::rename(name_.c_str(), target.c_str()) != 0) FailWithErrno();
     name_.clear();
   }
+  // Takes the target's name only while it is free; false when something stands there.
+  bool TakeFreeTarget(const fs::path& target) {
+    Close();
+    if (::renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      name_.clear();
+      return true;
+    }
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) FailWithErrno();
+    // No such rename here: a hard link is taken only while free as well.
+    if (::link(name_.c_str(), target.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    FailWithErrno();
+  }
 
  private:
+  void Close() {
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) FailWithErrno();  // a network file system may report here
+  }
+
   int fd_ = -1;
   fs::path name_;
 };
+
+// The names TempFile gives: "." + the target's name + "." + digits + ".tmp".
+bool IsTempFileName(const std::string& name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (name.size() <= kEnd.size() || name[0] != '.' || !name.ends_with(kEnd)) return false;
+  const std::string_view stem(name.data(), name.size() - kEnd.size());
+  const std::size_t dot = stem.rfind('.');
+  if (dot == 0 || dot == std::string_view::npos || dot + 1 == stem.size()) return false;
+  return stem.find_first_not_of("0123456789", dot + 1) == std::string_view::npos;
+}
 
 // Makes the rename itself survive a crash. Some file systems cannot sync a folder; the file
 // is in place by then, so that is no reason to report a failed save.
@@ -105,11 +133,12 @@ void Replace(const std::string& path, std::string_view bytes) {
   struct stat existing {};
   std::optional<mode_t> kept_mode;
   if (::stat(target.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode)) Fail(CauseOf(EISDIR));
-    if (!S_ISREG(existing.st_mode)) Fail("это не обычный файл");
-    // The rename needs only the folder's permission; the file's own protection holds too.
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-      Fail(errno == EACCES ? "файл защищён от записи" : CauseOf(errno));
+    if (!S_ISREG(existing.st_mode)) Fail(KindOf(existing.st_mode));
+    // The rename needs only the folder's permission; the file's own protection holds too,
+    // by its mode, even for root, who may write anything: the player protected it on
+    // purpose. Who owns it is no protection: a file root left in the player's folder (a game
+    // once run with sudo) is his to replace.
+    if ((existing.st_mode & S_IWUSR) == 0) Fail("файл защищён от записи");
     kept_mode = existing.st_mode & 07777;
   } else if (errno != ENOENT) {
     FailWithErrno();
@@ -118,18 +147,53 @@ void Replace(const std::string& path, std::string_view bytes) {
   // and is not readable by others meanwhile.
   TempFile temp(target, kept_mode ? S_IRUSR | S_IWUSR : 0666);
   temp.Write(bytes);
-  if (kept_mode && ::fchmod(temp.Fd(), *kept_mode) != 0) FailWithErrno();
+  if (kept_mode) {
+    // Root saving a player's file gives it back to the player. Where the owner cannot be
+    // kept (an ordinary user saving another's file), the file becomes the writer's. The mode
+    // comes after, as a change of owner drops the set-id bits.
+    [[maybe_unused]] const int kept_owner = ::fchown(temp.Fd(), existing.st_uid, existing.st_gid);
+    if (::fchmod(temp.Fd(), *kept_mode) != 0) FailWithErrno();
+  }
   temp.ReplaceTarget(target);
   SyncFolder(target);
+}
+
+bool Create(const std::string& path, std::string_view bytes, mode_t mode) {
+  if (path.empty()) Fail(CauseOf(ENOENT));
+  const fs::path target(path);
+  TempFile temp(target, mode);
+  temp.Write(bytes);
+  if (!temp.TakeFreeTarget(target)) return false;
+  SyncFolder(target);
+  return true;
+}
+
+template <typename Action>
+auto ReportedAs(const std::string& path, Action action) {
+  try {
+    return action();
+  } catch (const WriteFailure& failure) {
+    throw ui::Error("Не удаётся создать файл " + QuotedPath(path) + ": " + failure.cause + ".");
+  }
 }
 
 }  // namespace
 
 void ReplaceFile(const std::string& path, std::string_view bytes) {
-  try {
-    Replace(path, bytes);
-  } catch (const WriteFailure& failure) {
-    throw ui::Error("Не удаётся создать файл " + Quoted(path) + ": " + failure.cause + ".");
+  ReportedAs(path, [&] { Replace(path, bytes); });
+}
+
+bool CreateFileIfAbsent(const std::string& path, std::string_view bytes, mode_t mode) {
+  return ReportedAs(path, [&] { return Create(path, bytes, mode); });
+}
+
+void RemoveLeftoverTempFiles(const std::string& folder) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    std::error_code ignored;  // a leftover that cannot be removed does no harm
+    if (IsTempFileName(entry.path().filename().string()) && entry.is_regular_file(ignored) &&
+        !entry.is_symlink(ignored))
+      fs::remove(entry.path(), ignored);
   }
 }
 

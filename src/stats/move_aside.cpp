@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "stats/file_errors.h"
+
 namespace kn::stats {
 namespace {
 
@@ -29,13 +31,18 @@ bool RenameToFreeName(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-std::optional<std::string> MoveAside(const std::string& path) {
+std::optional<std::string> MoveAside(const std::string& path, std::string* cause) {
   for (int n = 0; n < kMaxBackups; ++n) {
     std::string backup = path + ".bak";
     if (n > 0) backup.append(".").append(std::to_string(n));
     if (RenameToFreeName(path, backup)) return backup;
-    if (errno != EEXIST && errno != ENOTEMPTY) return std::nullopt;
+    if (errno != EEXIST && errno != ENOTEMPTY) {
+      *cause = CauseOf(errno);
+      return std::nullopt;
+    }
   }
+  *cause = "все имена от " + QuotedPath(path + ".bak") + " до " +
+           QuotedPath(path + ".bak." + std::to_string(kMaxBackups - 1)) + " заняты";
   return std::nullopt;
 }
 

@@ -10,7 +10,7 @@ namespace kn::stats {
 
 // Moves whatever stands at path (a file, a link, a folder) to the first free name of
 // path.bak, path.bak.1, path.bak.2, ...; never replaces anything there. Answers the new
-// name, or nothing when it cannot be moved.
-std::optional<std::string> MoveAside(const std::string& path);
+// name, or nothing when it cannot be moved, and then why in *cause.
+std::optional<std::string> MoveAside(const std::string& path, std::string* cause);
 
 }  // namespace kn::stats

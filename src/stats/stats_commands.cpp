@@ -5,6 +5,9 @@
 
 #include <filesystem>
 
+#include "stats/file_errors.h"
+#include "stats/replaced_stats.h"
+
 namespace kn::stats {
 namespace {
 
@@ -36,7 +39,10 @@ StatsCommands::StatsCommands(ui::Application& app, Statistics& statistics,
          app.Dialogs()),
       SD("SD", DialogSettings(ui::FileDialog::Kind::kSave, "Сохранение своей статистики:"),
          app.Dialogs()),
-      statistics_(statistics), autosave_(autosave), window_(std::move(window)) {}
+      clock_(app.GetClock()),
+      statistics_(statistics),
+      autosave_(autosave),
+      window_(std::move(window)) {}
 
 void StatsCommands::AddTo(ui::Form& form) {
   form.Register(OD);
@@ -53,6 +59,7 @@ void StatsCommands::N9Click() {
 }
 
 void StatsCommands::N6Click() {
+  KeepReplaced(kBeforeReset);
   Store& store = statistics_.GetStore();
   for (int row : ResetOrder()) store.PutValue(Row(row).key, Row(row).reset);
   if (OD.FileName().empty() && SD.FileName().empty()) autosave_.Save();
@@ -60,6 +67,11 @@ void StatsCommands::N6Click() {
   if (file_from_load_ == 0 && !SD.FileName().empty()) SaveAndReadBack(SD.FileName());
   statistics_.RefreshStatsView();
   statistics_.ResetCounters();
+}
+
+void StatsCommands::KeepReplaced(std::string_view command) {
+  const std::string kept = KeepReplacedStatistics(statistics_.GetStore().Lines(), command, clock_);
+  if (!kept.empty()) window_.status_bar1.SetPanelText(0, "Прежняя статистика: " + QuotedPath(kept));
 }
 
 void StatsCommands::SaveAndReadBack(const std::string& path) {
@@ -70,7 +82,10 @@ void StatsCommands::SaveAndReadBack(const std::string& path) {
 void StatsCommands::N12Click() {
   file_from_load_ = 1;
   if (!OD.Execute()) return;
-  statistics_.GetStore().LoadFile(OD.FileName());
+  // Read first: a file that is refused replaces nothing, so nothing needs keeping.
+  std::vector<std::string> lines = Store::ReadLines(OD.FileName());
+  KeepReplaced(kBeforeLoad);
+  statistics_.GetStore().SetLines(std::move(lines));
   ShowFileInCaption(OD.FileName());
   statistics_.RefreshStatsView();
   statistics_.ReadStatsFromStore();

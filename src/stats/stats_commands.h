@@ -19,6 +19,7 @@ class StatsCommands {
   struct Window {
     ui::Form& form;
     ui::MenuItem& n9;
+    ui::StatusBar& status_bar1;  // its first panel tells where replaced statistics went
     ui::StatusBar& status_bar2;
     std::string caption;  // the window's caption before a file name is added
   };
@@ -40,8 +41,12 @@ class StatsCommands {
 
  private:
   void SaveAndReadBack(const std::string& path);
+  // Keeps the statistics the command is about to replace (see KeepReplacedStatistics) and
+  // says where; throws ui::Error, before anything is replaced, when they cannot be kept.
+  void KeepReplaced(std::string_view command);
   void ShowFileInCaption(const std::string& path);
 
+  const ui::Clock& clock_;
   Statistics& statistics_;
   const AutoSave& autosave_;
   Window window_;

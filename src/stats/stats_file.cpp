@@ -22,7 +22,7 @@ std::string QuotedValue(std::string_view value) {
 }
 
 [[noreturn]] void Refuse(const std::string& path, int row, const std::string& what) {
-  throw LayoutError("Файл " + Quoted(path) + " не является файлом статистики: строка " +
+  throw LayoutError("Файл " + QuotedPath(path) + " не является файлом статистики: строка " +
                     std::to_string(row) + ": " + what + ".");
 }
 
@@ -103,12 +103,24 @@ void CheckLayout(const std::vector<std::string>& lines, const std::string& path)
   if (lines.size() < static_cast<std::size_t>(kLastKeyRow))
     Refuse(path, static_cast<int>(lines.size()) + 1,
            "файл короче " + std::to_string(kLastKeyRow) + " строк");
+  // The file the game writes back must load again: every line within the row limit, and the
+  // lines the game never changes (the header and any after the keys) measured as written,
+  // with CR LF, so that they leave room for the key rows whatever the game puts there.
+  std::size_t kept_bytes = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    if (lines[i].size() > kMaxRowBytes)
+      Refuse(path, row, "строка длиннее " + std::to_string(kMaxRowBytes) + " байт");
+    if (row >= kFirstKeyRow && row <= kLastKeyRow) continue;
+    kept_bytes += lines[i].size() + 2;
+    if (kept_bytes > kMaxKeptBytes)
+      Refuse(path, row,
+             "строки вне статистики занимают больше " + std::to_string(kMaxKeptBytes) + " байт");
+  }
   for (int row = 1; row < kFirstKeyRow; ++row)
     if (IsKey(NameOf(lines[row - 1]))) Refuse(path, row, "строка заголовка содержит ключ");
   for (const StatRow& row : kStatRows) {
     const std::string& line = lines[row.row - 1];
-    if (line.size() > kMaxRowBytes)
-      Refuse(path, row.row, "строка длиннее " + std::to_string(kMaxRowBytes) + " байт");
     if (!SameKey(NameOf(line), row.key))
       Refuse(path, row.row, "ожидался ключ " + Quoted(row.key));
     CheckValue(row, ValueOf(line), path);

@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "stats/file_errors.h"
+#include "stats/file_read.h"
 
 namespace kn::stats {
 
 // Longer lines are no statistics; a row that long is refused.
 inline constexpr std::size_t kMaxRowBytes = 4096;
+// The lines beside the 44 key rows, counted with CR LF: what is left of a file's size limit
+// when every key row has its longest. So a file the game accepts is written back within the
+// limit, however its lines ended and whatever values the game writes.
+inline constexpr std::size_t kMaxKeptBytes = kMaxStatsFileBytes - 44 * (kMaxRowBytes + 2);
 // How much of a refused value a message quotes.
 inline constexpr std::size_t kQuotedValueBytes = 40;
 

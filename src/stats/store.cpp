@@ -13,13 +13,17 @@
 namespace kn::stats {
 
 void Store::LoadFile(const std::string& path) {
+  SetLines(ReadLines(path));
+}
+
+std::vector<std::string> Store::ReadLines(const std::string& path) {
   try {
     std::vector<std::string> lines = SplitLines(ReadStatsFileBytes(path));
     CheckLayout(lines, path);
-    setup_.Lines() = std::move(lines);
+    return lines;
   } catch (const std::bad_alloc&) {
     // Out of memory is one more reason to refuse a file, not to end the game.
-    throw LayoutError("Файл " + Quoted(path) + " не загружен: недостаточно памяти.");
+    throw LayoutError("Файл " + QuotedPath(path) + " не загружен: недостаточно памяти.");
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ui/value_list.h"
 
@@ -18,6 +20,9 @@ class Store {
   // Takes the file's lines only when the whole file holds the statistics layout; a file
   // that cannot be read or is refused leaves the store as it was.
   void LoadFile(const std::string& path);
+  // What LoadFile would take, leaving the store as it is.
+  static std::vector<std::string> ReadLines(const std::string& path);
+  void SetLines(std::vector<std::string> lines) { setup_.Lines() = std::move(lines); }
   // Replaces the file whole (see ReplaceFile).
   void SaveFile(const std::string& path) const;
   // Empty text on an empty store; fails past the end of a non-empty one.

@@ -68,6 +68,10 @@ TEST_F(EndingTest, AFailedSaveAtCloseAsksAndNoKeepsTheWindow) {
   EXPECT_EQ(w.errors.messages.size(), 2u);
   EXPECT_TRUE(ending.CloseQuery());  // agreed once, as a logout asks and then closes
   EXPECT_EQ(w.errors.messages.size(), 2u);
+  // A later close (the logout was cancelled) asks again.
+  w.errors.answers = {false};
+  EXPECT_FALSE(ending.CloseQuery());
+  EXPECT_EQ(w.errors.messages.size(), 3u);
 }
 
 TEST_F(EndingTest, ASignalSavesAndClosesWithoutABox) {

@@ -4,11 +4,13 @@
 #include "app/game_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
+#include "stats/file_errors.h"
 #include "support/test_window.h"
 #include "ui/error.h"
 
@@ -27,6 +29,7 @@ struct GameFolderTest : ::testing::Test {
   fs::path Home() const { return dir.Path() / "home"; }
   fs::path Template() const { return dir.Path() / "share" / "AutoSave.ini"; }
   GameFolderTest() { WriteFile(Template().string(), kTemplate); }
+  ~GameFolderTest() override { stats::ShowAbsolutePaths(false); }
 
   test::TempDir dir;
 };
@@ -70,6 +73,25 @@ TEST_F(GameFolderTest, ANewSaveFolderStartsWithTheTemplate) {
   EXPECT_EQ(ReadFile((folder / "Save" / "AutoSave.ini").string()), "played");
 }
 
+// A template from a read-only checkout or package store: the copy is the player's, with the
+// mode his own new files get, so that every autosave can replace it.
+TEST_F(GameFolderTest, AReadOnlyTemplateGivesAnOrdinaryWritableCopy) {
+  fs::permissions(Template(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  for (const mode_t umask : {022, 077}) {
+    SCOPED_TRACE(umask);
+    const fs::path folder = Home() / std::to_string(umask);
+    const mode_t old = ::umask(umask);
+    PrepareGameFolder(folder, Template());
+    ::umask(old);
+    struct stat copy {};
+    ASSERT_EQ(::stat((folder / "Save" / "AutoSave.ini").c_str(), &copy), 0);
+    EXPECT_EQ(copy.st_mode & 07777, 0644u & ~umask);
+    EXPECT_EQ(ReadFile((folder / "Save" / "AutoSave.ini").string()), kTemplate);
+    EXPECT_EQ(fs::directory_iterator(folder / "Save")->path().filename(), "AutoSave.ini");
+  }
+}
+
 TEST_F(GameFolderTest, AnExistingSaveFolderIsNeverFilledIn) {
   // The player removed his statistics: the game starts them afresh itself, as it always has.
   fs::create_directories(Home() / "Save");
@@ -89,7 +111,9 @@ TEST_F(GameFolderTest, AFolderThatCannotBeMadeIsReportedByName) {
     PrepareGameFolder(Here() / "blocked" / "krestiki-noliki", Template());
     ADD_FAILURE() << "no error";
   } catch (const ui::Error& error) {
-    EXPECT_NE(std::string(error.what()).find("blocked/krestiki-noliki/Save"), std::string::npos)
+    EXPECT_NE(
+        std::string(error.what()).find("blocked/krestiki-noliki/Save»: " + stats::CauseOf(ENOTDIR)),
+        std::string::npos)
         << error.what();
   }
 }
@@ -124,6 +148,15 @@ TEST_F(GameFolderTest, TheGameEntersThePlayersFolderAndLeavesTheWorkingFolderAlo
   EXPECT_EQ(fs::current_path(), own);
   EXPECT_EQ(ReadFile("Save/AutoSave.ini"), kTemplate);
   EXPECT_TRUE(fs::is_empty(Here() / "started-in"));
+  // The player never sees this folder: messages name its files in full.
+  EXPECT_EQ(stats::QuotedPath("Save/AutoSave.ini"),
+            stats::Quoted((own / "Save/AutoSave.ini").string()));
+}
+
+TEST_F(GameFolderTest, APortableFolderKeepsItsPathsShort) {
+  fs::create_directory("Save");
+  EnterGameFolder(Template());
+  EXPECT_EQ(stats::QuotedPath("Save/AutoSave.ini"), "«Save/AutoSave.ini»");
 }
 
 TEST_F(GameFolderTest, AFolderThatCannotBeEnteredKeepsTheWorkingFolder) {

@@ -2,21 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real program under a real X server (run under xvfb-run): a game played by clicks, then
-// the program ended as the desktop ends it; the autosave must count the game.
+// the program ended as the desktop or a terminal ends it; the autosave must count the game.
+// And a second game in the same folder, which must end without touching anything.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <thread>
 
 #include "stats/stats_file.h"
 #include "support/test_window.h"
+#include "terminal.h"
 #include "x_client.h"
 
 extern char** environ;
@@ -25,6 +30,7 @@ namespace kn {
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 // The game, started in the working directory as its game folder.
 pid_t StartGame() {
@@ -47,9 +53,14 @@ std::optional<int> WaitForExit(pid_t pid, std::chrono::seconds timeout) {
 // The game in a fresh game folder (the test's own), and the model of its window for the
 // places of the message panel and the cells.
 struct RunningGame {
-  RunningGame() {
-    test::WriteFile("Save/AutoSave.ini", stats::JoinLines(stats::FreshLines()));
-    pid = StartGame();
+  // prepare puts into the folder what the game is to find there beside its statistics.
+  explicit RunningGame(
+      const std::function<void()>& prepare = [] {},
+      const std::string& statistics = stats::JoinLines(stats::FreshLines()),
+      const std::function<pid_t()>& start = StartGame) {
+    test::WriteFile("Save/AutoSave.ini", statistics);
+    prepare();
+    pid = start();
   }
   ~RunningGame() {
     if (pid > 0 && !exit_status) {
@@ -67,13 +78,18 @@ struct RunningGame {
   // until the game must have ended: a click on a taken cell, or while the computer moves,
   // does nothing, and the computer at level 1 answers within 250 ms.
   void PlayAGame(xcb_window_t window) {
-    std::this_thread::sleep_for(500ms);
-    ClickOn(window, model.form.game.Inform);
+    StartAGame(window);
     for (int pass = 0; pass < 6; ++pass)
       for (int cell = 1; cell <= 9; ++cell) {
         std::this_thread::sleep_for(350ms);
         ClickOn(window, model.form.game.GetBoard().Cell(cell));
       }
+  }
+  // A click on the message panel starts a game, as a player does; the game writes the date.
+  void StartAGame(xcb_window_t window) {
+    std::this_thread::sleep_for(500ms);
+    ClickOn(window, model.form.game.Inform);
+    std::this_thread::sleep_for(300ms);
   }
   std::optional<int> WaitForExit(std::chrono::seconds timeout) {
     exit_status = kn::WaitForExit(pid, timeout);
@@ -109,24 +125,133 @@ TEST(EndingTheRealProgram, SigtermSavesTheGame) {
   PlayThenEnd([](RunningGame& game, xcb_window_t) { ::kill(game.pid, SIGTERM); });
 }
 
-TEST(EndingTheRealProgram, ASecondGameInTheSameFolderEndsWithoutTouchingIt) {
-  RunningGame first;
-  ASSERT_TRUE(first.x.Connected());
-  ASSERT_TRUE(first.x.WaitForWindowOf(first.pid, 30s)) << "the game's window did not appear";
-  const std::string saved = test::ReadFile("Save/AutoSave.ini");
-  const pid_t second = StartGame();
-  // Its only window is the message that the statistics are in use; closing it ends the game.
-  const std::optional<xcb_window_t> message = first.x.WaitForWindowOf(second, 30s);
-  ASSERT_TRUE(message) << "the second game showed no message";
-  first.x.SendDeleteWindow(*message);
-  const std::optional<int> status = WaitForExit(second, 30s);
-  ASSERT_TRUE(status) << "the second game did not end";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
-  EXPECT_EQ(test::ReadFile("Save/AutoSave.ini"), saved);
+// Today as the game writes it into "DateEnd" when a game starts.
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  char text[16];
+  std::strftime(text, sizeof text, "%d.%m.%Y", std::localtime(&now));
+  return text;
+}
+
+// What is left in "Save" beside the statistics: a save cut short leaves its temporary file.
+std::set<std::string> SaveFolder() {
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator("Save"))
-    names.insert(entry.path().filename().string());
-  EXPECT_EQ(names, (std::set<std::string>{".lock", "AutoSave.ini"}));
+  for (const auto& entry : fs::directory_iterator("Save")) names.insert(entry.path().filename());
+  return names;
+}
+
+// The statistics the game starts from, with LF line ends: a save writes CR LF, so whether
+// the ending saved shows in every byte.
+std::string FreshWithLf() {
+  std::string bytes;
+  for (const std::string& line : stats::FreshLines()) bytes += line + "\n";
+  return bytes;
+}
+
+// The player's game started (which writes the date of the last game) and the game then ended
+// by the desktop or a terminal: the statistics must hold it, whole.
+void ExpectTheStartedGameSaved(RunningGame& game, const char* how) {
+  const std::optional<int> status = game.WaitForExit(30s);
+  ASSERT_TRUE(status) << how << ": the game did not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << how << ": " << *status;
+  const std::string saved = test::ReadFile("Save/AutoSave.ini");
+  EXPECT_NE(saved.find("\r\nDateEnd=" + Today() + "\r\n"), std::string::npos)
+      << how << ": " << saved;
+  EXPECT_EQ(SaveFolder(), std::set<std::string>{"AutoSave.ini"}) << how;
+}
+
+// A closed terminal sends its hang-up and its shell's a moment later; a desktop may send
+// SIGTERM twice. A second signal while the first one's save runs must not cut it short.
+TEST(EndingTheRealProgram, ASecondSignalDuringTheSaveLosesNothing) {
+  const std::pair<const char*, int> signals[] = {
+      {"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
+  const std::chrono::microseconds gaps[] = {0us, 200us, 500us, 1000us, 2000us, 5000us};
+  for (const auto& [name, signal] : signals)
+    for (const std::chrono::microseconds gap : gaps) {
+      const std::string how =
+          std::string(name) + " twice, " + std::to_string(gap.count()) + " µs apart";
+      RunningGame game([] {}, FreshWithLf());
+      ASSERT_TRUE(game.x.Connected());
+      const std::optional<xcb_window_t> window = game.x.WaitForWindowOf(game.pid, 30s);
+      ASSERT_TRUE(window) << how << ": the game's window did not appear";
+      game.StartAGame(*window);
+      ::kill(game.pid, signal);
+      if (gap.count() > 0) std::this_thread::sleep_for(gap);
+      ::kill(game.pid, signal);
+      ExpectTheStartedGameSaved(game, how.c_str());
+    }
+}
+
+// The player closes the terminal he started the game from, with the game in the foreground:
+// the terminal's hang-up, then the shell's own to its jobs.
+TEST(EndingTheRealProgram, ClosingItsTerminalLosesNothing) {
+  // The game outlives its shell; as the subreaper, the test still learns how it ended.
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  std::optional<test::Terminal> terminal;  // opened in the game folder, where the game starts
+  const std::string command = std::string("'").append(KN_GAME).append("'");
+  RunningGame game([] {}, FreshWithLf(), [&] { return terminal.emplace().Run(command); });
+  ASSERT_GT(game.pid, 0) << "the shell did not start the game";
+  ASSERT_TRUE(game.x.Connected());
+  const std::optional<xcb_window_t> window = game.x.WaitForWindowOf(game.pid, 30s);
+  ASSERT_TRUE(window) << "the game's window did not appear";
+  game.StartAGame(*window);
+  terminal->Drain();
+  terminal->Close();
+  ExpectTheStartedGameSaved(game, "terminal closed");
+}
+
+// Everything under the working folder: names, link targets and file bytes.
+std::map<std::string, std::string> Snapshot() {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(".")) {
+    const std::string name = entry.path().string();
+    if (entry.is_symlink())
+      entries[name] = fs::read_symlink(entry.path()).string().append(" (link)");
+    else if (entry.is_regular_file())
+      entries[name] = test::ReadFile(name);
+    else
+      entries[name] = std::to_string(static_cast<int>(entry.status().type())).append(" (kind)");
+  }
+  return entries;
+}
+
+// Whatever stands at "Save/.lock" (where older versions kept their lock file), a second game
+// in the folder is refused with a message at once, and ends without touching anything.
+TEST(EndingTheRealProgram, ASecondGameInTheSameFolderEndsWithoutTouchingIt) {
+  const std::pair<const char*, std::function<void()>> places[] = {
+      {"nothing", [] {}},
+      {"regular file", [] { test::WriteFile("Save/.lock", ""); }},
+      {"folder", [] { fs::create_directory("Save/.lock"); }},
+      {"link to another folder",
+       [] {
+         test::WriteFile("elsewhere/lock", "theirs");
+         fs::create_symlink("../elsewhere/lock", "Save/.lock");
+       }},
+      {"dangling link", [] { fs::create_symlink("nowhere", "Save/.lock"); }},
+      {"pipe", [] { ASSERT_EQ(::mkfifo("Save/.lock", 0644), 0); }},
+      {"unopenable file",
+       [] {
+         test::WriteFile("Save/.lock", "");
+         fs::permissions("Save/.lock", fs::perms::none);
+       }},
+  };
+  for (const auto& [kind, make] : places) {
+    SCOPED_TRACE(kind);
+    RunningGame first(make);
+    ASSERT_TRUE(first.x.Connected());
+    ASSERT_TRUE(first.x.WaitForWindowOf(first.pid, 30s)) << "the game's window did not appear";
+    if (std::string(kind) == "regular file") fs::remove("Save/.lock");  // deleted while it runs
+    const auto before = Snapshot();
+    const pid_t second = StartGame();
+    // Its only window is the message that the statistics are in use; closing it ends the game.
+    const std::optional<xcb_window_t> message = first.x.WaitForWindowOf(second, 30s);
+    ASSERT_TRUE(message) << "the second game showed no message";
+    first.x.SendDeleteWindow(*message);
+    const std::optional<int> status = WaitForExit(second, 30s);
+    ASSERT_TRUE(status) << "the second game did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+    EXPECT_EQ(Snapshot(), before);
+  }
 }
 
 }  // namespace

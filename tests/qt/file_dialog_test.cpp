@@ -4,10 +4,15 @@
 // What the file dialogs list under each filter, in a real Qt file dialog.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 
@@ -48,6 +53,56 @@ TEST(FileDialogs, AllFilesListsEveryFileAndIniFilesTheIniFilesOnly) {
     qdialog.selectNameFilter(qdialog.nameFilters().at(1));
     const std::string all = "B.INI, a.ini, c.txt, notes";
     EXPECT_EQ(ListedOnceSettled(qdialog, all), all);
+  }
+}
+
+// Shows the dialog as the game does, types the name into it and presses its accept button, as
+// a player does; answers what the game is given.
+std::optional<std::string> ChooseByTyping(const FileDialog& dialog, const QString& typed) {
+  QTimer typist;
+  QObject::connect(&typist, &QTimer::timeout, [&] {
+    auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (shown == nullptr) return;
+    typist.stop();
+    auto* name = shown->findChild<QLineEdit*>("fileNameEdit");
+    name->clear();
+    for (const QChar letter : typed) {  // key by key, as typed on a keyboard of any layout
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+      QApplication::sendEvent(name, &press);
+      QApplication::sendEvent(name, &release);
+    }
+    auto* buttons = shown->findChild<QDialogButtonBox*>("buttonBox");
+    for (QAbstractButton* button : buttons->buttons())
+      if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) button->click();
+    // Whatever the dialog did not accept is cancelled, so that the test never hangs.
+    QTimer::singleShot(2000, shown, &QDialog::reject);
+  });
+  typist.start(20);
+  QtDialogHost host;
+  const std::optional<std::string> chosen = host.Run(dialog);
+  // Qt answers some names relative to the working folder, some whole: the file is what counts.
+  if (!chosen) return chosen;
+  return std::filesystem::weakly_canonical(*chosen).string();
+}
+
+// Names are taken as typed: Qt's dialog would read double quotes as a list of names.
+TEST(FileDialogs, NamesAreSavedAndLoadedExactlyAsTyped) {
+  TestQtApp<QApplication>();
+  test::TestWindow w;
+  std::filesystem::create_directory("Save");
+  const std::string save = std::filesystem::current_path().string() + "/Save/";
+  const std::pair<QString, std::string> names[] = {
+      {"q \"x\" 'y'.ini", "q \"x\" 'y'.ini"},
+      {"it's \"q\"", "it's \"q\".ini"},
+      {"с пробелом.ini", "с пробелом.ini"},
+      {"Мои \"лучшие\" игры", "Мои \"лучшие\" игры.ini"},
+  };
+  for (const auto& [typed, file] : names) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(ChooseByTyping(w.form.statsCommands.SD, typed), save + file);
+    test::WriteFile("Save/" + file, "x");
+    EXPECT_EQ(ChooseByTyping(w.form.statsCommands.OD, QString::fromStdString(file)), save + file);
   }
 }
 

@@ -67,13 +67,17 @@ TEST_F(ShutdownTest, ExitClosesTheWindowWithoutAsking) {
   EXPECT_TRUE(w.errors.messages.empty());
 }
 
+// A second signal before the first one's save is over (a closed terminal sends two) is
+// dropped instead of ending the program in the middle of the save.
 TEST_F(ShutdownTest, ATerminationSignalSavesThroughTheEventLoop) {
   std::vector<int> received;
   const TerminationSignals termination([&](int signal) {
     received.push_back(signal);
     if (const std::string failure = ending.EndQuietly(); !failure.empty()) ADD_FAILURE() << failure;
+    return 0;
   });
   ASSERT_EQ(std::raise(SIGTERM), 0);
+  ASSERT_EQ(std::raise(SIGHUP), 0);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (received.empty() && std::chrono::steady_clock::now() < deadline) QTest::qWait(10);
   EXPECT_EQ(received, std::vector<int>{SIGTERM});

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <set>
 
 #include "stats/stats_file.h"
 #include "support/test_window.h"
@@ -72,9 +73,9 @@ TEST(AutoSave, AFileThatWasNotReadIsMovedAsideUnderAFreeName) {
         WriteFile(kAutoSavePath, kRefused);
       },
       bak + ".2", "строка 7");
-  ExpectMovedAsideAndKept([] { ::mkfifo(kAutoSavePath, 0600); }, bak, "это не обычный файл");
+  ExpectMovedAsideAndKept([] { ::mkfifo(kAutoSavePath, 0600); }, bak, "это именованный канал");
   ExpectMovedAsideAndKept([] { fs::create_symlink("/dev/zero", kAutoSavePath); }, bak,
-                          "это не обычный файл");
+                          "это устройство");
   ExpectMovedAsideAndKept([] { fs::create_symlink("gone.ini", kAutoSavePath); }, bak,
                           "не существует");
   ExpectMovedAsideAndKept([] { WriteFile(kAutoSavePath, std::string(2 << 20, '\n')); }, bak,
@@ -88,6 +89,32 @@ TEST(AutoSave, OlderBackupsStayUntouched) {
   w.Create();
   EXPECT_EQ(ReadFile("Save/AutoSave.ini.bak"), "older");
   EXPECT_EQ(ReadFile("Save/AutoSave.ini.bak.1"), kRefused);
+}
+
+TEST(AutoSave, WhenEveryBackupNameIsTakenTheMessageSaysSo) {
+  TestWindow w;
+  WriteFile(kAutoSavePath, kRefused);
+  WriteFile("Save/AutoSave.ini.bak", "older");
+  for (int n = 1; n < 1000; ++n) WriteFile("Save/AutoSave.ini.bak." + std::to_string(n), "older");
+  w.Create();
+  ASSERT_EQ(w.errors.messages.size(), 1u);
+  EXPECT_TRUE(Has(w.errors.messages[0], "«Save/AutoSave.ini.bak.999» заняты"))
+      << w.errors.messages[0];
+  EXPECT_EQ(ReadFile(kAutoSavePath), kRefused);
+}
+
+// A save cut short by a kill leaves its temporary file; the next start clears it away.
+TEST(AutoSave, TheStartRemovesWhatAKilledSaveLeft) {
+  TestWindow w;
+  WriteFile(kAutoSavePath, StatsFileWith({{7, "Max Games_1=3"}}));
+  WriteFile("Save/.AutoSave.ini.2718281828.tmp", "half a fi");
+  WriteFile("Save/notes.txt", "mine");
+  w.Create();
+  EXPECT_TRUE(w.errors.messages.empty());
+  EXPECT_EQ(w.Label("Label10"), "3");
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator("Save")) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"AutoSave.ini", "notes.txt"}));
 }
 
 TEST(PermissionsAutoSave, AnUnreadableFileIsMovedAsideAndKept) {

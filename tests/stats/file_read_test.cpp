@@ -7,9 +7,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -53,6 +56,16 @@ void ExpectRefused(const std::vector<RefusedFile>& cases) {
   }
 }
 
+// A socket cannot even be opened: the message must still say what it is.
+void MakeSocket(const char* path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
 std::string Digits(std::size_t count) {
   return std::string(count, '7');
 }
@@ -61,13 +74,12 @@ TEST(StatsFileReading, SpecialAndOversizedFilesAreRefusedWithoutWaiting) {
   ExpectRefused({
       {"a pipe without a writer",
        [] { ASSERT_EQ(::mkfifo("f.ini", 0600), 0); },
-       {"«f.ini»", "это не обычный файл"}},
-      {"a link to /dev/zero",
-       [] { fs::create_symlink("/dev/zero", "f.ini"); },
-       {"это не обычный файл"}},
+       {"«f.ini»", "это именованный канал"}},
+      {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", "f.ini"); }, {"это устройство"}},
       {"a link to /dev/urandom",
        [] { fs::create_symlink("/dev/urandom", "f.ini"); },
-       {"это не обычный файл"}},
+       {"это устройство"}},
+      {"a socket", [] { MakeSocket("f.ini"); }, {"это сокет"}},
       {"a folder", [] { fs::create_directory("f.ini"); }, {"это папка"}},
       {"missing", [] {}, {"«f.ini»", "не существует"}},
       {"100 MB, sparse",
@@ -107,7 +119,6 @@ TEST(StatsFileReading, AFileOfExactly1MiBIsReadWhole) {
   const std::string valid = StatsFileWith({});
   WriteFile("f.ini", valid + std::string(kMaxStatsFileBytes - valid.size(), '\n'));
   EXPECT_EQ(ReadStatsFileBytes("f.ini").size(), kMaxStatsFileBytes);
-  EXPECT_EQ(RefusalOf("f.ini"), "accepted");
 }
 
 TEST(PermissionsStatsFileReading, AnUnreadableFileIsRefused) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -111,7 +112,7 @@ TEST(ReplaceFile, AFailureKeepsTheOldFileAndLeavesNoTemporary) {
   ExpectRefused("missing/f.ini", "не существует");
   ExpectRefused("", "не существует");
   ExpectRefused("folder.ini", "это папка");
-  ExpectRefused("pipe.ini", "это не обычный файл");
+  ExpectRefused("pipe.ini", "это именованный канал");
 }
 
 TEST(ReplaceFile, AWriteErrorIsNamedAndTheOldFileStays) {
@@ -129,13 +130,101 @@ TEST(ReplaceFile, AWriteErrorIsNamedAndTheOldFileStays) {
   std::signal(SIGXFSZ, previous_handler);
 }
 
-TEST(PermissionsReplaceFile, AWriteProtectedFileIsRefusedAndKeepsItsMode) {
-  KN_SKIP_AS_ROOT();
+// Root may write any file, but a file protected by its mode is refused all the same: the
+// player protected it on purpose. Runs as root and, in PermissionsAsUser, as a player.
+TEST(PermissionsReplaceFile, AWriteProtectedFileIsRefusedEvenForRootAndKeepsItsMode) {
   test::TempDir dir;
+  for (const mode_t mode : {0444, 0400, 0000, 0077}) {
+    SCOPED_TRACE(mode);
+    WriteFile("f.ini", "old");
+    ASSERT_EQ(::chmod("f.ini", mode), 0);
+    ExpectRefused("f.ini", "файл защищён от записи");
+    EXPECT_EQ(ModeOf("f.ini"), mode);
+    ::chmod("f.ini", 0600);
+  }
+}
+
+// Root saving a player's file (a game run once with sudo in his folder) gives it back to
+// him, so that his next save is not refused.
+TEST(ReplaceFile, RootKeepsTheOwnerOfTheFileItReplaces) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can save a file as another user's";
+  test::TempDir dir;
+  constexpr uid_t kPlayer = 65534;  // nobody
+  constexpr gid_t kGroup = 65534;
   WriteFile("f.ini", "old");
-  ASSERT_EQ(::chmod("f.ini", 0444), 0);
-  ExpectRefused("f.ini", "файл защищён от записи");
-  EXPECT_EQ(ModeOf("f.ini"), 0444u);
+  ASSERT_EQ(::chown("f.ini", kPlayer, kGroup), 0);
+  ASSERT_EQ(::chmod("f.ini", 0640), 0);
+  ReplaceFile("f.ini", "new");
+  struct stat status {};
+  ASSERT_EQ(::stat("f.ini", &status), 0);
+  EXPECT_EQ(status.st_uid, kPlayer);
+  EXPECT_EQ(status.st_gid, kGroup);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(ReadFile("f.ini"), "new");
+}
+
+// A game once run with sudo in the player's folder left a file of root's there; the player's
+// next save replaces it all the same, and the file is his again.
+TEST(ReplaceFile, APlayerReplacesWhatRootLeftInHisFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can leave a file of root's";
+  test::TempDir dir;
+  constexpr uid_t kPlayer = 65534;  // nobody
+  ASSERT_EQ(::chmod(".", 0755), 0);
+  fs::create_directory("Save");
+  ASSERT_EQ(::chown("Save", kPlayer, kPlayer), 0);
+  WriteFile("Save/f.ini", "root's");
+  ASSERT_EQ(::chmod("Save/f.ini", 0644), 0);
+  const pid_t player = ::fork();
+  ASSERT_GE(player, 0);
+  if (player == 0) {
+    bool saved = false;
+    if (::setgid(kPlayer) == 0 && ::setuid(kPlayer) == 0) try {
+        ReplaceFile("Save/f.ini", "the player's");
+        saved = true;
+      } catch (...) {
+      }
+    ::_exit(saved ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(player, &status, 0), player);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(ReadFile("Save/f.ini"), "the player's");
+  struct stat file {};
+  ASSERT_EQ(::stat("Save/f.ini", &file), 0);
+  EXPECT_EQ(file.st_uid, kPlayer);
+}
+
+TEST(CreateFileIfAbsent, MakesANewFileWithTheModeAskedOrLeavesWhatStandsThere) {
+  test::TempDir dir;
+  const mode_t previous = ::umask(027);
+  EXPECT_TRUE(CreateFileIfAbsent("new.ini", "bytes", 0644));
+  ::umask(previous);
+  EXPECT_EQ(ModeOf("new.ini"), 0640u);
+  EXPECT_EQ(ReadFile("new.ini"), "bytes");
+  WriteFile("taken.ini", "mine");
+  fs::create_symlink("nowhere.ini", "dangling.ini");
+  EXPECT_FALSE(CreateFileIfAbsent("taken.ini", "bytes", 0644));
+  EXPECT_FALSE(CreateFileIfAbsent("dangling.ini", "bytes", 0644));
+  EXPECT_EQ(ReadFile("taken.ini"), "mine");
+  EXPECT_EQ(Entries("."), (std::set<std::string>{"dangling.ini", "new.ini", "taken.ini"}));
+}
+
+TEST(RemoveLeftoverTempFiles, RemovesOnlyTheTemporaryFilesOfSaves) {
+  test::TempDir dir;
+  for (const char* leftover : {".AutoSave.ini.3141592653.tmp", ".Мои игры.ini.7.tmp"})
+    WriteFile(leftover, "half a fi");
+  const std::set<std::string> kept = {
+      ".a.tmp",          ".AutoSave.ini.12a.tmp", ".AutoSave.ini..tmp",
+      "notes.tmp",       "AutoSave.ini.5.tmp",    ".folder.ini.5.tmp",
+      ".link.ini.6.tmp", "AutoSave.ini"};
+  for (const std::string& name : kept) WriteFile(name, "mine");
+  fs::remove(".folder.ini.5.tmp");
+  fs::create_directory(".folder.ini.5.tmp");
+  fs::remove(".link.ini.6.tmp");
+  fs::create_symlink("AutoSave.ini", ".link.ini.6.tmp");
+  RemoveLeftoverTempFiles(".");
+  EXPECT_EQ(Entries("."), kept);
+  EXPECT_EQ(ReadFile("AutoSave.ini"), "mine");
 }
 
 TEST(PermissionsReplaceFile, AFolderWithoutWriteRightIsRefused) {

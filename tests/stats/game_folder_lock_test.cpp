@@ -5,29 +5,95 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
+#include "stats/file_errors.h"
 #include "support/test_window.h"
 
 namespace kn::stats {
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(GameFolderLock, ASecondGameInTheSameFolderIsRefusedUntilTheFirstEnds) {
   test::TempDir dir;
   std::optional<GameFolderLock> first(std::in_place);
-  EXPECT_FALSE(first->HeldByAnotherGame());
-  EXPECT_TRUE(std::filesystem::is_directory("Save"));
+  EXPECT_TRUE(first->Held());
+  EXPECT_TRUE(fs::is_directory("Save"));
   EXPECT_TRUE(GameFolderLock().HeldByAnotherGame());
   {
     test::TempDir other_folder;
-    EXPECT_FALSE(GameFolderLock().HeldByAnotherGame());
+    EXPECT_TRUE(GameFolderLock().Held());
   }
   first.reset();
-  EXPECT_FALSE(GameFolderLock().HeldByAnotherGame());
+  EXPECT_TRUE(GameFolderLock().Held());
+}
+
+// Whatever a player, a crash or another program leaves at "Save/.lock" (the place of an
+// earlier lock file), one game per folder still holds, and nothing there is touched.
+TEST(GameFolderLock, HoldsWhateverStandsAtTheOldLockPlace) {
+  const std::pair<const char*, std::function<void()>> places[] = {
+      {"regular file", [] { test::WriteFile("Save/.lock", ""); }},
+      {"folder", [] { fs::create_directory("Save/.lock"); }},
+      {"link", [] { fs::create_symlink("AutoSave.ini", "Save/.lock"); }},
+      {"dangling link", [] { fs::create_symlink("nowhere", "Save/.lock"); }},
+      {"pipe", [] { ASSERT_EQ(::mkfifo("Save/.lock", 0644), 0); }},
+      {"unopenable file",
+       [] {
+         test::WriteFile("Save/.lock", "");
+         fs::permissions("Save/.lock", fs::perms::none);
+       }},
+  };
+  for (const auto& [kind, make] : places) {
+    SCOPED_TRACE(kind);
+    test::TempDir dir;
+    fs::create_directory("Save");
+    test::WriteFile("Save/AutoSave.ini", "statistics");
+    make();
+    const GameFolderLock first;
+    EXPECT_TRUE(first.Held());
+    const GameFolderLock second;
+    EXPECT_TRUE(second.HeldByAnotherGame());
+    EXPECT_NE(second.RefusalMessage().find("другой запущенной игрой"), std::string::npos);
+    EXPECT_EQ(test::ReadFile("Save/AutoSave.ini"), "statistics");
+    EXPECT_TRUE(fs::exists(fs::symlink_status("Save/.lock")));
+  }
+}
+
+TEST(GameFolderLock, HoldsWhenTheOldLockFileIsDeletedWhileTheGameRuns) {
+  test::TempDir dir;
+  fs::create_directory("Save");
+  test::WriteFile("Save/.lock", "");
+  const GameFolderLock first;
+  fs::remove("Save/.lock");
+  EXPECT_TRUE(GameFolderLock().HeldByAnotherGame());
+}
+
+// A "Save" that is no folder: refused at once, naming the place and the cause.
+TEST(GameFolderLock, ASaveThatIsNoFolderIsRefusedWithItsCause) {
+  const std::pair<const char*, std::function<void()>> places[] = {
+      {"file", [] { test::WriteFile("Save", "x"); }},
+      {"pipe", [] { ASSERT_EQ(::mkfifo("Save", 0644), 0); }},
+      {"dangling link", [] { fs::create_symlink("nowhere/deeper", "Save"); }},
+  };
+  for (const auto& [kind, make] : places) {
+    SCOPED_TRACE(kind);
+    test::TempDir dir;
+    make();
+    const GameFolderLock lock;
+    EXPECT_FALSE(lock.Held());
+    EXPECT_FALSE(lock.HeldByAnotherGame());
+    const std::string message = lock.RefusalMessage();
+    EXPECT_NE(message.find(Quoted((dir.Path() / "Save").string())), std::string::npos) << message;
+    EXPECT_NE(message.find(": "), std::string::npos) << message;
+    EXPECT_EQ(message.find("системная ошибка"), std::string::npos) << message;
+  }
 }
 
 TEST(GameFolderLock, AKilledGameLeavesNoLockBehind) {
@@ -38,7 +104,7 @@ TEST(GameFolderLock, AKilledGameLeavesNoLockBehind) {
   ASSERT_GE(game, 0);
   if (game == 0) {
     const GameFolderLock lock;
-    const char locked = lock.HeldByAnotherGame() ? 'n' : 'y';
+    const char locked = lock.Held() ? 'y' : 'n';
     [[maybe_unused]] const ssize_t n = ::write(ready[1], &locked, 1);
     ::pause();
     ::_exit(0);
@@ -49,14 +115,15 @@ TEST(GameFolderLock, AKilledGameLeavesNoLockBehind) {
   EXPECT_TRUE(GameFolderLock().HeldByAnotherGame());
   ::kill(game, SIGKILL);
   ::waitpid(game, nullptr, 0);
-  EXPECT_FALSE(GameFolderLock().HeldByAnotherGame());
+  EXPECT_TRUE(GameFolderLock().Held());
   ::close(ready[0]);
   ::close(ready[1]);
 }
 
 TEST(GameFolderLock, TheMessageNamesTheFolder) {
   test::TempDir dir;
-  const std::string message = GameFolderLock::InUseMessage();
+  const GameFolderLock first;
+  const std::string message = GameFolderLock().RefusalMessage();
   EXPECT_NE(message.find(dir.Path().string()), std::string::npos) << message;
   EXPECT_NE(message.find("другой запущенной игрой"), std::string::npos) << message;
 }

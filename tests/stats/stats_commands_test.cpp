@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "stats/stats_file.h"
 #include "support/test_window.h"
@@ -169,14 +170,16 @@ TEST(StatsFiles, LoadingAPipeOrADeviceNeitherWaitsNorChangesAnything) {
   run.Load("pipe.ini");
   run.Load("zero.ini");
   ASSERT_EQ(run.errors.messages.size(), 2u);
-  for (const std::string& message : run.errors.messages)
-    EXPECT_NE(message.find("это не обычный файл"), std::string::npos) << message;
+  EXPECT_NE(run.errors.messages[0].find("«pipe.ini»: это именованный канал"), std::string::npos)
+      << run.errors.messages[0];
+  EXPECT_NE(run.errors.messages[1].find("«zero.ini»: это устройство"), std::string::npos)
+      << run.errors.messages[1];
   EXPECT_EQ(run.form.statistics.GetStore().Lines(), lines);
   EXPECT_EQ(run.form.Form1.Caption(), "Крестики-нолики");
 }
 
+// Also as root, who could write it: the player protected the file on purpose.
 TEST(PermissionsStatsFiles, SaveAsOverAWriteProtectedFileWritesNothing) {
-  KN_SKIP_AS_ROOT();
   ProgramRun run({{"A.ini", kPlayed}});
   ASSERT_EQ(::chmod("A.ini", 0444), 0);
   run.SaveAs("A.ini");
@@ -186,6 +189,89 @@ TEST(PermissionsStatsFiles, SaveAsOverAWriteProtectedFileWritesNothing) {
       << run.errors.messages[0];
   EXPECT_EQ(ReadFile("A.ini"), kPlayed);
   EXPECT_EQ(run.form.Form1.Caption(), "Крестики-нолики");
+}
+
+// The files in "Save" that keep replaced statistics, by name.
+std::set<std::string> KeptFiles() {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("Save")) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("До ")) names.insert(name);
+  }
+  return names;
+}
+
+// One slip never costs the statistics: what a reset or a load replaces is kept in "Save"
+// under a name that says when and why, and loads back.
+TEST(ReplacedStatistics, ResetAndLoadKeepWhatTheyReplaceAsALoadableFile) {
+  struct Case {
+    const char* name;
+    std::function<void(ProgramRun&)> command;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"reset", [](ProgramRun& r) { r.Reset(); }, "Save/До обнуления 2026-12-15 12-00-00.ini"},
+      {"load", [](ProgramRun& r) { r.Load("A.ini"); }, "Save/До загрузки 2026-12-15 12-00-00.ini"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run({{"Save/AutoSave.ini", kPlayed}, {"A.ini", StatsFileWith({})}});
+    const std::vector<std::string> replaced = run.form.statistics.GetStore().Lines();
+    c.command(run);
+    EXPECT_TRUE(run.errors.messages.empty());
+    EXPECT_EQ(run.form.statistics.Counters(), Stats{});
+    EXPECT_EQ(ReadFile(c.kept), JoinLines(replaced));
+    EXPECT_EQ(run.form.StatusBar1.Panels()[0].text,
+              "Прежняя статистика: «" + std::string(c.kept) + "»");
+    run.Load(c.kept);
+    EXPECT_EQ(run.Label("Label10"), "4");
+    EXPECT_EQ(run.form.statistics.Counters().Victory1, 4);
+  }
+}
+
+TEST(ReplacedStatistics, NothingIsKeptWhenNothingIsReplaced) {
+  ProgramRun run({{"Save/AutoSave.ini", kPlayed}, {"bad.ini", StatsFileWith({{7, "x"}})}});
+  run.Load("bad.ini");  // refused: the statistics stay
+  run.Load(std::nullopt);
+  EXPECT_EQ(KeptFiles(), std::set<std::string>{});
+  ProgramRun fresh;
+  fresh.Reset();  // only reset values to replace
+  EXPECT_EQ(KeptFiles(), std::set<std::string>{});
+  EXPECT_EQ(fresh.form.StatusBar1.Panels()[0].text, "Программа загружена");
+}
+
+// A reset that cannot keep what it would replace replaces nothing.
+TEST(ReplacedStatistics, WhenTheyCannotBeKeptTheResetDoesNotHappen) {
+  ProgramRun run({{"Save/AutoSave.ini", kPlayed}});
+  const std::vector<std::string> lines = run.form.statistics.GetStore().Lines();
+  std::filesystem::create_directory("Save/До обнуления 2026-12-15 12-00-00.ini");
+  for (int n = 2; n <= 100; ++n)
+    std::filesystem::create_directory("Save/До обнуления 2026-12-15 12-00-00 (" +
+                                      std::to_string(n) + ").ini");
+  run.Reset();
+  ASSERT_EQ(run.errors.messages.size(), 1u);
+  EXPECT_NE(run.errors.messages[0].find("прежнюю статистику"), std::string::npos);
+  EXPECT_EQ(run.form.statistics.GetStore().Lines(), lines);
+  EXPECT_EQ(run.Label("Label10"), "4");
+  EXPECT_EQ(ReadFile("Save/AutoSave.ini"), kPlayed);
+}
+
+TEST(ReplacedStatistics, OnlyTheNewestTenStayAndThePlayersOwnFilesAreLeftAlone) {
+  ProgramRun run({{"A.ini", kPlayed}, {"Save/До обнуления заметки.ini", "mine"}});
+  for (int i = 0; i < 12; ++i) {
+    WriteFile("A.ini", kPlayed);  // the reset writes the loaded file too
+    run.Load("A.ini");
+    run.Reset();
+    run.Advance(i == 5 ? 1000 : 0);  // two seconds, several resets in each
+  }
+  std::set<std::string> expected{"До обнуления заметки.ini"};
+  for (int n = 3; n <= 6; ++n)
+    expected.insert("До обнуления 2026-12-15 12-00-00 (" + std::to_string(n) + ").ini");
+  expected.insert("До обнуления 2026-12-15 12-00-01.ini");
+  for (int n = 2; n <= 6; ++n)
+    expected.insert("До обнуления 2026-12-15 12-00-01 (" + std::to_string(n) + ").ini");
+  EXPECT_EQ(KeptFiles(), expected);
+  EXPECT_EQ(ReadFile("Save/До обнуления заметки.ini"), "mine");
 }
 
 TEST(StatsView, ShowingWidensTheWindowAndHidesTheSecondStatusBar) {

@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "stats/store.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <random>
 
+#include "stats/file_read.h"
+#include "stats/recording.h"
 #include "stats/stat_rows.h"
 #include "stats/statistics.h"
 #include "stats/stats_file.h"
-#include "stats/store.h"
 #include "support/test_window.h"
 
 namespace kn::stats {
@@ -120,6 +123,81 @@ TEST(StatsFile, ShippedTemplateIsTheFreshStore) {
   EXPECT_EQ(ReadFile(KN_SOURCE_DIR "/data/AutoSave.ini"), expected);
   for (const std::string& line : FreshLines())
     for (unsigned char c : line) EXPECT_LT(c, 0x80) << line;
+}
+
+// Trailing lines that count kept_bytes as the game writes them (with CR LF), each within the
+// row limit, ended here by eol.
+std::string Filler(std::size_t kept_bytes, const std::string& eol) {
+  std::string bytes;
+  for (std::size_t left = kept_bytes; left > 0;) {
+    std::size_t length = std::min(kMaxRowBytes, left - 2);
+    if (left - (length + 2) == 1) --length;  // a single byte left could not make a line
+    bytes.append(length, 'x').append(eol);
+    left -= length + 2;
+  }
+  return bytes;
+}
+
+std::string WithLineEnds(std::string crlf_bytes, const std::string& eol) {
+  std::string bytes;
+  for (const std::string& line : SplitLines(crlf_bytes)) bytes += line + eol;
+  return bytes;
+}
+
+// What the game accepts, it writes back into a file it accepts again with the same lines,
+// also after a game of every kind at every level has rewritten the key rows.
+TEST(StatsFile, EveryAcceptedFileIsWrittenBackIntoOneThatLoadsTheSame) {
+  test::TempDir dir;
+  const std::string header(kMaxRowBytes, 'h');
+  const std::string longest_date = "DateBegin=" + std::string(kMaxRowBytes - 10, 'd');
+  // Two header lines of one byte each, the key rows at their longest, the rest filler.
+  const std::string edge_head = StatsFileWith({{1, "a"}, {2, "b"}, {37, longest_date}});
+  const std::size_t edge_fill = kMaxKeptBytes - 2 * 3;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"CR LF", StatsFileWith({}), true},
+      {"LF", WithLineEnds(StatsFileWith({}), "\n"), true},
+      {"CR", WithLineEnds(StatsFileWith({}), "\r"), true},
+      {"no final line end", StatsFileWith({}) + "extra", true},
+      {"trailing rows", StatsFileWith({}) + "extra=1\r\n[x]\n\n", true},
+      {"header at the row limit", StatsFileWith({{1, header}}), true},
+      {"header past the row limit", StatsFileWith({{2, header + "h"}}), false},
+      {"trailing row past the row limit", StatsFileWith({}) + header + "x\r\n", false},
+      {"kept lines at the size limit, LF", WithLineEnds(edge_head, "\n") + Filler(edge_fill, "\n"),
+       true},
+      {"kept lines past the size limit, LF",
+       WithLineEnds(edge_head, "\n") + Filler(edge_fill + 1, "\n"), false},
+      {"1 MiB of LF lines",
+       StatsFileWith({}) + std::string(kMaxStatsFileBytes - StatsFileWith({}).size(), '\n'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("in.ini", c.bytes);
+    ui::ValueList setup{"Setup", {}};
+    StatsView view;
+    Statistics statistics(setup, view);
+    Store& store = statistics.GetStore();
+    if (!c.accepted) {
+      EXPECT_THROW(store.LoadFile("in.ini"), LayoutError);
+      continue;
+    }
+    ASSERT_NO_THROW(store.LoadFile("in.ini"));
+    statistics.RefreshStatsView();
+    statistics.ReadStatsFromStore();
+    int draw = 0;
+    for (int level = 1; level <= 4; ++level)
+      for (Result result : {Result::kWin, Result::kLoss, Result::kDraw})
+        RecordResult(statistics, level, result, 1'000'000, 3'599'000, draw);
+    store.SaveFile("out.ini");
+    EXPECT_LE(ReadFile("out.ini").size(), kMaxStatsFileBytes);
+    ui::ValueList again{"Setup", {}};
+    ASSERT_NO_THROW(Store(again).LoadFile("out.ini"));
+    EXPECT_EQ(again.Lines(), store.Lines());
+  }
 }
 
 // Any bytes at all load or are refused with a message; an accepted file always refreshes

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/qt/literal_file_dialog.h"
+
 namespace kn::ui::qt {
 
 namespace {
@@ -62,10 +64,10 @@ void QtDialogHost::Configure(QFileDialog& qdialog, const FileDialog& dialog) {
 }
 
 std::optional<std::string> QtDialogHost::Run(const FileDialog& dialog) {
-  QFileDialog qdialog(parent_);
+  LiteralFileDialog qdialog(parent_);
   Configure(qdialog, dialog);
-  if (qdialog.exec() != QDialog::Accepted || qdialog.selectedFiles().isEmpty()) return std::nullopt;
-  return qdialog.selectedFiles().front().toStdString();
+  if (qdialog.exec() != QDialog::Accepted || qdialog.ChosenFile().isEmpty()) return std::nullopt;
+  return qdialog.ChosenFile().toStdString();
 }
 
 QtLoopDriver::QtLoopDriver(EventLoop& loop) : loop_(loop) {

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <stdexcept>
@@ -15,8 +16,25 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 int pipe_fds[2] = {-1, -1};  // read end, write end
+// What a signal does: the first one starts the ending. A closed terminal sends two hang-ups
+// a moment apart (the kernel's and the shell's), so signals that come while the ending saves
+// are dropped; once it is over, a signal ends the program at once with the ending's exit
+// status. Lock-free, as a signal handler needs it.
+constexpr int kRunning = -1;
+constexpr int kEnding = -2;
+std::atomic<int> state{kRunning};  // or, once the ending is over, its exit status
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void RestoreDefaultActions() {
+  for (int signal : kSignals) std::signal(signal, SIG_DFL);
+}
 
 extern "C" void OnSignal(int signal) {
+  int now = kRunning;
+  if (!state.compare_exchange_strong(now, kEnding)) {
+    if (now >= 0) ::_exit(now);
+    return;
+  }
   const int saved_errno = errno;
   const unsigned char number = static_cast<unsigned char>(signal);
   [[maybe_unused]] const ssize_t ignored = ::write(pipe_fds[1], &number, 1);
@@ -25,24 +43,27 @@ extern "C" void OnSignal(int signal) {
 
 }  // namespace
 
-TerminationSignals::TerminationSignals(std::function<void(int)> handler)
+TerminationSignals::TerminationSignals(std::function<int(int)> handler)
     : handler_(std::move(handler)) {
   if (::pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK) != 0)
     throw std::runtime_error("no pipe for the termination signals");
+  state = kRunning;
   notifier_ = std::make_unique<QSocketNotifier>(pipe_fds[0], QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
     unsigned char number = 0;
-    while (::read(pipe_fds[0], &number, 1) == 1) handler_(number);
+    if (::read(pipe_fds[0], &number, 1) == 1) state = handler_(number);
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  action.sa_flags = SA_RESTART;
   for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
 }
 
 TerminationSignals::~TerminationSignals() {
-  for (int signal : kSignals) std::signal(signal, SIG_DFL);
+  // After an ending the program is on its way out, through the window's and the media's
+  // teardown: a signal then still ends it with the ending's status, not as killed.
+  if (state < 0) RestoreDefaultActions();
   notifier_.reset();
   for (int& fd : pipe_fds) {
     ::close(fd);

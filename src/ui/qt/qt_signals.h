@@ -11,17 +11,19 @@ namespace kn::ui::qt {
 
 // SIGTERM, SIGINT and SIGHUP as events of the Qt event loop. The signal handler only writes
 // the signal's number into a pipe, which is all it may safely do; the loop reads it and
-// calls the handler like any other event. A second signal of the same kind ends the program
-// at once, in case the first one's handling hangs.
+// calls the handler like any other event. Only the first signal is handled: those that come
+// while its handler runs (the ending's save) are dropped, so that none cuts the save short;
+// once the handler has returned, a further signal ends the program at once, with the exit
+// status the handler answered.
 class TerminationSignals {
  public:
-  explicit TerminationSignals(std::function<void(int signal)> handler);
+  explicit TerminationSignals(std::function<int(int signal)> handler);
   ~TerminationSignals();
   TerminationSignals(const TerminationSignals&) = delete;
   TerminationSignals& operator=(const TerminationSignals&) = delete;
 
  private:
-  std::function<void(int)> handler_;
+  std::function<int(int)> handler_;
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 

@@ -3,14 +3,16 @@
 
 #include "ui/qt/widgets.h"
 
+#include <qdrawutil.h>
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStringList>
 #include <QStyleOption>
-#include <qdrawutil.h>
 #include <utility>
 #include <vector>
 
@@ -202,6 +204,14 @@ void ClickPanel::keyPressEvent(QKeyEvent* event) {
 
 void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
   panels_ = panels;
+  // A text longer than its panel (where replaced statistics were kept) is cut when drawn;
+  // the bar's tool tip shows it whole.
+  QStringList cut;
+  for (const StatusPanel& panel : panels_) {
+    const QString text = QString::fromStdString(panel.text);
+    if (fontMetrics().horizontalAdvance(text) > panel.width - 7) cut << text;
+  }
+  setToolTip(cut.join(u'\n'));
   update();
 }
 

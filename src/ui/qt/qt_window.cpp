@@ -15,7 +15,9 @@
 
 #include "ui/media.h"
 #include "ui/qt/accessible_control.h"
+#include "ui/qt/announcer.h"
 #include "ui/qt/board_keys.h"
+#include "ui/qt/control_widget.h"
 #include "ui/qt/design_palette.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/widgets.h"
@@ -24,11 +26,14 @@ namespace kn::ui::qt {
 
 class QtWindow::Binding : public View {
  public:
-  explicit Binding(std::function<void()> sync) : sync_(std::move(sync)) {}
+  Binding(std::function<void()> sync, std::function<void(const std::string&)> announce)
+      : sync_(std::move(sync)), announce_(std::move(announce)) {}
   void Changed() override { sync_(); }
+  void Announced(const std::string& news) override { announce_(news); }
 
  private:
   std::function<void()> sync_;
+  std::function<void(const std::string&)> announce_;
 };
 
 namespace {
@@ -45,17 +50,6 @@ bool Shown(const Control& control) {
   return b.left < p.width && b.top < p.height && b.left + b.width > 0 && b.top + b.height > 0;
 }
 
-// The place, visibility and font of a control, and the name a reader hears for it.
-void SyncGeometry(const Control& control, QWidget* widget) {
-  const Rect& b = control.Bounds();
-  widget->setGeometry(b.left, b.top, b.width, b.height);
-  widget->setVisible(Shown(control));
-  widget->setFont(ToQFont(control.GetFont()));
-  // Qt tells a listening reader when the name changes.
-  if (const QString name = Text(control.AccessibleName()); widget->accessibleName() != name)
-    widget->setAccessibleName(name);
-}
-
 void SetTextColor(QWidget* widget, const Control& control) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, ToQColor(control.FontColor(), DesignPalette()));
@@ -65,7 +59,8 @@ void SetTextColor(QWidget* widget, const Control& control) {
 }  // namespace
 
 QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
-    : app_(app), form_(form), clips_(clips), client_(new QWidget(this)) {
+    : app_(app), form_(form), clips_(clips), client_(new QWidget(this)),
+      announcer_(new Announcer(client_)) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setPalette(DesignPalette());
@@ -78,7 +73,7 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
     QMenu* menu = menuBar()->addMenu(Text(top->Caption()));
     actions_[top] = menu->menuAction();
     BuildMenu(*top, menu);
-    Bind(*top, [top, menu] { menu->menuAction()->setEnabled(top->Enabled()); });
+    Bind(*top, [this, top, menu] { SyncEnabled(*top, menu->menuAction()); });
   }
   menuBar()->setFont(ToQFont(Font{}));
   MakeMenuBarPlain(menuBar());
@@ -111,9 +106,34 @@ QtWindow::~QtWindow() {
 }
 
 void QtWindow::Bind(Component& component, std::function<void()> sync) {
-  auto& binding = bindings_.emplace_back(std::make_unique<Binding>(std::move(sync)));
+  auto& binding = bindings_.emplace_back(std::make_unique<Binding>(
+      std::move(sync), [this, &component](const std::string& news) { Announce(component, news); }));
   component.AttachView(binding.get());
   binding->Changed();
+}
+
+// The place, visibility and font of a control, and the name a reader hears for it.
+void QtWindow::Sync(const Control& control, QWidget* widget) {
+  const Rect& b = control.Bounds();
+  widget->setGeometry(b.left, b.top, b.width, b.height);
+  widget->setVisible(Shown(control));
+  widget->setFont(ToQFont(control.GetFont()));
+  // Qt tells a listening reader when the name changes; one on the control says it aloud.
+  if (const QString name = Text(control.AccessibleName()); widget->accessibleName() != name) {
+    widget->setAccessibleName(name);
+    if (widget->hasFocus()) renamed_in_focus_ = widget;
+  }
+}
+
+void QtWindow::Announce(const Component& component, const std::string& news) {
+  const auto* control = dynamic_cast<const Control*>(&component);
+  QWidget* widget = control != nullptr ? WidgetOf(*control) : nullptr;
+  // A reader already said the new name of the control it is on; the same news again would
+  // be said twice.
+  const bool said = widget != nullptr && widget == renamed_in_focus_ && widget->hasFocus() &&
+                    widget->accessibleName() == Text(news);
+  renamed_in_focus_ = nullptr;
+  if (!said) announcer_->Say(Text(news));
 }
 
 void QtWindow::Resize() {
@@ -185,25 +205,25 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
   QWidget* widget = nullptr;
   if (auto* button = dynamic_cast<SpeedButton*>(&control)) {
     auto* cell = new CellButton(*button, app_, parent);
-    Bind(control, [button, cell] {
-      SyncGeometry(*button, cell);
-      cell->setText(Text(button->Caption()));
+    Bind(control, [this, button, cell] {
+      Sync(*button, cell);
+      cell->SetFace(Text(button->Caption()));
       cell->SetTextColor(ToQColor(button->FontColor(), cell->palette()));
       cell->SetFlat(button->Flat());
     });
     widget = cell;
   } else if (auto* panel = dynamic_cast<Panel*>(&control)) {
     auto* label = new ClickPanel(*panel, app_, parent);
-    Bind(control, [panel, label] {
-      SyncGeometry(*panel, label);
+    Bind(control, [this, panel, label] {
+      Sync(*panel, label);
       label->setText(Text(panel->Caption()));
       SetTextColor(label, *panel);
     });
     widget = label;
   } else if (auto* bar = dynamic_cast<StatusBar*>(&control)) {
     auto* status = new StatusBarWidget(parent);
-    Bind(control, [bar, status] {
-      SyncGeometry(*bar, status);
+    Bind(control, [this, bar, status] {
+      Sync(*bar, status);
       status->SetPanels(bar->Panels());
     });
     widget = status;
@@ -218,23 +238,23 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     }
     QObject::connect(tabs, &QTabWidget::currentChanged,
                      [notebook](int index) { notebook->SetPageIndex(index); });
-    Bind(control, [notebook, tabs] {
-      SyncGeometry(*notebook, tabs);
+    Bind(control, [this, notebook, tabs] {
+      Sync(*notebook, tabs);
       tabs->setCurrentIndex(notebook->PageIndex());
     });
     widget = tabs;
   } else if (auto* group = dynamic_cast<GroupBox*>(&control)) {
     auto* box = new QGroupBox(parent);
     BuildChildren(*group, box);
-    Bind(control, [group, box] {
-      SyncGeometry(*group, box);
+    Bind(control, [this, group, box] {
+      Sync(*group, box);
       box->setTitle(Text(group->Caption()));
     });
     widget = box;
   } else if (auto* text = dynamic_cast<Label*>(&control)) {
     auto* label = new QLabel(parent);
-    Bind(control, [text, label] {
-      SyncGeometry(*text, label);
+    Bind(control, [this, text, label] {
+      Sync(*text, label);
       label->setText(Text(text->Caption()));
       label->adjustSize();
       SetTextColor(label, *text);
@@ -244,7 +264,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     // The clip loops exactly while the control is shown and active with a file.
     auto* area = new QWidget(parent);
     Bind(control, [this, animate, area] {
-      SyncGeometry(*animate, area);
+      Sync(*animate, area);
       if (clips_ == nullptr) return;
       if (animate->Visible() && animate->Active() && !animate->FileName().empty())
         clips_->ShowClip(area, animate->FileName());
@@ -254,13 +274,13 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     widget = area;
   } else if (dynamic_cast<Bevel*>(&control) != nullptr) {
     auto* bevel = new BevelFrame(parent);
-    Bind(control, [&control, bevel] { SyncGeometry(control, bevel); });
+    Bind(control, [this, &control, bevel] { Sync(control, bevel); });
     widget = bevel;
   } else {
     // Controls with no look of their own here (the hidden store) still get a place so that
     // stacking and visibility hold.
     auto* placeholder = new QWidget(parent);
-    Bind(control, [&control, placeholder] { SyncGeometry(control, placeholder); });
+    Bind(control, [this, &control, placeholder] { Sync(control, placeholder); });
     widget = placeholder;
   }
   widgets_[&control] = widget;
@@ -277,17 +297,17 @@ void QtWindow::BuildMenu(MenuItem& item, QMenu* menu) {
       QMenu* sub = menu->addMenu(Text(child->Caption()));
       actions_[child] = sub->menuAction();
       BuildMenu(*child, sub);
-      Bind(*child, [child, sub] { sub->menuAction()->setEnabled(child->Enabled()); });
+      Bind(*child, [this, child, sub] { SyncEnabled(*child, sub->menuAction()); });
       continue;
     }
     QAction* action = menu->addAction(Text(child->Caption()));
     action->setShortcut(QKeySequence(Text(child->ShortCut()), QKeySequence::PortableText));
     actions_[child] = action;
-    auto sync = [child, action] {
+    auto sync = [this, child, action] {
       // A check shows only while set; the handlers, not the menu, change it.
       action->setCheckable(child->Checked());
       action->setChecked(child->Checked());
-      action->setEnabled(child->Enabled());
+      SyncEnabled(*child, action);
     };
     QObject::connect(action, &QAction::triggered, [this, child, sync] {
       if (child->OnClick) app_.Dispatch(child->OnClick);
@@ -295,6 +315,20 @@ void QtWindow::BuildMenu(MenuItem& item, QMenu* menu) {
     });
     Bind(*child, sync);
   }
+}
+
+// A disabled action ignores a reader's press as well as the mouse and the keys, and reads as
+// unavailable: every command is, while a modal window is open.
+void QtWindow::SyncEnabled(const MenuItem& item, QAction* action) {
+  action->setEnabled(item.Enabled() && !BlockedByModalWindow(*this));
+}
+
+bool QtWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+    for (auto& [item, action] : actions_) SyncEnabled(*item, action);
+    RefreshInputState(form_);
+  }
+  return QMainWindow::event(event);
 }
 
 QWidget* QtWindow::WidgetOf(const Control& control) const {

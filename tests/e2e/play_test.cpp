@@ -37,7 +37,8 @@ struct RealWindow {
   }
   QString Message() { return static_cast<QLabel*>(window->WidgetOf(form.game.Inform))->text(); }
   QString CellText(int cell) {
-    return static_cast<ui::qt::CellButton*>(window->WidgetOf(form.game.GetBoard().Cell(cell)))->Face();
+    return static_cast<ui::qt::CellButton*>(window->WidgetOf(form.game.GetBoard().Cell(cell)))
+        ->Face();
   }
   // A click where the cell lies: whatever is in front there takes it.
   void ClickCell(int cell) {

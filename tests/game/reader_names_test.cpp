@@ -77,10 +77,18 @@ TEST(ReaderNews, EachMessageAndEachComputerMoveIsToldOnce) {
     Heard heard;
   };
   const Case cases[] = {
-      {"the computer opens and answers", 0, ".........", {5}, {1, 9},
+      {"the computer opens and answers",
+       0,
+       ".........",
+       {5},
+       {1, 9},
        {"Ход Cpu", "Крестик: клетка 1", "Ваш ход", "Ход Cpu", "Крестик: клетка 9", "Ваш ход"}},
       {"the player wins", 2, ".0..0.X..", {8}, {}, {"Ваш ход", "Ход Cpu", "Вы выиграли!"}},
-      {"the computer wins", 2, "...0X.X..", {1}, {3},
+      {"the computer wins",
+       2,
+       "...0X.X..",
+       {1},
+       {3},
        {"Ваш ход", "Ход Cpu", "Крестик: клетка 3", "Вы проиграли!"}},
       {"a draw", 2, "X0XX000X.", {9}, {}, {"Ваш ход", "Ход Cpu", "Боевая ничья!"}},
   };
@@ -97,7 +105,8 @@ TEST(ReaderNews, EachMessageAndEachComputerMoveIsToldOnce) {
     }
     for (int click : c.clicks) {
       w.ClickCell(click);
-      if (answered < c.computer_cells.size()) w.random.Script({c.computer_cells.at(answered++) - 1});
+      if (answered < c.computer_cells.size())
+        w.random.Script({c.computer_cells.at(answered++) - 1});
       w.Advance(250);
     }
     EXPECT_EQ(w.news.heard, c.heard) << c.game;

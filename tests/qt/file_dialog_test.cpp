@@ -5,15 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <chrono>
 #include <filesystem>
 
 #include "support/qt_app.h"
 #include "support/test_window.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_russian.h"
 
 namespace kn::ui::qt {
 namespace {
@@ -49,6 +55,41 @@ TEST(FileDialogs, AllFilesListsEveryFileAndIniFilesTheIniFilesOnly) {
     const std::string all = "B.INI, a.ini, c.txt, notes";
     EXPECT_EQ(ListedOnceSettled(qdialog, all), all);
   }
+}
+
+std::string Joined(const QStringList& texts) {
+  return texts.join(" | ").toStdString();
+}
+
+// Qt's own words in the dialogs speak the game's language: the buttons, the labels, and what
+// readers hear for the tool buttons.
+TEST(FileDialogs, QtsOwnWordsAreRussian) {
+  TestQtApp<QApplication>();
+  ASSERT_TRUE(LoadQtRussian());
+  test::TestWindow w;
+  struct Case {
+    const FileDialog* dialog;
+    const char* buttons;
+  };
+  for (const Case& c : {Case{&w.form.statsCommands.OD, "&Открыть | Отмена"},
+                        Case{&w.form.statsCommands.SD, "&Сохранить | Отмена"}}) {
+    QFileDialog qdialog;
+    QtDialogHost::Configure(qdialog, *c.dialog);
+    QStringList buttons;
+    for (QAbstractButton* button : qdialog.findChild<QDialogButtonBox*>("buttonBox")->buttons())
+      buttons << button->text();
+    EXPECT_EQ(Joined(buttons), c.buttons);
+    QStringList labels;
+    for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+      labels << qdialog.findChild<QLabel*>(name)->text();
+    EXPECT_EQ(Joined(labels), "Перейти к: | &Имя файла: | Типы файлов:");
+    QStringList tools;
+    for (const char* name : {"backButton", "toParentButton", "newFolderButton", "listModeButton"})
+      tools << qdialog.findChild<QToolButton*>(name)->accessibleName();
+    EXPECT_EQ(Joined(tools), "Назад | Родительский каталог | Создать папку | Список");
+  }
+  QMessageBox question(QMessageBox::Critical, "", "", QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(question.button(QMessageBox::Cancel)->text().toStdString(), "Отмена");
 }
 
 }  // namespace

@@ -97,7 +97,9 @@ void TestWindow::SetBoard(const std::string& cells) {
   board.ClearAll();
   for (int cell = 1; cell <= 9; ++cell) {
     const char mark = cells.at(cell - 1);
-    if (mark != '.') board.WriteMark(cell, mark == 'X' ? game::kCross : game::kNought, mark == 'X' ? ui::clBlue : ui::clRed);
+    if (mark != '.')
+      board.WriteMark(cell, mark == 'X' ? game::kCross : game::kNought,
+                      mark == 'X' ? ui::clBlue : ui::clRed);
   }
 }
 

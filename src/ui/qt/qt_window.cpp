@@ -50,6 +50,19 @@ bool Shown(const Control& control) {
   return b.left < p.width && b.top < p.height && b.left + b.width > 0 && b.top + b.height > 0;
 }
 
+// The place, visibility and font of a control, and the name a reader hears for it.
+void SyncGeometry(const Control& control, QWidget* widget) {
+  const Rect& b = control.Bounds();
+  widget->setGeometry(b.left, b.top, b.width, b.height);
+  widget->setVisible(Shown(control));
+  widget->setFont(ToQFont(control.GetFont()));
+  // Qt tells a listening reader when the name changes. Readers take that for news only of the
+  // control they are on (and Orca 43 not even then: Qt 6.4 sends the name in a form it cannot
+  // speak), so news goes out through the announcer instead.
+  if (const QString name = Text(control.AccessibleName()); widget->accessibleName() != name)
+    widget->setAccessibleName(name);
+}
+
 void SetTextColor(QWidget* widget, const Control& control) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, ToQColor(control.FontColor(), DesignPalette()));
@@ -59,7 +72,10 @@ void SetTextColor(QWidget* widget, const Control& control) {
 }  // namespace
 
 QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
-    : app_(app), form_(form), clips_(clips), client_(new QWidget(this)),
+    : app_(app),
+      form_(form),
+      clips_(clips),
+      client_(new QWidget(this)),
       announcer_(new Announcer(client_)) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -107,33 +123,9 @@ QtWindow::~QtWindow() {
 
 void QtWindow::Bind(Component& component, std::function<void()> sync) {
   auto& binding = bindings_.emplace_back(std::make_unique<Binding>(
-      std::move(sync), [this, &component](const std::string& news) { Announce(component, news); }));
+      std::move(sync), [this](const std::string& news) { announcer_->Say(Text(news)); }));
   component.AttachView(binding.get());
   binding->Changed();
-}
-
-// The place, visibility and font of a control, and the name a reader hears for it.
-void QtWindow::Sync(const Control& control, QWidget* widget) {
-  const Rect& b = control.Bounds();
-  widget->setGeometry(b.left, b.top, b.width, b.height);
-  widget->setVisible(Shown(control));
-  widget->setFont(ToQFont(control.GetFont()));
-  // Qt tells a listening reader when the name changes; one on the control says it aloud.
-  if (const QString name = Text(control.AccessibleName()); widget->accessibleName() != name) {
-    widget->setAccessibleName(name);
-    if (widget->hasFocus()) renamed_in_focus_ = widget;
-  }
-}
-
-void QtWindow::Announce(const Component& component, const std::string& news) {
-  const auto* control = dynamic_cast<const Control*>(&component);
-  QWidget* widget = control != nullptr ? WidgetOf(*control) : nullptr;
-  // A reader already said the new name of the control it is on; the same news again would
-  // be said twice.
-  const bool said = widget != nullptr && widget == renamed_in_focus_ && widget->hasFocus() &&
-                    widget->accessibleName() == Text(news);
-  renamed_in_focus_ = nullptr;
-  if (!said) announcer_->Say(Text(news));
 }
 
 void QtWindow::Resize() {
@@ -205,8 +197,8 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
   QWidget* widget = nullptr;
   if (auto* button = dynamic_cast<SpeedButton*>(&control)) {
     auto* cell = new CellButton(*button, app_, parent);
-    Bind(control, [this, button, cell] {
-      Sync(*button, cell);
+    Bind(control, [button, cell] {
+      SyncGeometry(*button, cell);
       cell->SetFace(Text(button->Caption()));
       cell->SetTextColor(ToQColor(button->FontColor(), cell->palette()));
       cell->SetFlat(button->Flat());
@@ -214,16 +206,16 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     widget = cell;
   } else if (auto* panel = dynamic_cast<Panel*>(&control)) {
     auto* label = new ClickPanel(*panel, app_, parent);
-    Bind(control, [this, panel, label] {
-      Sync(*panel, label);
+    Bind(control, [panel, label] {
+      SyncGeometry(*panel, label);
       label->setText(Text(panel->Caption()));
       SetTextColor(label, *panel);
     });
     widget = label;
   } else if (auto* bar = dynamic_cast<StatusBar*>(&control)) {
     auto* status = new StatusBarWidget(parent);
-    Bind(control, [this, bar, status] {
-      Sync(*bar, status);
+    Bind(control, [bar, status] {
+      SyncGeometry(*bar, status);
       status->SetPanels(bar->Panels());
     });
     widget = status;
@@ -238,23 +230,23 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     }
     QObject::connect(tabs, &QTabWidget::currentChanged,
                      [notebook](int index) { notebook->SetPageIndex(index); });
-    Bind(control, [this, notebook, tabs] {
-      Sync(*notebook, tabs);
+    Bind(control, [notebook, tabs] {
+      SyncGeometry(*notebook, tabs);
       tabs->setCurrentIndex(notebook->PageIndex());
     });
     widget = tabs;
   } else if (auto* group = dynamic_cast<GroupBox*>(&control)) {
     auto* box = new QGroupBox(parent);
     BuildChildren(*group, box);
-    Bind(control, [this, group, box] {
-      Sync(*group, box);
+    Bind(control, [group, box] {
+      SyncGeometry(*group, box);
       box->setTitle(Text(group->Caption()));
     });
     widget = box;
   } else if (auto* text = dynamic_cast<Label*>(&control)) {
     auto* label = new QLabel(parent);
-    Bind(control, [this, text, label] {
-      Sync(*text, label);
+    Bind(control, [text, label] {
+      SyncGeometry(*text, label);
       label->setText(Text(text->Caption()));
       label->adjustSize();
       SetTextColor(label, *text);
@@ -264,7 +256,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     // The clip loops exactly while the control is shown and active with a file.
     auto* area = new QWidget(parent);
     Bind(control, [this, animate, area] {
-      Sync(*animate, area);
+      SyncGeometry(*animate, area);
       if (clips_ == nullptr) return;
       if (animate->Visible() && animate->Active() && !animate->FileName().empty())
         clips_->ShowClip(area, animate->FileName());
@@ -274,13 +266,13 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     widget = area;
   } else if (dynamic_cast<Bevel*>(&control) != nullptr) {
     auto* bevel = new BevelFrame(parent);
-    Bind(control, [this, &control, bevel] { Sync(control, bevel); });
+    Bind(control, [&control, bevel] { SyncGeometry(control, bevel); });
     widget = bevel;
   } else {
     // Controls with no look of their own here (the hidden store) still get a place so that
     // stacking and visibility hold.
     auto* placeholder = new QWidget(parent);
-    Bind(control, [this, &control, placeholder] { Sync(control, placeholder); });
+    Bind(control, [&control, placeholder] { SyncGeometry(control, placeholder); });
     widget = placeholder;
   }
   widgets_[&control] = widget;

@@ -42,8 +42,6 @@ class QtWindow : public QMainWindow {
   void BuildChildren(Container& container, QWidget* parent);
   void BuildMenu(MenuItem& item, QMenu* menu);
   void Bind(Component& component, std::function<void()> sync);
-  void Sync(const Control& control, QWidget* widget);
-  void Announce(const Component& component, const std::string& news);
   void SyncEnabled(const MenuItem& item, QAction* action);
   void Restack(Container& container);
   void RefreshInputState(Container& container);
@@ -57,7 +55,6 @@ class QtWindow : public QMainWindow {
   ClipHost* clips_;
   QWidget* client_;
   Announcer* announcer_;
-  QWidget* renamed_in_focus_ = nullptr;  // the control whose new name a reader just said
   std::vector<std::unique_ptr<Binding>> bindings_;
   std::map<const Control*, QWidget*> widgets_;
   std::map<const MenuItem*, QAction*> actions_;

@@ -75,6 +75,8 @@ TEST(FileDialogs, QtsOwnWordsAreRussian) {
                         Case{&w.form.statsCommands.SD, "&Сохранить | Отмена"}}) {
     QFileDialog qdialog;
     QtDialogHost::Configure(qdialog, *c.dialog);
+    // The desktop's own dialog would speak the system's language.
+    EXPECT_TRUE(qdialog.testOption(QFileDialog::DontUseNativeDialog));
     QStringList buttons;
     for (QAbstractButton* button : qdialog.findChild<QDialogButtonBox*>("buttonBox")->buttons())
       buttons << button->text();

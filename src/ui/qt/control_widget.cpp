@@ -11,13 +11,11 @@
 namespace kn::ui::qt {
 
 bool ControlWidget::TakesInput() const {
-  const auto* widget = dynamic_cast<const QWidget*>(this);
-  return control_.TakesInput() && (widget == nullptr || !BlockedByModalWindow(*widget));
+  return control_.TakesInput() && !BlockedByModalWindow(dynamic_cast<const QWidget&>(*this));
 }
 
 void ControlWidget::Activate() {
-  const auto* widget = dynamic_cast<const QWidget*>(this);
-  if (widget != nullptr && BlockedByModalWindow(*widget)) return;
+  if (BlockedByModalWindow(dynamic_cast<const QWidget&>(*this))) return;
   dispatcher_.Dispatch([this] { control_.Click(); });
 }
 

@@ -14,14 +14,13 @@ namespace kn::ui::qt {
 
 // A widget that stands for a control with a click handler. Every input that activates it (the
 // mouse, a key, a screen reader's press) ends in Activate(), which asks the model's click entry:
-// the model alone decides whether the control may act.
+// the model alone decides whether the control may act, once no modal window stands between.
 class ControlWidget {
  public:
   ControlWidget(Control& control, Dispatcher& dispatcher)
       : control_(control), dispatcher_(dispatcher) {}
   virtual ~ControlWidget() = default;
 
-  const Control& Model() const { return control_; }
   // Whether an input would reach the model now: not while a modal window is open, which
   // stops the mouse and the keys by itself but not a screen reader's press.
   bool TakesInput() const;

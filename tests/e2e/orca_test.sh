@@ -16,7 +16,7 @@ chmod 700 "$work/run"
 # Everything the desktop services keep goes into this run's own folders.
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config" \
   XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache" \
-  GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 QT_QPA_PLATFORM=xcb ORCA_LOG="$work/orca.log"
+  GSETTINGS_BACKEND=memory QT_QPA_PLATFORM=xcb ORCA_LOG="$work/orca.log"
 # No sound card here: the speech server's sound goes to libao's null driver.
 echo "default_driver=null" >"$HOME/.libao"
 cp -r /etc/speech-dispatcher/. "$work/speechd/"

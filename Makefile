@@ -30,7 +30,8 @@ RUN_PACKAGES := \
   ffmpeg \
   fonts-dejavu-core \
   fonts-liberation2 \
-  librsvg2-bin
+  librsvg2-bin \
+  qt6-translations-l10n
 TEST_PACKAGES := \
   libgtest-dev \
   libgmock-dev \
@@ -47,7 +48,10 @@ TEST_PACKAGES := \
   libxcb-xtest0-dev \
   dbus \
   at-spi2-core \
-  python3-pyatspi
+  python3-pyatspi \
+  orca \
+  speech-dispatcher \
+  libao4
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

@@ -19,6 +19,7 @@
 #include "ui/qt/qt_file_watch.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_russian.h"
 #include "ui/qt/qt_shutdown.h"
 #include "ui/qt/qt_signals.h"
 #include "ui/qt/qt_window.h"
@@ -36,6 +37,7 @@ std::uint64_t ClockSeed() {
 int main(int argc, char** argv) {
   QApplication qt_app(argc, argv);
   kn::ui::qt::IntroduceToDesktop(KN_DESKTOP_ID);
+  kn::ui::qt::LoadQtRussian();
   QApplication::setFont(kn::ui::qt::ToQFont(kn::ui::Font{}));
   kn::ui::qt::QtErrorBox error_box;
   const kn::app::InstalledFiles installed(QCoreApplication::applicationDirPath().toStdString());

@@ -32,7 +32,7 @@ Board::Board()
              MakeCell(6), MakeCell(7), MakeCell(8), MakeCell(9)} {
   for (int cell = 1; cell <= 9; ++cell) {
     Cell(cell).SetFont({"MS Sans Serif", 32, true, true, false});
-    Cell(cell).SetAccessibleName([this, cell] { return Describe(cell, Cell(cell).Caption()); });
+    Cell(cell).SetAccessibleName([this, cell] { return Describe(cell, marks_[cell - 1]); });
   }
 }
 
@@ -51,6 +51,13 @@ void Board::AddTo(ui::Form& form) {
 void Board::WriteMark(int cell, const char* mark, ui::Color color) {
   Cell(cell).SetFontColor(color);
   Cell(cell).SetCaption(mark);
+  SetMark(cell, mark);
+}
+
+void Board::SetMark(int cell, const std::string& mark) {
+  if (marks_[cell - 1] == mark) return;
+  marks_[cell - 1] = mark;
+  Cell(cell).AccessibleNameChanged();
 }
 
 void Board::RaiseLine(const ai::Line& line) {
@@ -62,7 +69,10 @@ void Board::FlattenAll() {
 }
 
 void Board::ClearAll() {
-  for (auto& cell : cells_) cell.SetCaption("");
+  for (int cell = 1; cell <= 9; ++cell) {
+    Cell(cell).SetCaption("");
+    SetMark(cell, "");
+  }
 }
 
 void Board::LockBoard() { bevel_.Parent()->BringToFront(bevel_); }

@@ -39,8 +39,13 @@ class Board {
   ai::Board Snapshot() const;
 
  private:
+  void SetMark(int cell, const std::string& mark);
+
   ui::Bevel bevel_{"Bevel1", {5, 91, 276, 246}};
   std::array<ui::SpeedButton, 9> cells_;
+  // What each cell holds, as a reader hears it: the end-of-game display blinks the captions,
+  // but the cells keep their marks all the while.
+  std::array<std::string, 9> marks_;
 };
 
 }  // namespace kn::game

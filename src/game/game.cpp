@@ -117,15 +117,25 @@ void Game::N2Click() {
     StartCheckedLevelTurn();
     return;
   }
-  Inform.SetCaption("Ваш ход");
+  ShowMessage("Ваш ход");
   board_.UnlockBoard();
   // A turn still pending from the abandoned game must not play on the new board.
   for (auto& timer : turn_timers_) timer->SetEnabled(false);
 }
 
+// From the moment the computer's turn is pending the panel says so: the board is locked, and
+// "Ваш ход" or the last game's result would tell the player something untrue meanwhile.
 void Game::StartCheckedLevelTurn() {
+  ShowMessage("Ход Cpu");
   for (int level = 1; level <= 4; ++level)
     if (menu_.items[level - 1]->Checked()) Slojnost(level).SetEnabled(true);
+}
+
+// Every message is news for a screen reader, also one the panel already shows (a new game
+// that the player opens after a game abandoned on his move).
+void Game::ShowMessage(const std::string& message) {
+  Inform.SetCaption(message);
+  Inform.Announce(message);
 }
 
 void Game::CellClick(int cell) {
@@ -171,13 +181,15 @@ void Game::PlayTurn(int level) {
   media_.PlayEffect(media::kCpuWav);
   app_.Random().Randomize();
   board_.LockBoard();
-  Inform.SetCaption("Ход Cpu");
+  Inform.SetCaption("Ход Cpu");  // shown since the turn became pending: no news
   if (Outcome outcome = CheckOutcome(); outcome != Outcome::kOpen) return EndGame(level, outcome);
   const int cell = kLevels[level - 1].choose(board_.Snapshot(), app_.Random(), rnd_);
   board_.WriteMark(cell, kCross, ui::clBlue);
+  // The player did not make this move, so nothing he does brings it to his ears.
+  Inform.Announce("Крестик: клетка " + std::to_string(cell));
   if (Outcome outcome = CheckOutcome(); outcome != Outcome::kOpen) return EndGame(level, outcome);
   app_.SetCursor(ui::Cursor::kDefault);
-  Inform.SetCaption("Ваш ход");
+  ShowMessage("Ваш ход");
   board_.UnlockBoard();
   Slojnost(level).SetEnabled(false);
 }
@@ -207,7 +219,7 @@ void Game::EndGame(int level, Outcome outcome) {
   if (outcome == Outcome::kPlayerWins)
     chislo_ = stats::AddWinBonus(chislo_, statistics_.Counters(), level);
   Inform.SetFontColor(ending.color);
-  Inform.SetCaption(ending.message);
+  ShowMessage(ending.message);
   menu_.n4.SetEnabled(true);
   board_.LockBoard();
   stats::RecordResult(statistics_, level, ending.result, chislo_, clock_.GameTime(), rnd_);

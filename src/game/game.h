@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "game/board.h"
 #include "media/game_clock.h"
@@ -58,6 +59,7 @@ class Game {
   void EndGame(int level, Outcome outcome);
   void ScoreMove(int cell);
   void StartCheckedLevelTurn();
+  void ShowMessage(const std::string& message);
   void BlinkRaised(const char* mark);
 
   ui::Application& app_;

@@ -13,6 +13,8 @@ class View {
  public:
   virtual ~View() = default;
   virtual void Changed() = 0;
+  // News the component brings, for a screen reader to say at once whatever has the focus.
+  virtual void Announced(const std::string& /*news*/) {}
 };
 
 class Component {
@@ -28,6 +30,9 @@ class Component {
  protected:
   void NotifyChanged() {
     if (view_ != nullptr) view_->Changed();
+  }
+  void NotifyAnnounced(const std::string& news) {
+    if (view_ != nullptr) view_->Announced(news);
   }
   // Sets a property and tells the view only when the value really changes.
   template <typename T>

@@ -77,6 +77,11 @@ class Control : public Component {
   // What a screen reader says for the control: its caption, unless its owner describes it.
   std::string AccessibleName() const { return describe_ ? describe_() : caption_; }
   void SetAccessibleName(std::function<std::string()> describe) { describe_ = std::move(describe); }
+  // Tells the view that what the describing function says has changed.
+  void AccessibleNameChanged() { NotifyChanged(); }
+  // News for a screen reader to say at once, wherever the focus is: a new message, a move the
+  // player did not make. Said once, even when nothing on screen changes with it.
+  void Announce(const std::string& news) { NotifyAnnounced(news); }
 
  private:
   friend class Container;

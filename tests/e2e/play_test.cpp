@@ -5,7 +5,6 @@
 // clock, real timers, mouse clicks delivered where the window stacks its widgets.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -21,6 +20,7 @@
 #include "support/test_window.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_window.h"
+#include "ui/qt/widgets.h"
 
 namespace kn {
 namespace {
@@ -37,7 +37,8 @@ struct RealWindow {
   }
   QString Message() { return static_cast<QLabel*>(window->WidgetOf(form.game.Inform))->text(); }
   QString CellText(int cell) {
-    return static_cast<QAbstractButton*>(window->WidgetOf(form.game.GetBoard().Cell(cell)))->text();
+    return static_cast<ui::qt::CellButton*>(window->WidgetOf(form.game.GetBoard().Cell(cell)))
+        ->Face();
   }
   // A click where the cell lies: whatever is in front there takes it.
   void ClickCell(int cell) {

@@ -35,7 +35,8 @@ TEST_F(NewGameTest, TheDrawDecidesWhoOpens) {
     EXPECT_EQ(w.form.Rnd, draw);
     EXPECT_EQ(TurnPending(1), computer) << draw;
     EXPECT_EQ(board().Locked(), computer) << draw;
-    EXPECT_EQ(w.form.game.Inform.Caption(), computer ? "Вы проиграли!" : "Ваш ход") << draw;
+    // The last game's result gives way at once: the board is locked for the computer's turn.
+    EXPECT_EQ(w.form.game.Inform.Caption(), computer ? "Ход Cpu" : "Ваш ход") << draw;
     EXPECT_EQ(w.form.game.Inform.FontColor(), ui::clBlack);
     EXPECT_FALSE(w.form.N4.Enabled());
     EXPECT_TRUE(w.form.clock.Timer.Enabled());

@@ -59,6 +59,7 @@ void ExpectNotStuck(test::TestWindow& w, const std::string& when) {
   if (!in_game) return;
   if (w.form.game.GetBoard().Locked()) {
     ASSERT_TRUE(TurnPending(w)) << when;
+    ASSERT_EQ(w.form.game.Inform.Caption(), "Ход Cpu") << when;
   } else {
     ASSERT_EQ(w.form.game.Inform.Caption(), "Ваш ход") << when;
   }

@@ -45,11 +45,12 @@ TEST_F(TurnTest, TheComputerAnswersAndHandsTheTurnBack) {
   WriteFile(media::kCpuWav, "x");
   PlayerToMove(".........");
   w.ClickCell(5);
-  EXPECT_EQ(game().Inform.Caption(), "Ваш ход");
+  EXPECT_EQ(game().Inform.Caption(), "Ход Cpu");
   w.random.Script({0});
   const int reseeds = w.random.reseeds();
   w.Advance(249);
   EXPECT_EQ(w.Board(), "....0....");
+  EXPECT_EQ(game().Inform.Caption(), "Ход Cpu");
   w.Advance(1);
   EXPECT_EQ(w.Board(), "X...0....");
   EXPECT_EQ(board().Cell(1).FontColor(), ui::clBlue);
@@ -65,7 +66,7 @@ TEST_F(TurnTest, TheComputerAnswersAndHandsTheTurnBack) {
 TEST_F(TurnTest, ThePlayersWinIsFoundAtTheNextTickWithoutAnX) {
   PlayerToMove(".0..0.X..");
   w.ClickCell(8);
-  EXPECT_EQ(game().Inform.Caption(), "Ваш ход");  // the click itself does not look
+  EXPECT_EQ(game().Inform.Caption(), "Ход Cpu");  // the click itself does not look
   w.Advance(250);
   EXPECT_EQ(w.Board(), ".0..0.X0.");
   EXPECT_EQ(game().Inform.Caption(), "Вы выиграли!");

@@ -9,16 +9,21 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <chrono>
 #include <filesystem>
 
 #include "support/qt_app.h"
 #include "support/test_window.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_russian.h"
 
 namespace kn::ui::qt {
 namespace {
@@ -104,6 +109,43 @@ TEST(FileDialogs, NamesAreSavedAndLoadedExactlyAsTyped) {
     test::WriteFile("Save/" + file, "x");
     EXPECT_EQ(ChooseByTyping(w.form.statsCommands.OD, QString::fromStdString(file)), save + file);
   }
+}
+
+std::string Joined(const QStringList& texts) {
+  return texts.join(" | ").toStdString();
+}
+
+// Qt's own words in the dialogs speak the game's language: the buttons, the labels, and what
+// readers hear for the tool buttons.
+TEST(FileDialogs, QtsOwnWordsAreRussian) {
+  TestQtApp<QApplication>();
+  ASSERT_TRUE(LoadQtRussian());
+  test::TestWindow w;
+  struct Case {
+    const FileDialog* dialog;
+    const char* buttons;
+  };
+  for (const Case& c : {Case{&w.form.statsCommands.OD, "&Открыть | Отмена"},
+                        Case{&w.form.statsCommands.SD, "&Сохранить | Отмена"}}) {
+    QFileDialog qdialog;
+    QtDialogHost::Configure(qdialog, *c.dialog);
+    // The desktop's own dialog would speak the system's language.
+    EXPECT_TRUE(qdialog.testOption(QFileDialog::DontUseNativeDialog));
+    QStringList buttons;
+    for (QAbstractButton* button : qdialog.findChild<QDialogButtonBox*>("buttonBox")->buttons())
+      buttons << button->text();
+    EXPECT_EQ(Joined(buttons), c.buttons);
+    QStringList labels;
+    for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+      labels << qdialog.findChild<QLabel*>(name)->text();
+    EXPECT_EQ(Joined(labels), "Перейти к: | &Имя файла: | Типы файлов:");
+    QStringList tools;
+    for (const char* name : {"backButton", "toParentButton", "newFolderButton", "listModeButton"})
+      tools << qdialog.findChild<QToolButton*>(name)->accessibleName();
+    EXPECT_EQ(Joined(tools), "Назад | Родительский каталог | Создать папку | Список");
+  }
+  QMessageBox question(QMessageBox::Critical, "", "", QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(question.button(QMessageBox::Cancel)->text().toStdString(), "Отмена");
 }
 
 }  // namespace

@@ -133,15 +133,31 @@ TEST(Input, EachInputPlaysExactlyOneNoughtOnAnOpenBoard) {
   }
 }
 
-TEST(Input, TheMessagePanelTakesTheFocusAndStartsANewGameOnSpaceOrEnter) {
-  for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+TEST(Input, TheMessagePanelTakesTheFocusAndStartsANewGameOnAPlainSpaceOrEnterOnly) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool starts;
+  };
+  const Case cases[] = {
+      {Qt::Key_Space, Qt::NoModifier, true},
+      {Qt::Key_Return, Qt::NoModifier, true},
+      {Qt::Key_Enter, Qt::KeypadModifier, true},
+      {Qt::Key_Return, Qt::ControlModifier, false},
+      {Qt::Key_Space, Qt::ShiftModifier, false},
+      {Qt::Key_Return, Qt::AltModifier, false},
+      {Qt::Key_Space, Qt::ControlModifier, false},
+      {Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier, false},
+  };
+  for (const Case& c : cases) {
     QtGame t;
     t.Inform()->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), t.Inform());
     t.w.random.Script({2});
-    t.Key(key);
-    EXPECT_EQ(t.w.form.game.Inform.Caption(), "Ваш ход") << key;
-    EXPECT_FALSE(t.w.form.N4.Enabled()) << key;
+    t.Key(c.key, c.modifiers);
+    EXPECT_EQ(t.w.form.game.Inform.Caption(), c.starts ? "Ваш ход" : "")
+        << c.key << " " << c.modifiers.toInt();
+    EXPECT_EQ(t.w.form.N4.Enabled(), !c.starts) << c.key << " " << c.modifiers.toInt();
   }
 }
 

@@ -51,7 +51,7 @@ TEST_F(QtWindowTest, WidgetsFollowTheModel) {
   board.WriteMark(3, "X", clBlue);
   board.Cell(3).SetFlat(false);
   auto* cell = static_cast<CellButton*>(Widget(board.Cell(3)));
-  EXPECT_EQ(cell->text(), QString("X"));
+  EXPECT_EQ(cell->Face(), QString("X"));
   w.form.game.Inform.SetCaption("Ваш ход");
   EXPECT_EQ(static_cast<QLabel*>(Widget(w.form.game.Inform))->text(), QString("Ваш ход"));
   w.form.N4.SetEnabled(false);

@@ -63,7 +63,9 @@ std::optional<std::string> ScriptedDialogs::Run(const ui::FileDialog& dialog) {
   return answer;
 }
 
-TestWindow::TestWindow() : app({clock, random, errors, dialogs, media}), form(app) {}
+TestWindow::TestWindow() : app({clock, random, errors, dialogs, media}), form(app) {
+  form.game.Inform.AttachView(&news);
+}
 
 void TestWindow::ClickAt(int x, int y) {
   ui::Control* target = form.Form1.ControlAt(x, y);
@@ -92,10 +94,12 @@ std::string TestWindow::Board() {
 
 void TestWindow::SetBoard(const std::string& cells) {
   game::Board& board = form.game.GetBoard();
+  board.ClearAll();
   for (int cell = 1; cell <= 9; ++cell) {
     const char mark = cells.at(cell - 1);
-    board.Cell(cell).SetCaption(mark == '.' ? "" : std::string(1, mark));
-    if (mark != '.') board.Cell(cell).SetFontColor(mark == 'X' ? ui::clBlue : ui::clRed);
+    if (mark != '.')
+      board.WriteMark(cell, mark == 'X' ? game::kCross : game::kNought,
+                      mark == 'X' ? ui::clBlue : ui::clRed);
   }
 }
 

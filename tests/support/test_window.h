@@ -71,6 +71,14 @@ class RecordingMedia : public ui::MediaBackend {
   }
 };
 
+// What a screen reader is told to say at once, in order.
+class RecordingNews : public ui::View {
+ public:
+  void Changed() override {}
+  void Announced(const std::string& news) override { heard.push_back(news); }
+  std::vector<std::string> heard;
+};
+
 // The whole window, headless, in a temporary working folder, with a manual clock,
 // scripted draws, a recorded error box, scripted dialogs and recorded media.
 class TestWindow {
@@ -100,6 +108,7 @@ class TestWindow {
   RecordingErrorBox errors;
   ScriptedDialogs dialogs;
   RecordingMedia media;
+  RecordingNews news;  // what the message panel announces
   ui::Application app;
   app::TForm1 form;
 };

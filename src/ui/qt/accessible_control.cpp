@@ -18,7 +18,7 @@ class AccessibleControl : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.disabled = !control_.Model().TakesInput();
+    state.disabled = !control_.TakesInput();
     return state;
   }
   QStringList actionNames() const override { return {pressAction()}; }

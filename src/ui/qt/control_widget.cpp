@@ -3,13 +3,32 @@
 
 #include "ui/qt/control_widget.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
 
 namespace kn::ui::qt {
 
-bool IsActivationKey(int key) {
-  return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+bool ControlWidget::TakesInput() const {
+  return control_.TakesInput() && !BlockedByModalWindow(dynamic_cast<const QWidget&>(*this));
+}
+
+void ControlWidget::Activate() {
+  if (BlockedByModalWindow(dynamic_cast<const QWidget&>(*this))) return;
+  dispatcher_.Dispatch([this] { control_.Click(); });
+}
+
+bool BlockedByModalWindow(const QWidget& widget) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal != nullptr && modal != widget.window();
+}
+
+bool IsActivationKey(const QKeyEvent& event) {
+  const int key = event.key();
+  // The keypad's Enter comes with the keypad's flag; any other modifier makes another key.
+  return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+         (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 void DrawFocusFrame(QPainter& painter, const QWidget& widget) {

@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/timer.h"
 
+class QKeyEvent;
 class QPainter;
 class QWidget;
 
@@ -13,25 +14,28 @@ namespace kn::ui::qt {
 
 // A widget that stands for a control with a click handler. Every input that activates it (the
 // mouse, a key, a screen reader's press) ends in Activate(), which asks the model's click entry:
-// the model alone decides whether the control may act.
+// the model alone decides whether the control may act, once no modal window stands between.
 class ControlWidget {
  public:
   ControlWidget(Control& control, Dispatcher& dispatcher)
       : control_(control), dispatcher_(dispatcher) {}
   virtual ~ControlWidget() = default;
 
-  const Control& Model() const { return control_; }
-  void Activate() {
-    dispatcher_.Dispatch([this] { control_.Click(); });
-  }
+  // Whether an input would reach the model now: not while a modal window is open, which
+  // stops the mouse and the keys by itself but not a screen reader's press.
+  bool TakesInput() const;
+  void Activate();
 
  private:
   Control& control_;
   Dispatcher& dispatcher_;
 };
 
-// Space and Enter activate a focused control; held down, they do not repeat.
-bool IsActivationKey(int key);
+// Whether a modal window other than the widget's own keeps input from it.
+bool BlockedByModalWindow(const QWidget& widget);
+
+// A plain Space or Enter activates a focused control; held down, they do not repeat.
+bool IsActivationKey(const QKeyEvent& event);
 
 // The frame that shows which control the keyboard is on, drawn only once the keyboard has
 // moved the focus, so that mouse players never see it.

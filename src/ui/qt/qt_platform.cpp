@@ -52,6 +52,9 @@ void QtDialogHost::Configure(QFileDialog& qdialog, const FileDialog& dialog) {
   QStringList filters;
   for (const FileFilter& filter : settings.filters) filters << NameFilter(filter);
   qdialog.setOption(QFileDialog::HideNameFilterDetails);
+  // Qt's own dialog, not the desktop's: it speaks the game's Russian whatever the system's
+  // language, and being a window of the program, it blocks the game's window for readers too.
+  qdialog.setOption(QFileDialog::DontUseNativeDialog);
   qdialog.setNameFilters(filters);
   qdialog.selectNameFilter(filters.front());
   const bool save = settings.kind == FileDialog::Kind::kSave;

@@ -15,7 +15,9 @@
 
 #include "ui/media.h"
 #include "ui/qt/accessible_control.h"
+#include "ui/qt/announcer.h"
 #include "ui/qt/board_keys.h"
+#include "ui/qt/control_widget.h"
 #include "ui/qt/design_palette.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/widgets.h"
@@ -24,11 +26,14 @@ namespace kn::ui::qt {
 
 class QtWindow::Binding : public View {
  public:
-  explicit Binding(std::function<void()> sync) : sync_(std::move(sync)) {}
+  Binding(std::function<void()> sync, std::function<void(const std::string&)> announce)
+      : sync_(std::move(sync)), announce_(std::move(announce)) {}
   void Changed() override { sync_(); }
+  void Announced(const std::string& news) override { announce_(news); }
 
  private:
   std::function<void()> sync_;
+  std::function<void(const std::string&)> announce_;
 };
 
 namespace {
@@ -51,7 +56,9 @@ void SyncGeometry(const Control& control, QWidget* widget) {
   widget->setGeometry(b.left, b.top, b.width, b.height);
   widget->setVisible(Shown(control));
   widget->setFont(ToQFont(control.GetFont()));
-  // Qt tells a listening reader when the name changes.
+  // Qt tells a listening reader when the name changes. Readers take that for news only of the
+  // control they are on (and Orca 43 not even then: Qt 6.4 sends the name in a form it cannot
+  // speak), so news goes out through the announcer instead.
   if (const QString name = Text(control.AccessibleName()); widget->accessibleName() != name)
     widget->setAccessibleName(name);
 }
@@ -65,7 +72,11 @@ void SetTextColor(QWidget* widget, const Control& control) {
 }  // namespace
 
 QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
-    : app_(app), form_(form), clips_(clips), client_(new QWidget(this)) {
+    : app_(app),
+      form_(form),
+      clips_(clips),
+      client_(new QWidget(this)),
+      announcer_(new Announcer(client_)) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setPalette(DesignPalette());
@@ -78,7 +89,7 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
     QMenu* menu = menuBar()->addMenu(Text(top->Caption()));
     actions_[top] = menu->menuAction();
     BuildMenu(*top, menu);
-    Bind(*top, [top, menu] { menu->menuAction()->setEnabled(top->Enabled()); });
+    Bind(*top, [this, top, menu] { SyncEnabled(*top, menu->menuAction()); });
   }
   menuBar()->setFont(ToQFont(Font{}));
   MakeMenuBarPlain(menuBar());
@@ -111,7 +122,8 @@ QtWindow::~QtWindow() {
 }
 
 void QtWindow::Bind(Component& component, std::function<void()> sync) {
-  auto& binding = bindings_.emplace_back(std::make_unique<Binding>(std::move(sync)));
+  auto& binding = bindings_.emplace_back(std::make_unique<Binding>(
+      std::move(sync), [this](const std::string& news) { announcer_->Say(Text(news)); }));
   component.AttachView(binding.get());
   binding->Changed();
 }
@@ -187,7 +199,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     auto* cell = new CellButton(*button, app_, parent);
     Bind(control, [button, cell] {
       SyncGeometry(*button, cell);
-      cell->setText(Text(button->Caption()));
+      cell->SetFace(Text(button->Caption()));
       cell->SetTextColor(ToQColor(button->FontColor(), cell->palette()));
       cell->SetFlat(button->Flat());
     });
@@ -277,17 +289,17 @@ void QtWindow::BuildMenu(MenuItem& item, QMenu* menu) {
       QMenu* sub = menu->addMenu(Text(child->Caption()));
       actions_[child] = sub->menuAction();
       BuildMenu(*child, sub);
-      Bind(*child, [child, sub] { sub->menuAction()->setEnabled(child->Enabled()); });
+      Bind(*child, [this, child, sub] { SyncEnabled(*child, sub->menuAction()); });
       continue;
     }
     QAction* action = menu->addAction(Text(child->Caption()));
     action->setShortcut(QKeySequence(Text(child->ShortCut()), QKeySequence::PortableText));
     actions_[child] = action;
-    auto sync = [child, action] {
+    auto sync = [this, child, action] {
       // A check shows only while set; the handlers, not the menu, change it.
       action->setCheckable(child->Checked());
       action->setChecked(child->Checked());
-      action->setEnabled(child->Enabled());
+      SyncEnabled(*child, action);
     };
     QObject::connect(action, &QAction::triggered, [this, child, sync] {
       if (child->OnClick) app_.Dispatch(child->OnClick);
@@ -295,6 +307,20 @@ void QtWindow::BuildMenu(MenuItem& item, QMenu* menu) {
     });
     Bind(*child, sync);
   }
+}
+
+// A disabled action ignores a reader's press as well as the mouse and the keys, and reads as
+// unavailable: every command is, while a modal window is open.
+void QtWindow::SyncEnabled(const MenuItem& item, QAction* action) {
+  action->setEnabled(item.Enabled() && !BlockedByModalWindow(*this));
+}
+
+bool QtWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+    for (auto& [item, action] : actions_) SyncEnabled(*item, action);
+    RefreshInputState(form_);
+  }
+  return QMainWindow::event(event);
 }
 
 QWidget* QtWindow::WidgetOf(const Control& control) const {

@@ -16,6 +16,7 @@ class QMenu;
 
 namespace kn::ui::qt {
 
+class Announcer;
 class ClipHost;
 
 // Shows a ui::Form as a real window: one widget per control at its design place, the main
@@ -31,12 +32,17 @@ class QtWindow : public QMainWindow {
   QAction* ActionOf(const MenuItem& item) const;
   QWidget* Client() const { return client_; }
 
+ protected:
+  // A modal window blocks every input path, a screen reader's press included.
+  bool event(QEvent* event) override;
+
  private:
   class Binding;
   QWidget* Build(Control& control, QWidget* parent);
   void BuildChildren(Container& container, QWidget* parent);
   void BuildMenu(MenuItem& item, QMenu* menu);
   void Bind(Component& component, std::function<void()> sync);
+  void SyncEnabled(const MenuItem& item, QAction* action);
   void Restack(Container& container);
   void RefreshInputState(Container& container);
   void Resize();
@@ -48,6 +54,7 @@ class QtWindow : public QMainWindow {
   Form& form_;
   ClipHost* clips_;
   QWidget* client_;
+  Announcer* announcer_;
   std::vector<std::unique_ptr<Binding>> bindings_;
   std::map<const Control*, QWidget*> widgets_;
   std::map<const MenuItem*, QAction*> actions_;

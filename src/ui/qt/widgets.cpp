@@ -138,6 +138,12 @@ void CellButton::SetTextColor(const QColor& color) {
   update();
 }
 
+void CellButton::SetFace(const QString& face) {
+  if (face == face_) return;
+  face_ = face;
+  update();
+}
+
 void CellButton::enterEvent(QEnterEvent*) {
   hovered_ = true;
   update();
@@ -156,7 +162,7 @@ void CellButton::RefreshHover() {
 }
 
 void CellButton::keyPressEvent(QKeyEvent* event) {
-  if (!IsActivationKey(event->key())) return QAbstractButton::keyPressEvent(event);
+  if (!IsActivationKey(*event)) return QAbstractButton::keyPressEvent(event);
   if (!event->isAutoRepeat()) Activate();
 }
 
@@ -170,7 +176,7 @@ void CellButton::paintEvent(QPaintEvent*) {
     qDrawShadePanel(&painter, rect(), pal, isDown(), 1);
   painter.setPen(text_color_.isValid() ? text_color_ : pal.color(QPalette::ButtonText));
   painter.setFont(font());
-  painter.drawText(rect(), Qt::AlignCenter, text());
+  painter.drawText(rect(), Qt::AlignCenter, face_);
   DrawFocusFrame(painter, *this);
 }
 
@@ -198,7 +204,7 @@ void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClickPanel::keyPressEvent(QKeyEvent* event) {
-  if (!IsActivationKey(event->key())) return QLabel::keyPressEvent(event);
+  if (!IsActivationKey(*event)) return QLabel::keyPressEvent(event);
   if (!event->isAutoRepeat()) Activate();
 }
 

@@ -34,6 +34,10 @@ class CellButton : public QAbstractButton, public ControlWidget {
   CellButton(Control& control, Dispatcher& dispatcher, QWidget* parent);
   void SetFlat(bool flat);
   void SetTextColor(const QColor& color);
+  // What the face shows. Not the button's text: Qt would tell readers of every blink of the
+  // end-of-game display, and a reader hears what the cell holds, not the blink.
+  void SetFace(const QString& face);
+  const QString& Face() const { return face_; }
   // Whether the pointer is over this button, asked again when something may have moved in
   // front of it or away: enter and leave events come only when the pointer moves.
   void RefreshHover();
@@ -49,6 +53,7 @@ class CellButton : public QAbstractButton, public ControlWidget {
   bool flat_ = true;
   bool hovered_ = false;
   QColor text_color_;
+  QString face_;
 };
 
 // A bevel frame. It takes the mouse presses that land on it, so lying in front of the

@@ -1,0 +1,148 @@
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A blind player's game with the real screen reader: keys only (Enter on the message panel,
+then the digits of the cells), and afterwards what the reader spoke, from its debug log. Every
+message of the panel and every move of the computer must have been spoken once, in order, and
+the end-of-game display must have added nothing."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+APP = "krestiki-noliki"
+RESULTS = ("Вы выиграли!", "Вы проиграли!", "Боевая ничья!")
+MESSAGES = ("Ваш ход", "Ход Cpu") + RESULTS
+LOG = os.environ["ORCA_LOG"]
+
+
+def fail(message):
+    sys.exit(f"FAIL: {message}")
+
+
+def wait_for(what, find, seconds=30):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    fail(f"{what} not within {seconds} s")
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == APP:
+            return app
+    return None
+
+
+def spoken():
+    """What the reader spoke so far, one utterance a line, without the full stop it adds for
+    a pause."""
+    with open(LOG, encoding="utf-8", errors="replace") as log:
+        lines = re.findall(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\{", log.read())
+    return [line[:-1] if line.endswith(".") else line for line in lines]
+
+
+def news(lines):
+    """The messages of the panel and the computer's moves among what was spoken."""
+    return [line for line in lines
+            if line in MESSAGES or re.fullmatch(r"Крестик: клетка [1-9]", line)]
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+app = wait_for("the game on the accessibility bus", application)
+cells = wait_for("the nine cells", lambda: sorted(
+    pyatspi.findAllDescendants(app, lambda n: n is not None and n.name.startswith("Клетка ")),
+    key=lambda n: int(n.name.split(":")[0].split()[1])) or None)
+panel = wait_for("the message panel", lambda: pyatspi.findDescendant(
+    app, lambda n: n is not None and n.name == "Новая игра"))
+window = wait_for("the game's window", lambda: subprocess.run(
+    ["xdotool", "search", "--name", "Крестики-нолики"], capture_output=True, text=True).stdout.split())
+subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)
+wait_for("the reader in the game's window", lambda: any("Крестики-нолики" in s for s in spoken()))
+
+
+def reader_on_panel():
+    """Whether the control the reader spoke last is the message panel; if not, Tab on."""
+    time.sleep(0.5)
+    controls = [s for s in spoken() if s.startswith(("Новая игра", "Клетка "))]
+    if controls and controls[-1].startswith("Новая игра"):
+        return True
+    key("Tab")
+    return False
+
+
+# Tab goes round the panel and the nine cells until the reader is on the panel.
+wait_for("the reader on the message panel", reader_on_panel)
+
+
+def board():
+    return [cell.name.split(": ")[1] for cell in cells]
+
+
+def settled():
+    """The panel's message once no computer turn is pending, else None."""
+    message = panel.name
+    return None if message in ("Новая игра", "Ход Cpu") else message
+
+
+def turn(before):
+    """What the reader must hear from the moment the computer's turn is pending: the turn,
+    the computer's move if it made one (a won or drawn board gets none), and the message."""
+    message = wait_for("the end of the computer's turn", settled)
+    heard = ["Ход Cpu"]
+    for number, (was, now) in enumerate(zip(before, board()), start=1):
+        if was != now and now == "крестик":
+            heard.append(f"Крестик: клетка {number}")
+    return heard + [message], message
+
+
+def heard_so_far(expected):
+    """Waits, as a player waits to hear where the computer went, until the reader has spoken
+    as much news as there is so far."""
+    wait_for(f"the reader to speak {expected[-1]}", lambda: len(news(spoken())) >= len(expected), 15)
+
+
+# Enter on the message panel starts the game; the draw says who opens.
+key("Return")
+message = wait_for("the first message", settled)
+expected = [message]
+if "крестик" in board():
+    expected, message = turn(["пусто"] * 9)
+heard_so_far(expected)
+while message not in RESULTS:
+    before = board()
+    choice = before.index("пусто") + 1
+    key(str(choice))
+    wait_for(f"the player's nought in cell {choice}", lambda: board()[choice - 1] == "нолик", 10)
+    before[choice - 1] = "нолик"
+    heard, message = turn(before)
+    expected += heard
+    heard_so_far(expected)
+
+# The display blinks for a while; then the log is read.
+time.sleep(4)
+lines = spoken()
+print("the reader spoke:")
+for line in lines:
+    print("  " + line)
+if news(lines) != expected:
+    fail(f"the news spoken was {news(lines)}, expected {expected}")
+last = max(i for i, line in enumerate(lines) if line == expected[-1])
+if lines[last + 1:]:
+    fail(f"the end-of-game display was spoken: {lines[last + 1:]}")
+# Nor did the display send the reader a word about the cells: it is a look, not news.
+with open(LOG, encoding="utf-8", errors="replace") as log:
+    after_result = log.read().rsplit(f"SPEECH OUTPUT: '{expected[-1]}", 1)[1]
+renamed = re.findall(r"EVENT MANAGER: (object:\S+) for \[push button \| (Клетка [^]]*)\]", after_result)
+if renamed:
+    fail(f"the end-of-game display sent the reader events: {sorted(set(renamed))}")
+print("the reader spoke every message and every computer move once, in order")

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "qt_game.h"
+#include "ui/qt/notebook_widget.h"
 #include "ui/qt/widgets.h"
 
 namespace kn::ui::qt {
@@ -64,6 +65,36 @@ TEST(Look, ACellUnderAStillPointerLosesItsHoverFrameWhenTheBoardLocks) {
   t.w.Advance(250);  // the computer hands the turn back under the same pointer
   ASSERT_FALSE(t.board().Locked());
   EXPECT_TRUE(cell->Hovered());
+}
+
+// Each level tab shows its whole caption inside the notebook, above its page, whatever the
+// font: the design's or a somewhat larger one.
+TEST(Look, EveryLevelTabHoldsItsWholeCaptionInsideItsNotebook) {
+  QtGame t;
+  t.w.Choose(t.w.form.N9);
+  for (int pixels : {11, 14}) {
+    for (const char* name : {"TabbedNotebook1", "TabbedNotebook2"}) {
+      const auto* notebook = dynamic_cast<Control*>(t.w.form.Form1.FindComponent(name));
+      ASSERT_NE(notebook, nullptr);
+      auto* widget = static_cast<NotebookWidget*>(t.window->WidgetOf(*notebook));
+      TabRowBar* bar = widget->Bar();
+      QFont font = bar->font();
+      font.setPixelSize(pixels);
+      bar->setFont(font);
+      QApplication::processEvents();  // the notebook lays itself out again
+      ASSERT_EQ(widget->count(), 4);
+      const int page_top = widget->currentWidget()->mapTo(widget, QPoint(0, 0)).y();
+      for (int i = 0; i < widget->count(); ++i) {
+        SCOPED_TRACE(std::string(name) + " " + widget->tabText(i).toStdString() + " at " +
+                     std::to_string(pixels) + " px");
+        const QRect tab = bar->RowRect(i);
+        EXPECT_TRUE(bar->rect().contains(tab)) << "beyond the bar";
+        EXPECT_TRUE(widget->rect().contains(bar->geometry())) << "beyond the notebook";
+        EXPECT_GT(tab.width(), bar->fontMetrics().horizontalAdvance(widget->tabText(i)));
+        EXPECT_LE(tab.bottom(), page_top) << "over the page";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/qt/window_placement.h"
 
 class QAction;
 class QMenu;
@@ -30,6 +31,9 @@ class QtWindow : public QMainWindow {
   QWidget* WidgetOf(const Control& control) const;
   QAction* ActionOf(const MenuItem& item) const;
   QWidget* Client() const { return client_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   class Binding;
@@ -52,6 +56,7 @@ class QtWindow : public QMainWindow {
   std::map<const Control*, QWidget*> widgets_;
   std::map<const MenuItem*, QAction*> actions_;
   std::vector<Control*> later_;  // built once the window is wide enough to show them
+  WindowPlacement placement_;
 };
 
 }  // namespace kn::ui::qt

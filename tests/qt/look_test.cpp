@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPalette>
 #include <cstdlib>
@@ -94,6 +95,49 @@ TEST(Look, EveryLevelTabHoldsItsWholeCaptionInsideItsNotebook) {
         EXPECT_LE(tab.bottom(), page_top) << "over the page";
       }
     }
+  }
+}
+
+// A draw's "Ничья" is wider than a cell in the cells' font: it shrinks just enough to lie
+// whole inside the keyboard's focus frame, in its mark's colour, clear of its neighbours.
+TEST(Look, ADrawsCaptionLiesWholeInsideItsCellsFocusFrame) {
+  QtGame t;
+  t.Key(Qt::Key_5);  // the focus frame shows on cell 5
+  t.board().WriteMark(5, "Ничья", clRed);
+  QWidget* cell = t.CellWidget(5);
+  ASSERT_TRUE(cell->hasFocus());
+  const QImage image = cell->grab().toImage();
+  const QRect inside = cell->rect().adjusted(kFocusFrameReach, kFocusFrameReach, -kFocusFrameReach,
+                                             -kFocusFrameReach);
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (const QColor c = image.pixelColor(x, y);
+          c.red() > 160 && c.green() < 140 && c.blue() < 140)
+        ink |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(ink.isEmpty()) << "no red caption";
+  EXPECT_TRUE(inside.contains(ink))
+      << "ink at " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+  EXPECT_GT(ink.width(), inside.width() * 3 / 4) << "smaller than it needs to be";
+}
+
+// The largest size at which a caption fits, and never larger than its own.
+TEST(Look, AFittingFontIsTheLargestThatFits) {
+  QFont cells = ToQFont({"MS Sans Serif", 32, true, true, false});
+  const QSize area(72, 62);
+  struct Case {
+    const char* text;
+    bool shrinks;
+  };
+  for (const Case& c : {Case{"Ничья", true}, Case{"X", false}, Case{"0", false}}) {
+    SCOPED_TRACE(c.text);
+    const QFont fitted = FittingFont(cells, c.text, area);
+    EXPECT_EQ(fitted.pixelSize() < 32, c.shrinks);
+    EXPECT_LE(QFontMetricsF(fitted).tightBoundingRect(c.text).width(), area.width());
+    if (!c.shrinks) continue;
+    QFont larger = fitted;
+    larger.setPixelSize(fitted.pixelSize() + 1);
+    EXPECT_EQ(FittingFont(larger, c.text, area).pixelSize(), fitted.pixelSize());
   }
 }
 

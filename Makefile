@@ -39,6 +39,8 @@ TEST_PACKAGES := \
   xvfb \
   xauth \
   xdotool \
+  imagemagick \
+  qt6ct \
   x11-utils \
   desktop-file-utils \
   appstream \

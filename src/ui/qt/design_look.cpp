@@ -11,6 +11,8 @@
 
 namespace kn::ui::qt {
 
+QStyle* NewDesignStyle() { return QStyleFactory::create("Fusion"); }
+
 void IgnoreDesktopLook() {
   // Keeps the platform theme's fonts and colours out, also those it would set later on: a
   // theme's menu font, for one, would reach the popup menus but not the menu bar.
@@ -20,7 +22,7 @@ void IgnoreDesktopLook() {
 void UseDesignLook() {
   // Replaces whatever style -style or QT_STYLE_OVERRIDE asked for; the desktop's dialogs
   // share it and stay readable on the design's light palette.
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setStyle(NewDesignStyle());
   QApplication::setPalette(DesignPalette());
   QApplication::setFont(ToQFont(Font{}));
 }

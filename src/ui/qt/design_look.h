@@ -3,7 +3,12 @@
 
 #pragma once
 
+class QStyle;
+
 namespace kn::ui::qt {
+
+// A new instance of the one style the game draws with.
+QStyle* NewDesignStyle();
 
 // The game draws with the design's fonts, palette and one fixed style on every desktop: a
 // platform theme's fonts and colours, -style, QT_STYLE_OVERRIDE and dark schemes change

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/qt/design_look.h"
+
 namespace kn::ui::qt {
 
 QColor ToQColor(Color color, const QPalette& palette) {
@@ -72,6 +74,8 @@ namespace {
 // the bar or its titles.
 class PlainMenuBarStyle : public QProxyStyle {
  public:
+  // On the game's own style: without one, a proxy takes the style -style asked for.
+  PlainMenuBarStyle() : QProxyStyle(NewDesignStyle()) {}
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                          const QWidget* widget) const override {
     if (type == CT_MenuBarItem) return contents + QSize(10, 4);

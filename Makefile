@@ -41,6 +41,7 @@ TEST_PACKAGES := \
   xdotool \
   imagemagick \
   qt6ct \
+  weston \
   x11-utils \
   desktop-file-utils \
   appstream \

@@ -103,12 +103,16 @@ TEST(Look, EveryLevelTabHoldsItsWholeCaptionInsideItsNotebook) {
 TEST(Look, ADrawsCaptionLiesWholeInsideItsCellsFocusFrame) {
   QtGame t;
   t.Key(Qt::Key_5);  // the focus frame shows on cell 5
-  t.board().WriteMark(5, "Ничья", clRed);
+  for (int i = 1; i <= 9; ++i) t.board().WriteMark(i, "Ничья", i % 2 ? clRed : clBlue);
+  if (const char* dir = std::getenv("KN_SCREENSHOT_DIR"))
+    t.window->grab().save(QString(dir) + "/draw.png");
   QWidget* cell = t.CellWidget(5);
   ASSERT_TRUE(cell->hasFocus());
   const QImage image = cell->grab().toImage();
-  const QRect inside = cell->rect().adjusted(kFocusFrameReach, kFocusFrameReach, -kFocusFrameReach,
-                                             -kFocusFrameReach);
+  // In the grab's own pixels, also at a scale above 1.
+  const int scale = qRound(image.devicePixelRatio());
+  const int reach = kFocusFrameReach * scale;
+  const QRect inside = image.rect().adjusted(reach, reach, -reach, -reach);
   QRect ink;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)

@@ -9,6 +9,8 @@
 # Usage: same_look_test.sh GAME BARE_WINDOW [SHOTS_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/x_game.sh
+. "$here/x_game.sh"
 game=$(realpath "$1")
 bare=$(realpath "$2")
 work=$(mktemp -d)
@@ -35,15 +37,15 @@ grab() {
   mkdir -p "$dir"
   folder=$(mktemp -d "$work/game.XXXX")
   mkdir "$folder/Save"
-  (cd "$folder" && timeout 60 xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
+  (cd "$folder" && own_display 1600x1200x24 timeout 60 bash -c '
     . "$0"
     dir=$1
     shift
-    "$@" 2>/dev/null & program=$!
+    "$@" 2>"$dir/stderr.log" & program=$!
     trap "kill $program 2>/dev/null" EXIT
     name="Крестики-нолики"
     [ "$(basename "$1")" = kn_bare_window ] && name="Пустое окно"
-    id=$(window_of "$name")
+    id=$(window_of "$name") || { cat "$dir/stderr.log" >&2; exit 1; }
     sleep 1
     import -window "$id" "$dir/narrow.png"
     [ "$name" = "Пустое окно" ] && exit 0

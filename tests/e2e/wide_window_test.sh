@@ -7,13 +7,15 @@
 # Usage: wide_window_test.sh GAME
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/x_game.sh
+. "$here/x_game.sh"
 game=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/Save"
 cd "$work"
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2
-timeout 120 xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
+own_display 1600x1200x24 timeout 120 bash -c '
   . "$0"
   "$1" 2>/dev/null & game=$!
   trap "kill $game 2>/dev/null" EXIT

@@ -4,6 +4,31 @@
 # shellcheck shell=bash
 # Sourced by the tests that drive the real program's window on an X server (xdotool).
 
+# own_display SCREEN COMMAND...: runs COMMAND on an X server of its own with a screen of
+# SCREEN (WIDTHxHEIGHTxDEPTH). -displayfd lets the server take a free display by itself, so
+# that programs tested side by side never meet on one.
+own_display() {
+  local screen=$1 file server status=0
+  shift
+  file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$file" 2>/dev/null &
+  server=$!
+  for _ in $(seq 100); do
+    [ -s "$file" ] && break
+    sleep 0.05
+  done
+  if [ -s "$file" ]; then
+    DISPLAY=":$(head -n1 "$file")" "$@" || status=$?
+  else
+    echo "FAIL: Xvfb did not start" >&2
+    status=1
+  fi
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null || true
+  rm -f "$file"
+  return $status
+}
+
 # window_of NAME: the id of the mapped window titled NAME, waited for up to 15 s.
 window_of() {
   local id

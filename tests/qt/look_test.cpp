@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "qt_game.h"
+#include "ui/controls.h"
 #include "ui/qt/notebook_widget.h"
 #include "ui/qt/widgets.h"
 
@@ -96,6 +97,22 @@ TEST(Look, EveryLevelTabHoldsItsWholeCaptionInsideItsNotebook) {
       }
     }
   }
+}
+
+// A click on a tab of the upper row turns to its page, and that row comes down to the page.
+TEST(Look, AClickOnATabOfTheUpperRowTurnsToItsPage) {
+  QtGame t;
+  t.w.Choose(t.w.form.N9);
+  auto* notebook = dynamic_cast<TabbedNotebook*>(t.w.form.Form1.FindComponent("TabbedNotebook2"));
+  ASSERT_NE(notebook, nullptr);
+  auto* widget = static_cast<NotebookWidget*>(t.window->WidgetOf(*notebook));
+  TabRowBar* bar = widget->Bar();
+  const QRect level3 = bar->RowRect(2);
+  ASSERT_LT(level3.bottom(), bar->RowRect(0).top()) << "page 1's row is not the lower one";
+  QTest::mouseClick(bar, Qt::LeftButton, {}, level3.center());
+  EXPECT_EQ(notebook->PageIndex(), 2);
+  EXPECT_EQ(widget->currentIndex(), 2);
+  EXPECT_GT(bar->RowRect(2).top(), bar->RowRect(0).bottom()) << "page 3's row stays above";
 }
 
 // A draw's "Ничья" is wider than a cell in the cells' font: it shrinks just enough to lie

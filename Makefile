@@ -22,6 +22,7 @@ RUN_PACKAGES := \
   pkgconf \
   qt6-base-dev \
   qt6-multimedia-dev \
+  qt6-wayland \
   gstreamer1.0-plugins-base \
   gstreamer1.0-plugins-good \
   gstreamer1.0-plugins-bad \
@@ -39,6 +40,9 @@ TEST_PACKAGES := \
   xvfb \
   xauth \
   xdotool \
+  imagemagick \
+  qt6ct \
+  weston \
   x11-utils \
   desktop-file-utils \
   appstream \

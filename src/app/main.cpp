@@ -14,6 +14,7 @@
 #include "media/media_pack.h"
 #include "stats/game_folder_lock.h"
 #include "ui/data_lookup.h"
+#include "ui/qt/design_look.h"
 #include "ui/qt/first_frame.h"
 #include "ui/qt/qt_desktop.h"
 #include "ui/qt/qt_file_watch.h"
@@ -23,7 +24,6 @@
 #include "ui/qt/qt_shutdown.h"
 #include "ui/qt/qt_signals.h"
 #include "ui/qt/qt_window.h"
-#include "ui/qt/widgets.h"
 
 namespace {
 
@@ -35,10 +35,11 @@ std::uint64_t ClockSeed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kn::ui::qt::IgnoreDesktopLook();
   QApplication qt_app(argc, argv);
   kn::ui::qt::IntroduceToDesktop(KN_DESKTOP_ID);
   kn::ui::qt::LoadQtRussian();
-  QApplication::setFont(kn::ui::qt::ToQFont(kn::ui::Font{}));
+  kn::ui::qt::UseDesignLook();
   kn::ui::qt::QtErrorBox error_box;
   const kn::app::InstalledFiles installed(QCoreApplication::applicationDirPath().toStdString());
   try {

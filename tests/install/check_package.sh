@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: built by CPack into a scratch folder, it must install exactly the
 # expected files under /usr, in section games, depending on the libraries its binaries
-# link as dpkg-shlibdeps found them.
+# link as dpkg-shlibdeps found them, and on the Wayland platform plugin.
 # Usage: check_package.sh BUILD_DIR EXPECTED_LIST
 set -euo pipefail
 work=$(mktemp -d)
@@ -21,4 +21,5 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6multimedia6 libc6; do
   [[ $depends == *"$library "* ]] || fail "no dependency on $library: $depends"
 done
+[[ ", $depends," == *", qt6-wayland,"* ]] || fail "no dependency on qt6-wayland: $depends"
 exit $failed

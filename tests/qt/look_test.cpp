@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPalette>
 #include <cstdlib>
 
 #include "qt_game.h"
+#include "ui/controls.h"
+#include "ui/qt/notebook_widget.h"
 #include "ui/qt/widgets.h"
 
 namespace kn::ui::qt {
@@ -64,6 +67,99 @@ TEST(Look, ACellUnderAStillPointerLosesItsHoverFrameWhenTheBoardLocks) {
   t.w.Advance(250);  // the computer hands the turn back under the same pointer
   ASSERT_FALSE(t.board().Locked());
   EXPECT_TRUE(cell->Hovered());
+}
+
+// Each level tab shows its whole caption inside the notebook, above its page, whatever the
+// font: the design's or a somewhat larger one.
+TEST(Look, EveryLevelTabHoldsItsWholeCaptionInsideItsNotebook) {
+  QtGame t;
+  t.w.Choose(t.w.form.N9);
+  for (int pixels : {11, 14}) {
+    for (const char* name : {"TabbedNotebook1", "TabbedNotebook2"}) {
+      const auto* notebook = dynamic_cast<Control*>(t.w.form.Form1.FindComponent(name));
+      ASSERT_NE(notebook, nullptr);
+      auto* widget = static_cast<NotebookWidget*>(t.window->WidgetOf(*notebook));
+      TabRowBar* bar = widget->Bar();
+      QFont font = bar->font();
+      font.setPixelSize(pixels);
+      bar->setFont(font);
+      QApplication::processEvents();  // the notebook lays itself out again
+      ASSERT_EQ(widget->count(), 4);
+      const int page_top = widget->currentWidget()->mapTo(widget, QPoint(0, 0)).y();
+      for (int i = 0; i < widget->count(); ++i) {
+        SCOPED_TRACE(std::string(name) + " " + widget->tabText(i).toStdString() + " at " +
+                     std::to_string(pixels) + " px");
+        const QRect tab = bar->RowRect(i);
+        EXPECT_TRUE(bar->rect().contains(tab)) << "beyond the bar";
+        EXPECT_TRUE(widget->rect().contains(bar->geometry())) << "beyond the notebook";
+        EXPECT_GT(tab.width(), bar->fontMetrics().horizontalAdvance(widget->tabText(i)));
+        EXPECT_LE(tab.bottom(), page_top) << "over the page";
+      }
+    }
+  }
+}
+
+// A click on a tab of the upper row turns to its page, and that row comes down to the page.
+TEST(Look, AClickOnATabOfTheUpperRowTurnsToItsPage) {
+  QtGame t;
+  t.w.Choose(t.w.form.N9);
+  auto* notebook = dynamic_cast<TabbedNotebook*>(t.w.form.Form1.FindComponent("TabbedNotebook2"));
+  ASSERT_NE(notebook, nullptr);
+  auto* widget = static_cast<NotebookWidget*>(t.window->WidgetOf(*notebook));
+  TabRowBar* bar = widget->Bar();
+  const QRect level3 = bar->RowRect(2);
+  ASSERT_LT(level3.bottom(), bar->RowRect(0).top()) << "page 1's row is not the lower one";
+  QTest::mouseClick(bar, Qt::LeftButton, {}, level3.center());
+  EXPECT_EQ(notebook->PageIndex(), 2);
+  EXPECT_EQ(widget->currentIndex(), 2);
+  EXPECT_GT(bar->RowRect(2).top(), bar->RowRect(0).bottom()) << "page 3's row stays above";
+}
+
+// A draw's "Ничья" is wider than a cell in the cells' font: it shrinks just enough to lie
+// whole inside the keyboard's focus frame, in its mark's colour, clear of its neighbours.
+TEST(Look, ADrawsCaptionLiesWholeInsideItsCellsFocusFrame) {
+  QtGame t;
+  t.Key(Qt::Key_5);  // the focus frame shows on cell 5
+  for (int i = 1; i <= 9; ++i) t.board().WriteMark(i, "Ничья", i % 2 ? clRed : clBlue);
+  if (const char* dir = std::getenv("KN_SCREENSHOT_DIR"))
+    t.window->grab().save(QString(dir) + "/draw.png");
+  QWidget* cell = t.CellWidget(5);
+  ASSERT_TRUE(cell->hasFocus());
+  const QImage image = cell->grab().toImage();
+  // In the grab's own pixels, also at a scale above 1.
+  const int scale = qRound(image.devicePixelRatio());
+  const int reach = kFocusFrameReach * scale;
+  const QRect inside = image.rect().adjusted(reach, reach, -reach, -reach);
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (const QColor c = image.pixelColor(x, y);
+          c.red() > 160 && c.green() < 140 && c.blue() < 140)
+        ink |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(ink.isEmpty()) << "no red caption";
+  EXPECT_TRUE(inside.contains(ink))
+      << "ink at " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+  EXPECT_GT(ink.width(), inside.width() * 3 / 4) << "smaller than it needs to be";
+}
+
+// The largest size at which a caption fits, and never larger than its own.
+TEST(Look, AFittingFontIsTheLargestThatFits) {
+  QFont cells = ToQFont({"MS Sans Serif", 32, true, true, false});
+  const QSize area(72, 62);
+  struct Case {
+    const char* text;
+    bool shrinks;
+  };
+  for (const Case& c : {Case{"Ничья", true}, Case{"X", false}, Case{"0", false}}) {
+    SCOPED_TRACE(c.text);
+    const QFont fitted = FittingFont(cells, c.text, area);
+    EXPECT_EQ(fitted.pixelSize() < 32, c.shrinks);
+    EXPECT_LE(QFontMetricsF(fitted).tightBoundingRect(c.text).width(), area.width());
+    if (!c.shrinks) continue;
+    QFont larger = fitted;
+    larger.setPixelSize(fitted.pixelSize() + 1);
+    EXPECT_EQ(FittingFont(larger, c.text, area).pixelSize(), fitted.pixelSize());
+  }
 }
 
 }  // namespace

@@ -88,6 +88,15 @@ TEST_F(QtWindowTest, ShowingTheStatisticsResizesTheRealWindow) {
   EXPECT_TRUE(Widget(w.form.StatusBar2)->isVisible());
 }
 
+// A window decoration that offers to maximize anyway (Qt's own on Wayland) changes nothing.
+TEST_F(QtWindowTest, TheFixedSizeWindowDeclinesToBeMaximized) {
+  const QSize before = window->size();
+  window->setWindowState(Qt::WindowMaximized);
+  QApplication::processEvents();
+  EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(window->size(), before);
+}
+
 // The statistics area's widgets come when the window first widens to show them: whatever
 // the model said in between must be there, in front of the bevel behind them.
 TEST_F(QtWindowTest, TheStatisticsShowWhatTheModelSaidBeforeTheyWereFirstShown) {

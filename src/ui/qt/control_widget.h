@@ -40,5 +40,7 @@ bool IsActivationKey(const QKeyEvent& event);
 // The frame that shows which control the keyboard is on, drawn only once the keyboard has
 // moved the focus, so that mouse players never see it.
 void DrawFocusFrame(QPainter& painter, const QWidget& widget);
+// How far in from a control's edge the focus frame reaches.
+constexpr int kFocusFrameReach = 7;
 
 }  // namespace kn::ui::qt

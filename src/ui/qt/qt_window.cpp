@@ -19,6 +19,7 @@
 #include "ui/qt/board_keys.h"
 #include "ui/qt/control_widget.h"
 #include "ui/qt/design_palette.h"
+#include "ui/qt/notebook_widget.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/widgets.h"
 
@@ -130,11 +131,25 @@ void QtWindow::Bind(Component& component, std::function<void()> sync) {
 
 void QtWindow::Resize() {
   const Rect& b = form_.Bounds();
+  const QSize frame_margins = frameGeometry().size() - geometry().size();
   client_->setFixedSize(b.width, b.height);
   setFixedSize(b.width, b.height + menuBar()->sizeHint().height());
+  if (isVisible()) {
+    const QRect frame(frameGeometry().topLeft(), size() + frame_margins);
+    const QPoint place = placement_.Resized(frame, screen()->availableGeometry());
+    if (place != frame.topLeft()) move(place);
+  }
   BuildWhatCameIntoView();
   for (Control* child : form_.Children())
     if (QWidget* widget = WidgetOf(*child)) widget->setVisible(Shown(*child));
+}
+
+// The size is the design's alone. A window decoration that knows no fixed size (Qt's own on
+// Wayland) still offers to maximize: the window declines.
+void QtWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+    setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 // The statistics area lies beyond the narrow window's right edge: its many widgets are built
@@ -220,8 +235,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     });
     widget = status;
   } else if (auto* notebook = dynamic_cast<TabbedNotebook*>(&control)) {
-    auto* tabs = new QTabWidget(parent);
-    MakeTabsCompact(tabs->tabBar());
+    auto* tabs = new NotebookWidget(parent);
     for (Control* page : notebook->Children()) {
       auto* page_widget = new QWidget();
       widgets_[page] = page_widget;

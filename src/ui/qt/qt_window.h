@@ -10,6 +10,7 @@
 
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/qt/window_placement.h"
 
 class QAction;
 class QMenu;
@@ -35,6 +36,7 @@ class QtWindow : public QMainWindow {
  protected:
   // A modal window blocks every input path, a screen reader's press included.
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   class Binding;
@@ -59,6 +61,7 @@ class QtWindow : public QMainWindow {
   std::map<const Control*, QWidget*> widgets_;
   std::map<const MenuItem*, QAction*> actions_;
   std::vector<Control*> later_;  // built once the window is wide enough to show them
+  WindowPlacement placement_;
 };
 
 }  // namespace kn::ui::qt

@@ -7,14 +7,18 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStringList>
 #include <QStyleOption>
+#include <algorithm>
 #include <utility>
 #include <vector>
+
+#include "ui/qt/design_look.h"
 
 namespace kn::ui::qt {
 
@@ -68,19 +72,12 @@ QFont ToQFont(const Font& font) {
 
 namespace {
 
-class CompactTabStyle : public QProxyStyle {
- public:
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override {
-    if (metric == PM_TabBarTabHSpace) return 2;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
-};
-
 // Menu bar titles padded by 5 px at the sides and 2 px above and below, and no line under
 // the bar or its titles.
 class PlainMenuBarStyle : public QProxyStyle {
  public:
+  // On the game's own style: without one, a proxy takes the style -style asked for.
+  PlainMenuBarStyle() : QProxyStyle(NewDesignStyle()) {}
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                          const QWidget* widget) const override {
     if (type == CT_MenuBarItem) return contents + QSize(10, 4);
@@ -112,14 +109,18 @@ void MakeMenuBarPlain(QMenuBar* bar) {
   bar->setStyle(style);
 }
 
-void MakeTabsCompact(QTabBar* bar) {
-  static CompactTabStyle* style = new CompactTabStyle;  // lives as long as the program
-  bar->setStyle(style);
-  QFont font = bar->font();
-  font.setPixelSize(10);
-  font.setLetterSpacing(QFont::PercentageSpacing, 92);
-  bar->setFont(font);
-  bar->setUsesScrollButtons(false);
+QFont FittingFont(const QFont& font, const QString& text, const QSize& area) {
+  QFont fitted = font;
+  for (int size = font.pixelSize(); size > 1; --size) {
+    fitted.setPixelSize(size);
+    // The ink, italic overhang included, on either side of the centre the text is drawn at.
+    const QFontMetricsF metrics(fitted);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const qreal half_advance = metrics.horizontalAdvance(text) / 2;
+    const qreal half_width = std::max(half_advance - ink.left(), ink.right() - half_advance);
+    if (2 * half_width <= area.width() && metrics.height() <= area.height()) break;
+  }
+  return fitted;
 }
 
 CellButton::CellButton(Control& control, Dispatcher& dispatcher, QWidget* parent)
@@ -175,7 +176,15 @@ void CellButton::paintEvent(QPaintEvent*) {
   else if (hovered_ && isEnabled())
     qDrawShadePanel(&painter, rect(), pal, isDown(), 1);
   painter.setPen(text_color_.isValid() ? text_color_ : pal.color(QPalette::ButtonText));
-  painter.setFont(font());
+  if (fitted_text_ != face_ || fitted_from_ != font()) {
+    // Clear of the focus frame by 2 px, so that the caption never touches it.
+    constexpr int kMargin = kFocusFrameReach + 2;
+    fitted_text_ = face_;
+    fitted_from_ = font();
+    fitted_font_ =
+        FittingFont(font(), face_, rect().adjusted(kMargin, kMargin, -kMargin, -kMargin).size());
+  }
+  painter.setFont(fitted_font_);
   painter.drawText(rect(), Qt::AlignCenter, face_);
   DrawFocusFrame(painter, *this);
 }

@@ -7,9 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMenuBar>
 #include <QMouseEvent>
-#include <QTabBar>
 #include <QWidget>
 #include <vector>
 
@@ -20,15 +18,16 @@ namespace kn::ui::qt {
 
 QColor ToQColor(Color color, const QPalette& palette);
 QFont ToQFont(const Font& font);
-// Four level tabs share less than 200 px: narrower margins and a smaller face keep all
-// of them in view.
-void MakeTabsCompact(QTabBar* bar);
 // The narrow window holds the whole menu bar on one line, on a plain face: the desktop style
 // would underline each title on its own, a faint broken line.
 void MakeMenuBarPlain(QMenuBar* bar);
 
+// The largest size of font, at most its own, at which text lies whole inside area.
+QFont FittingFont(const QFont& font, const QString& text, const QSize& area);
+
 // A flat speed button: a plain face while flat, a raised bevel otherwise; a frame under the
-// pointer while it takes input.
+// pointer while it takes input. A caption wider than the button, such as a draw's "Ничья",
+// shrinks to fit inside the focus frame.
 class CellButton : public QAbstractButton, public ControlWidget {
  public:
   CellButton(Control& control, Dispatcher& dispatcher, QWidget* parent);
@@ -54,6 +53,10 @@ class CellButton : public QAbstractButton, public ControlWidget {
   bool hovered_ = false;
   QColor text_color_;
   QString face_;
+  // The font the caption is drawn in, and the caption and font it was chosen for.
+  QFont fitted_font_;
+  QString fitted_text_;
+  QFont fitted_from_;
 };
 
 // A bevel frame. It takes the mouse presses that land on it, so lying in front of the

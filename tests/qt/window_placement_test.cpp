@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/qt/window_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kn::ui::qt {
+namespace {
+
+// The narrow and the wide window of the game at scale 2, on screens side by side.
+constexpr QSize kNarrow(582, 822), kWide(1466, 784);
+const QRect kLeftScreen(0, 0, 1600, 1200), kRightScreen(1600, 0, 1280, 1024);
+
+struct Step {
+  QPoint at;  // where the frame stands when it takes the size
+  QSize size;
+  QPoint goes;  // where it belongs then
+};
+
+struct Case {
+  const char* what;
+  QRect screen;
+  std::vector<Step> steps;
+};
+
+TEST(WindowPlacement, WideningStaysOnTheScreenAndNarrowingGoesBack) {
+  const Case cases[] = {
+      {"fits where it stands", kLeftScreen, {{{100, 50}, kWide, {100, 50}}}},
+      {"crosses the right edge: left just enough, and back",
+       kLeftScreen,
+       {{{509, 189}, kWide, {134, 189}}, {{134, 189}, kNarrow, {509, 189}}}},
+      {"wider than the screen: at its left edge",
+       QRect(0, 0, 1024, 768),
+       {{{300, 10}, kWide, {0, 10}}, {{0, 10}, kNarrow, {300, 10}}}},
+      {"moved by the player meanwhile: stays where he put it",
+       kLeftScreen,
+       {{{509, 189}, kWide, {134, 189}}, {{40, 300}, kNarrow, {40, 300}}}},
+      {"after the player's move, a new widening starts afresh",
+       kLeftScreen,
+       {{{509, 189}, kWide, {134, 189}},
+        {{40, 300}, kNarrow, {40, 300}},
+        {{1000, 300}, kWide, {134, 300}},
+        {{134, 300}, kNarrow, {1000, 300}}}},
+      {"on the right-hand screen, its own edges count",
+       kRightScreen,
+       {{{2000, 100}, kWide, {1600, 100}}, {{1600, 100}, kNarrow, {2000, 100}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowPlacement placement;
+    for (const Step& step : c.steps) {
+      const QPoint goes = placement.Resized(QRect(step.at, step.size), c.screen);
+      EXPECT_EQ(goes, step.goes) << "at " << step.at.x() << "," << step.at.y();
+      EXPECT_GE(goes.x(), c.screen.left());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kn::ui::qt

@@ -13,17 +13,23 @@ project_licence=GPL-3.0-or-later
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   files() { git ls-files; }
 else
-  files() { find . -path ./.git -prune -o -path './build*' -prune -o -path ./game -prune -o -type f -printf '%P\n'; }
+  files() {
+    find . -path ./.git -prune -o -path './build*' -prune -o -path ./game -prune -o -type f \
+      -printf '%P\n'
+  }
 fi
 # FILE's licence as its SPDX header names it, if it has one.
-licence_of() { head -n 5 -- "$1" | sed -nE 's/.*SPDX-License-Identifier: ([A-Za-z0-9.+-]+).*/\1/p' | head -n 1; }
+# (The tags are written "[:]" here, so that this file's own lines are not read as its header.)
+licence_of() {
+  head -n 5 -- "$1" | sed -nE 's/.*SPDX-License-Identifier[:] ([A-Za-z0-9.+-]+).*/\1/p' | head -n 1
+}
 declare -A licensed
 while IFS= read -r file; do
   licence=$(licence_of "$file")
   [ -n "$licence" ] && [ "$licence" != "$project_licence" ] && licensed[$licence]+=" $file"
 done < <(files | sort)
 copyright=$(files | while IFS= read -r file; do head -n 5 -- "$file"; done |
-  sed -nE 's/.*SPDX-FileCopyrightText: (.*[^ ]) *$/\1/p' | sed 's/ -->$//' | sort -u)
+  sed -nE 's/.*SPDX-FileCopyrightText[:] (.*[^ ]) *$/\1/p' | sed 's/ -->$//' | sort -u)
 
 # The header paragraph of .reuse/dep5, then its file paragraphs without their comments.
 sed -n '1,/^$/p' .reuse/dep5

@@ -17,7 +17,7 @@ struct Answer {
   std::string err;
 };
 
-Answer Run(std::vector<const char*> arguments) {
+Answer Answered(std::vector<const char*> arguments) {
   arguments.insert(arguments.begin(), "krestiki-noliki");
   std::ostringstream out, err;
   const std::optional<int> status = AnswerCommandLine(arguments, out, err);
@@ -28,7 +28,7 @@ constexpr const char* kHelpFirstLine = "Usage: krestiki-noliki [--help | --versi
 constexpr const char* kVersionFirstLine = "krestiki-noliki (Крестики-нолики) " KN_VERSION "\n";
 
 TEST(CommandLine, WithoutArgumentsTheGameStartsAndNothingIsPrinted) {
-  const Answer answer = Run({});
+  const Answer answer = Answered({});
   EXPECT_EQ(answer.status, std::nullopt);
   EXPECT_EQ(answer.out + answer.err, "");
 }
@@ -44,7 +44,7 @@ TEST(CommandLine, HelpAndVersionPrintToStandardOutputAndSucceed) {
       {{"--help", "--help"}, kHelpFirstLine},
   };
   for (const auto& c : cases) {
-    const Answer answer = Run(c.arguments);
+    const Answer answer = Answered(c.arguments);
     SCOPED_TRACE(c.arguments.front());
     EXPECT_EQ(answer.status, 0);
     EXPECT_TRUE(answer.out.starts_with(c.first_line)) << answer.out;
@@ -53,7 +53,7 @@ TEST(CommandLine, HelpAndVersionPrintToStandardOutputAndSucceed) {
 }
 
 TEST(CommandLine, HelpNamesTheOptionsTheGameFolderRuleAndTheFiles) {
-  const std::string help = Run({"--help"}).out;
+  const std::string help = Answered({"--help"}).out;
   for (const char* expected :
        {"  --help ", "  --version ", "\"Save\"", "$XDG_DATA_HOME/krestiki-noliki",
         "Save/AutoSave.ini", "Data base/", "AutoSave.ini."})
@@ -61,7 +61,7 @@ TEST(CommandLine, HelpNamesTheOptionsTheGameFolderRuleAndTheFiles) {
 }
 
 TEST(CommandLine, VersionStatesTheLicenceAndThatThereIsNoWarranty) {
-  const std::string version = Run({"--version"}).out;
+  const std::string version = Answered({"--version"}).out;
   EXPECT_NE(version.find("GPL-3.0-or-later"), std::string::npos) << version;
   EXPECT_NE(version.find("NO WARRANTY"), std::string::npos) << version;
 }
@@ -85,7 +85,7 @@ TEST(CommandLine, AWrongArgumentIsAnErrorWithAHintToTheHelp) {
       {{"--\x1b[2J\n"}, "unknown option '--\\x1b[2J\\x0a'"},
   };
   for (const auto& c : cases) {
-    const Answer answer = Run(c.arguments);
+    const Answer answer = Answered(c.arguments);
     EXPECT_EQ(answer.status, 2) << c.error;
     EXPECT_EQ(answer.out, "") << c.error;
     EXPECT_EQ(answer.err, std::string("krestiki-noliki: ") + c.error +

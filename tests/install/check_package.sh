@@ -9,14 +9,14 @@ set -euo pipefail
 deb=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export LC_ALL=C
+export LC_ALL=C.UTF-8
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 
 package=$(dpkg-deb -f "$deb" Package)
 diff -u <({ sed 's|^bin/|games/|; s|^|usr/|' "$2"
-  printf 'usr/share/doc/%s/%s\n' "$package" changelog.gz "$package" copyright; } | sort) \
-  <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./||; /[^/]$/p' | sort) ||
+  printf 'usr/share/doc/%s/%s\n' "$package" changelog.gz "$package" copyright; } | LC_ALL=C sort) \
+  <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./||; /[^/]$/p' | LC_ALL=C sort) ||
   fail "the package's files differ from $2 (with the game in games/)"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section $(dpkg-deb -f "$deb" Section)"
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -32,7 +32,8 @@ RUN_PACKAGES := \
   fonts-dejavu-core \
   fonts-liberation2 \
   librsvg2-bin \
-  qt6-translations-l10n
+  qt6-translations-l10n \
+  dpkg-dev
 TEST_PACKAGES := \
   libgtest-dev \
   libgmock-dev \
@@ -47,7 +48,9 @@ TEST_PACKAGES := \
   desktop-file-utils \
   appstream \
   groff-base \
-  dpkg-dev \
+  lintian \
+  devscripts \
+  reuse \
   libxcb1-dev \
   libxcb-xtest0-dev \
   dbus \
@@ -57,6 +60,8 @@ TEST_PACKAGES := \
   speech-dispatcher \
   libao4
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
+# Two builds of the same commit give the same bytes (dist/source-date-epoch.sh).
+export SOURCE_DATE_EPOCH := $(shell dist/source-date-epoch.sh)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: run test deps build game package game-folder screenshot bench clean
@@ -90,10 +95,9 @@ game:
 	cmake --preset game >/dev/null
 	cmake --build --preset game -j2
 
-# dpkg-shlibdeps (dpkg-dev) works out the package's dependencies.
-package: PACKAGES := $(RUN_PACKAGES) dpkg-dev
+package: PACKAGES := $(RUN_PACKAGES)
 package: deps game
-	cmake --build --preset game --target package
+	cmake --build --preset game --target deb
 
 # The game runs from its own portable folder outside build/, so statistics survive rebuilds.
 # Its media come from the build tree's pack; a file put into game/Data base replaces one.

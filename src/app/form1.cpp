@@ -3,6 +3,8 @@
 
 #include "app/form1.h"
 
+#include "app/about.h"
+
 namespace kn::app {
 
 TForm1::TForm1(ui::Application& app)
@@ -50,6 +52,7 @@ void TForm1::BuildMenu() {
   N9.OnClick = [this] { statsCommands.N9Click(); };
   N7.OnClick = [this] { media.N7Click(); };
   N8.OnClick = [this] { media.N8Click(); };
+  N16.OnClick = [this] { app_.ShowInfo(AboutText()); };
   for (int level = 1; level <= 4; ++level)
     level_items_[level - 1]->OnClick = [this, level] { SelectLevel(level); };
 

@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <chrono>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/ending.h"
 #include "app/form1.h"
 #include "app/game_folder.h"
@@ -35,6 +37,10 @@ std::uint64_t ClockSeed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so that they need no display.
+  if (const std::optional<int> answered =
+          kn::app::AnswerCommandLine({argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr))
+    return *answered;
   kn::ui::qt::IgnoreDesktopLook();
   QApplication qt_app(argc, argv);
   kn::ui::qt::IntroduceToDesktop(KN_DESKTOP_ID);

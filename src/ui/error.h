@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kn::ui {
 
@@ -14,13 +15,23 @@ class Error : public std::runtime_error {
   explicit Error(const std::string& message) : std::runtime_error(message) {}
 };
 
-// The error box: a modal message box in the program, a recorded list in tests.
+// What an information box shows: its caption, a heading and the paragraphs under it.
+struct InfoText {
+  std::string caption;
+  std::string heading;
+  std::vector<std::string> paragraphs;
+};
+
+// The error box: a modal message box in the program, a recorded list in tests. The program's
+// information boxes are modal in the same way and come the same way.
 class ErrorBox {
  public:
   virtual ~ErrorBox() = default;
   virtual void Show(const std::string& message) = 0;
   // The error box with the answers "Да" and "Нет"; true for "Да".
   virtual bool Ask(const std::string& message) = 0;
+  // An information box, closed by its one button, Enter or Escape.
+  virtual void ShowInfo(const InfoText& info) = 0;
 };
 
 }  // namespace kn::ui

@@ -76,7 +76,6 @@ TEST(Startup, DesignTimersAndMenu) {
             "Параметры: Обнулить статистику Показать статистику Фоновый звук Видео\n"
             "Уровень сложности: Уровень 1[x] Уровень 2 Уровень 3 Уровень 4\n"
             "?: О программе\n");
-  EXPECT_FALSE(w.form.N16.OnClick);
 }
 
 TEST(Startup, LoadsAValidFileIntoViewAndCounters) {

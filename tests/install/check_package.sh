@@ -1,25 +1,35 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package: built by CPack into a scratch folder, it must install exactly the
-# expected files under /usr, in section games, depending on the libraries its binaries
-# link as dpkg-shlibdeps found them, and on the Wayland platform plugin.
-# Usage: check_package.sh BUILD_DIR EXPECTED_LIST
+# The Debian package as a distribution takes it: exactly the installed files with the game in
+# /usr/games, in section games, depending on the libraries its binaries link and on the
+# Wayland platform plugin; the launcher's command in the package and answering there without
+# a display.
+# Usage: check_package.sh DEB INSTALLED_FILES
 set -euo pipefail
+deb=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cpack --config "$1/CPackConfig.cmake" -B "$work" >"$work/log" 2>&1 || { cat "$work/log" >&2; exit 1; }
-deb=$(echo "$work"/*.deb)
+export LC_ALL=C.UTF-8
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 
-diff -u <(sed 's|^|usr/|' "$2") \
+package=$(dpkg-deb -f "$deb" Package)
+diff -u <({ sed 's|^bin/|games/|; s|^|usr/|' "$2"
+  printf 'usr/share/doc/%s/%s\n' "$package" changelog.gz "$package" copyright; } | LC_ALL=C sort) \
   <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./||; /[^/]$/p' | LC_ALL=C sort) ||
-  fail "the package's files differ from $2"
+  fail "the package's files differ from $2 (with the game in games/)"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section $(dpkg-deb -f "$deb" Section)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6multimedia6 libc6; do
   [[ $depends == *"$library "* ]] || fail "no dependency on $library: $depends"
 done
 [[ ", $depends," == *", qt6-wayland,"* ]] || fail "no dependency on qt6-wayland: $depends"
+dpkg-deb -x "$deb" "$work"
+command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$work"/usr/share/applications/*.desktop)
+[ -x "$work/usr/games/$command" ] || fail "the launcher's command $command is not in /usr/games"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/usr/games/$command" --version) ||
+  fail "the packaged game does not answer --version"
+[[ $version == "$package "*" $(dpkg-deb -f "$deb" Version)"$'\n'* ]] ||
+  fail "the packaged game says it is $version"
 exit $failed

@@ -19,14 +19,6 @@
 namespace kn::ui::qt {
 namespace {
 
-QPalette DarkDesktopPalette() {
-  const QColor button(0x35, 0x35, 0x35), window(0x2A, 0x2A, 0x2A);
-  QPalette dark(button, window);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    dark.setColor(role, QColor(0xEE, 0xEE, 0xEE));
-  return dark;
-}
-
 // The window in play, the keyboard on cell 5, with the statistics shown.
 QImage WindowInPlay(const char* shot_name) {
   QtGame t;

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPalette>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -16,6 +17,15 @@
 #include "ui/qt/qt_window.h"
 
 namespace kn::ui::qt {
+
+// A desktop's dark theme: light text on dark faces.
+inline QPalette DarkDesktopPalette() {
+  const QColor button(0x35, 0x35, 0x35), window(0x2A, 0x2A, 0x2A);
+  QPalette dark(button, window);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dark.setColor(role, QColor(0xEE, 0xEE, 0xEE));
+  return dark;
+}
 
 // The window of the headless game in real widgets, active, so that its shortcuts work.
 struct QtGame {

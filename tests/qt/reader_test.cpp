@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/about.h"
 #include "qt_game.h"
 #include "ui/qt/announcer.h"
 #include "ui/qt/qt_platform.h"
@@ -217,6 +218,12 @@ const ModalBox kModalBoxes[] = {
        QtErrorBox box;
        box.SetParent(t.window.get());
        box.Ask("Закрыть игру без сохранения статистики?");
+     }},
+    {"the about box",
+     [](QtGame& t) {
+       QtErrorBox box;
+       box.SetParent(t.window.get());
+       box.ShowInfo(app::AboutText());
      }},
     {"the open dialog",
      [](QtGame& t) {

@@ -40,13 +40,15 @@ std::string ReadFile(const std::string& path);
 // The lines of a fresh statistics file with some rows replaced: {row, "key=value"}.
 std::string StatsFileWith(std::initializer_list<std::pair<int, std::string>> rows);
 
-// Records every message; questions are answered from a script.
+// Records every message and information box; questions are answered from a script.
 class RecordingErrorBox : public ui::ErrorBox {
  public:
   void Show(const std::string& message) override { messages.push_back(message); }
   bool Ask(const std::string& message) override;
+  void ShowInfo(const ui::InfoText& info) override { infos.push_back(info); }
   std::vector<std::string> messages;  // questions too
   std::deque<bool> answers;
+  std::vector<ui::InfoText> infos;
 };
 
 // Answers file dialogs from a script: a path, or nothing for a cancel.

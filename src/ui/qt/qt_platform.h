@@ -14,12 +14,14 @@ class QWidget;
 
 namespace kn::ui::qt {
 
-// The error box: a modal message box with the window's caption.
+// The error box: a modal message box with the window's caption. Information boxes are modal
+// message boxes too, in the window's palette and with the game's icon.
 class QtErrorBox : public ErrorBox {
  public:
   void SetParent(QWidget* parent) { parent_ = parent; }
   void Show(const std::string& message) override;
   bool Ask(const std::string& message) override;
+  void ShowInfo(const InfoText& info) override;
 
  private:
   QWidget* parent_ = nullptr;

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+#include "ui/error.h"
+
+namespace kn::app {
+
+// The program's name on the command line and its version, which the build takes from the
+// project's one version number.
+inline constexpr const char* kProgramName = "krestiki-noliki";
+const char* Version();
+
+inline constexpr const char* kCopyright = "2026 The Krestiki-noliki developers";
+
+// "? -> О программе": what the game is, its version, its licence and where its media come from.
+ui::InfoText AboutText();
+
+}  // namespace kn::app

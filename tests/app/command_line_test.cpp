@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace kn::app {
+namespace {
+
+struct Answer {
+  std::optional<int> status;
+  std::string out;
+  std::string err;
+};
+
+Answer Answered(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "krestiki-noliki");
+  std::ostringstream out, err;
+  const std::optional<int> status = AnswerCommandLine(arguments, out, err);
+  return {status, out.str(), err.str()};
+}
+
+constexpr const char* kHelpFirstLine = "Usage: krestiki-noliki [--help | --version]\n";
+constexpr const char* kVersionFirstLine = "krestiki-noliki (Крестики-нолики) " KN_VERSION "\n";
+
+TEST(CommandLine, WithoutArgumentsTheGameStartsAndNothingIsPrinted) {
+  const Answer answer = Answered({});
+  EXPECT_EQ(answer.status, std::nullopt);
+  EXPECT_EQ(answer.out + answer.err, "");
+}
+
+TEST(CommandLine, HelpAndVersionPrintToStandardOutputAndSucceed) {
+  const struct {
+    std::vector<const char*> arguments;
+    const char* first_line;
+  } cases[] = {
+      {{"--help"}, kHelpFirstLine},
+      {{"--version"}, kVersionFirstLine},
+      {{"--version", "--help"}, kHelpFirstLine},  // the help says more
+      {{"--help", "--help"}, kHelpFirstLine},
+  };
+  for (const auto& c : cases) {
+    const Answer answer = Answered(c.arguments);
+    SCOPED_TRACE(c.arguments.front());
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_TRUE(answer.out.starts_with(c.first_line)) << answer.out;
+    EXPECT_EQ(answer.err, "");
+  }
+}
+
+TEST(CommandLine, HelpNamesTheOptionsTheGameFolderRuleAndTheFiles) {
+  const std::string help = Answered({"--help"}).out;
+  for (const char* expected :
+       {"  --help ", "  --version ", "\"Save\"", "$XDG_DATA_HOME/krestiki-noliki",
+        "Save/AutoSave.ini", "Data base/", "AutoSave.ini."})
+    EXPECT_NE(help.find(expected), std::string::npos) << expected;
+}
+
+TEST(CommandLine, VersionStatesTheLicenceAndThatThereIsNoWarranty) {
+  const std::string version = Answered({"--version"}).out;
+  EXPECT_NE(version.find("GPL-3.0-or-later"), std::string::npos) << version;
+  EXPECT_NE(version.find("NO WARRANTY"), std::string::npos) << version;
+}
+
+// A wrong argument fails the whole command line, whatever stands beside it, and prints nothing
+// to standard output.
+TEST(CommandLine, AWrongArgumentIsAnErrorWithAHintToTheHelp) {
+  const struct {
+    std::vector<const char*> arguments;
+    const char* error;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-h"}, "unknown option '-h'"},
+      {{"--help=all"}, "unknown option '--help=all'"},
+      {{"--"}, "unknown option '--'"},
+      {{"Save/my.ini"}, "unexpected argument 'Save/my.ini'"},
+      {{""}, "unexpected argument ''"},
+      {{"--help", "--bogus"}, "unknown option '--bogus'"},
+      {{"--version", "extra"}, "unexpected argument 'extra'"},
+      // Control characters could steer the terminal: they are shown, not sent.
+      {{"--\x1b[2J\n"}, "unknown option '--\\x1b[2J\\x0a'"},
+  };
+  for (const auto& c : cases) {
+    const Answer answer = Answered(c.arguments);
+    EXPECT_EQ(answer.status, 2) << c.error;
+    EXPECT_EQ(answer.out, "") << c.error;
+    EXPECT_EQ(answer.err, std::string("krestiki-noliki: ") + c.error +
+                              "\nTry 'krestiki-noliki --help' for more information.\n");
+  }
+}
+
+}  // namespace
+}  // namespace kn::app

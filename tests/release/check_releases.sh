@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The releases in NEWS are those of the AppStream metainfo, version for version and day for day,
+# and the newest is the project's version, which the manual page names too.
+# Usage: check_releases.sh SOURCE_DIR PROJECT_VERSION DESKTOP_ID
+set -euo pipefail
+source=$1 version=$2 id=$3
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+news=$("$source/dist/releases.sh" "$source/NEWS")
+[ -n "$news" ] || fail "NEWS lists no release"
+metainfo=$(sed -nE 's|.*<release version="([^"]+)" date="([^"]+)".*|\1 \2|p' \
+  "$source/dist/$id.metainfo.xml")
+diff -u <(echo "$news") <(echo "$metainfo") || fail "NEWS and the metainfo list other releases"
+read -r newest _ <<<"$news"
+[ "$newest" = "$version" ] || fail "the newest release in NEWS is $newest, the project's $version"
+grep -q "^\.TH .* \"krestiki-noliki $version\"" "$source/dist/krestiki-noliki.6" ||
+  fail "the manual page names another version: $(grep '^\.TH' "$source/dist/krestiki-noliki.6")"
+exit $failed

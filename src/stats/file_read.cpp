@@ -35,6 +35,10 @@ class ReadOnlyFile {
 }  // namespace
 
 std::string ReadStatsFileBytes(const std::string& path) {
+  return ReadFileBytes(path, kMaxStatsFileBytes);
+}
+
+std::string ReadFileBytes(const std::string& path, std::size_t max_bytes) {
   auto refused = [&](const std::string& cause) {
     return FileOpenError("Не удаётся открыть файл " + Quoted(path) + ": " + cause + ".");
   };
@@ -44,8 +48,8 @@ std::string ReadStatsFileBytes(const std::string& path) {
   if (::fstat(file.Fd(), &status) != 0) throw refused(CauseOf(errno));
   if (S_ISDIR(status.st_mode)) throw refused(CauseOf(EISDIR));
   if (!S_ISREG(status.st_mode)) throw refused("это не обычный файл");
-  const std::string too_large = "файл больше " + std::to_string(kMaxStatsFileBytes >> 20) + " МиБ";
-  if (static_cast<std::size_t>(status.st_size) > kMaxStatsFileBytes) throw refused(too_large);
+  const std::string too_large = "файл больше " + std::to_string(max_bytes >> 20) + " МиБ";
+  if (static_cast<std::size_t>(status.st_size) > max_bytes) throw refused(too_large);
 
   // The size can change under us (or be 0, as for files of /proc): the read is bounded on
   // its own, the buffer growing up to one byte past the limit.
@@ -53,8 +57,8 @@ std::string ReadStatsFileBytes(const std::string& path) {
   std::size_t done = 0;
   for (;;) {
     if (done == bytes.size()) {
-      if (done > kMaxStatsFileBytes) throw refused(too_large);
-      bytes.resize(std::min(2 * done + 4096, kMaxStatsFileBytes + 1));
+      if (done > max_bytes) throw refused(too_large);
+      bytes.resize(std::min(2 * done + 4096, max_bytes + 1));
     }
     const ssize_t n = ::read(file.Fd(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;

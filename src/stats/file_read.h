@@ -15,5 +15,7 @@ inline constexpr std::size_t kMaxStatsFileBytes = 1 << 20;
 // a regular file of at most kMaxStatsFileBytes is read. Throws FileOpenError naming the
 // file and the cause.
 std::string ReadStatsFileBytes(const std::string& path);
+// The same for any file the game reads whole, with its own bound (whole MiB).
+std::string ReadFileBytes(const std::string& path, std::size_t max_bytes);
 
 }  // namespace kn::stats

@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "history/game_row.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+#include "ui/convert.h"
+
+namespace kn::history {
+namespace {
+
+constexpr std::array<std::pair<stats::Result, std::string_view>, 3> kResultNames{
+    {{stats::Result::kWin, "win"}, {stats::Result::kLoss, "loss"}, {stats::Result::kDraw, "draw"}}};
+
+// Exactly `digits` decimal digits (or at least one when digits is 0).
+bool ParseDigits(std::string_view text, std::size_t digits, std::int64_t& value) {
+  if (text.empty() || (digits != 0 && text.size() != digits) || text.size() > 9) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return true;
+}
+
+// Parts separated by one character, each of its number of digits (0: one or more).
+bool ParseParts(std::string_view text, char separator, const std::array<std::size_t, 3>& widths,
+                std::array<std::int64_t, 3>& values) {
+  for (std::size_t k = 0; k < widths.size(); ++k) {
+    const bool last = k + 1 == widths.size();
+    const std::size_t end = last ? text.size() : text.find(separator);
+    if (end == std::string_view::npos) return false;
+    if (!ParseDigits(text.substr(0, end), widths[k], values[k])) return false;
+    text.remove_prefix(last ? end : end + 1);
+  }
+  return true;
+}
+
+bool ParseDate(std::string_view text, ui::Date& date) {
+  std::array<std::int64_t, 3> p{};
+  if (!ParseParts(text, '-', {4, 2, 2}, p)) return false;
+  date = {static_cast<int>(p[0]), static_cast<int>(p[1]), static_cast<int>(p[2])};
+  // A day the calendar does not have (2026-02-30) comes back as another.
+  return p[1] >= 1 && p[1] <= 12 && p[2] >= 1 && ui::DateFromDays(ui::DaysFromDate(date)) == date;
+}
+
+bool ParseClock(std::string_view text, std::size_t hour_digits, std::int64_t max_hours,
+                std::int64_t& seconds) {
+  std::array<std::int64_t, 3> p{};
+  if (!ParseParts(text, ':', {hour_digits, 2, 2}, p)) return false;
+  if (p[0] > max_hours || p[1] > 59 || p[2] > 59) return false;
+  seconds = (p[0] * 60 + p[1]) * 60 + p[2];
+  return true;
+}
+
+// The fields of a line as RFC 4180 reads them; nothing for a quote left open or a quote
+// inside an unquoted field.
+std::optional<std::vector<std::string>> SplitFields(std::string_view line) {
+  std::vector<std::string> fields(1);
+  std::size_t i = 0;
+  while (i <= line.size()) {
+    std::string& field = fields.back();
+    if (i < line.size() && line[i] == '"') {
+      for (++i;; ++i) {
+        if (i >= line.size()) return std::nullopt;
+        if (line[i] != '"') {
+          field += line[i];
+        } else if (i + 1 < line.size() && line[i + 1] == '"') {
+          field += '"';
+          ++i;
+        } else {
+          break;
+        }
+      }
+      ++i;  // the closing quote
+      if (i < line.size() && line[i] != ',') return std::nullopt;
+    } else {
+      const std::size_t end = std::min(line.find(',', i), line.size());
+      field.assign(line.substr(i, end - i));
+      if (field.find('"') != std::string::npos) return std::nullopt;
+      i = end;
+    }
+    if (i >= line.size()) break;
+    ++i;  // the comma
+    fields.emplace_back();
+  }
+  return fields;
+}
+
+}  // namespace
+
+std::string FormatRow(const GameRow& row) {
+  char text[96];
+  const std::int32_t t = row.time_of_day_s;
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d,%02d:%02d:%02d,%d,", row.date.year,
+                row.date.month, row.date.day, t / 3600, t / 60 % 60, t % 60, row.level);
+  std::string line = text;
+  for (const auto& [result, name] : kResultNames)
+    if (result == row.result) line.append(name);
+  line.append(",").append(ui::IntToStr(row.score)).append(",");
+  return line.append(ui::TimeToStr(row.duration_s * 1000)).append("\r\n");
+}
+
+std::optional<GameRow> ParseRow(std::string_view line) {
+  if (line.size() > kMaxRowBytes) return std::nullopt;
+  const auto fields = SplitFields(line);
+  if (!fields || fields->size() != 6) return std::nullopt;
+  const std::vector<std::string>& f = *fields;
+  GameRow row;
+  std::int64_t seconds = 0;
+  if (!ParseDate(f[0], row.date)) return std::nullopt;
+  if (!ParseClock(f[1], 2, 23, seconds)) return std::nullopt;
+  row.time_of_day_s = static_cast<std::int32_t>(seconds);
+  if (f[2].size() != 1 || f[2][0] < '1' || f[2][0] > '4') return std::nullopt;
+  row.level = f[2][0] - '0';
+  bool known = false;
+  for (const auto& [result, name] : kResultNames)
+    if (f[3] == name) row.result = result, known = true;
+  if (!known || !ui::TryStrToInt(f[4], row.score)) return std::nullopt;
+  // The clock shows hours without a leading zero and without bound.
+  if (!ParseClock(f[5], 0, 999999, row.duration_s)) return std::nullopt;
+  return row;
+}
+
+const char* ResultWord(stats::Result result) {
+  switch (result) {
+    case stats::Result::kWin: return "победа";
+    case stats::Result::kLoss: return "поражение";
+    case stats::Result::kDraw: return "ничья";
+  }
+  return "";
+}
+
+}  // namespace kn::history

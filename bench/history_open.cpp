@@ -5,7 +5,8 @@
 // ROWS generated games is written to a fresh game folder, then timed (median of RUNS):
 //   read      reading and parsing the file alone;
 //   open      the menu command on the running game: the file read, the charts and the table
-//             filled, the window made (the first time) and drawn whole; the game's event
+//             filled, the window made (the first time) and drawn whole (into an image, as
+//             the screen's first frame of it draws every widget once); the game's event
 //             loop waits exactly this long, as the command runs as one handler;
 //   reopen    the same once the window exists;
 //   redraw    a new size drawn whole.
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -55,9 +57,9 @@ void WriteYear(int rows, const kn::ui::Date& last_day) {
     const double progress = double(i) / rows;
     const double win = (0.7 - 0.15 * level) + 0.2 * progress;
     const double u = std::uniform_real_distribution<double>(0, 1)(random);
-    const kn::stats::Result result = u < win              ? kn::stats::Result::kWin
+    const kn::stats::Result result = u < win         ? kn::stats::Result::kWin
                                      : u < win + 0.3 ? kn::stats::Result::kDraw
-                                                           : kn::stats::Result::kLoss;
+                                                     : kn::stats::Result::kLoss;
     const int score = static_cast<int>(random() % (20 + 30 * level)) +
                       (result == kn::stats::Result::kWin ? 40 * level : 0);
     games.push_back({kn::ui::DateFromDays(day), static_cast<std::int32_t>(random() % 86400), level,
@@ -69,17 +71,40 @@ void WriteYear(int rows, const kn::ui::Date& last_day) {
   for (const GameRow& game : games) file << kn::history::FormatRow(game);
 }
 
+double CpuMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Wall time, and the time the game's thread itself ran: on a busy machine the first grows
+// with whatever else runs on the cores, the second does not.
+struct Times {
+  double wall = 0;
+  double cpu = 0;
+};
+
 template <typename Step>
-double Median(int runs, Step step) {
-  std::vector<double> ms;
+Times Time(Step step) {
+  QElapsedTimer timer;
+  const double cpu = CpuMs();
+  timer.start();
+  step();
+  return {static_cast<double>(timer.nsecsElapsed()) / 1e6, CpuMs() - cpu};
+}
+
+template <typename Step>
+Times Median(int runs, Step step) {
+  std::vector<double> wall;
+  std::vector<double> cpu;
   for (int run = 0; run < runs; ++run) {
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    const Times t = Time(step);
+    wall.push_back(t.wall);
+    cpu.push_back(t.cpu);
   }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
+  std::sort(wall.begin(), wall.end());
+  std::sort(cpu.begin(), cpu.end());
+  return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
 }
 
 }  // namespace
@@ -97,7 +122,7 @@ int main(int argc, char** argv) {
   kn::ui::SystemClock clock;
   WriteYear(rows, clock.Today());
   const double mib = double(std::filesystem::file_size(kn::history::kHistoryPath)) / (1 << 20);
-  const double read = Median(runs, [] { kn::history::ReadHistory(kn::history::kHistoryPath); });
+  const Times read = Median(runs, [] { kn::history::ReadHistory(kn::history::kHistoryPath); });
 
   kn::ui::MersenneRandom random([] { return std::uint64_t{1}; });
   SilentErrors errors;
@@ -108,33 +133,32 @@ int main(int argc, char** argv) {
   form.FormCreate();
   kn::ui::qt::QtWindow window(app, form.Form1);
   window.show();
-  QTest::qWaitForWindowExposed(&window);
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
   kn::ui::qt::OpenWhenShown history(app, form.historyWindow.FormHistory,
                                     kn::history::HistoryWindow::kMinWidth,
                                     kn::history::HistoryWindow::kMinHeight, &window);
   kn::history::HistoryWindow& model = form.historyWindow;
   auto open = [&] {
     app.Dispatch([&] { form.N17.OnClick(); });
-    history.Window()->repaint();
+    history.Window()->grab();  // every widget drawn
   };
-  QElapsedTimer first_timer;
-  first_timer.start();
-  open();
-  const double first = static_cast<double>(first_timer.nsecsElapsed()) / 1e6;
-  QTest::qWaitForWindowExposed(history.Window());
-  const double reopen = Median(runs, [&] {
+  const Times first = Time(open);
+  if (!QTest::qWaitForWindowExposed(history.Window())) return 1;
+  const Times reopen = Median(runs, [&] {
     model.Close();
     open();
   });
   QSize size(900, 620);
-  const double redraw = Median(runs, [&] {
+  const Times redraw = Median(runs, [&] {
     size = size == QSize(900, 620) ? QSize(1200, 800) : QSize(900, 620);
     history.Window()->resize(size);
-    history.Window()->repaint();
+    history.Window()->grab();
   });
-  std::printf("history of %d games (%.1f MiB), median of %d runs, ms\n", rows, mib, runs);
-  std::printf("read %.1f  open (first) %.1f  reopen %.1f  redraw %.1f\n", read, first, reopen,
-              redraw);
+  std::printf("history of %d games (%.1f MiB), median of %d runs, ms wall (thread CPU)\n", rows,
+              mib, runs);
+  std::printf(
+      "read %.1f (%.1f)  open (first) %.1f (%.1f)  reopen %.1f (%.1f)  redraw %.1f (%.1f)\n",
+      read.wall, read.cpu, first.wall, first.cpu, reopen.wall, reopen.cpu, redraw.wall, redraw.cpu);
   if (shot != nullptr) {
     history.Window()->resize(1000, 700);
     QTest::qWait(200);

@@ -57,8 +57,8 @@ void TForm1::BuildMenu() {
   for (int level = 1; level <= 4; ++level)
     level_items_[level - 1]->OnClick = [this, level] { SelectLevel(level); };
 
-  for (ui::MenuItem* item : {&N1, &N2, &N12, &N15, &N10, &N13, &N3, &N5, &N6, &N9, &N7, &N8, &N17, &N4,
-                             &N11, &N21, &N31, &N41, &N14, &N16})
+  for (ui::MenuItem* item : {&N1, &N2, &N12, &N15, &N10, &N13, &N3,  &N5,  &N6,  &N9,
+                             &N7, &N8, &N17, &N4,  &N11, &N21, &N31, &N41, &N14, &N16})
     Form1.Register(*item);
 }
 

@@ -65,11 +65,19 @@ constexpr auto kLinesThroughCell = [] {
 }  // namespace
 
 Game::Game(ui::Application& app, stats::Statistics& statistics, history::GameHistory& history,
-           media::Media& media, media::GameClock& clock, ui::StatusBar& status_bar1,
-           LevelMenu menu, int& rnd)
-    : Final(app.Loop(), "Final", kBlinkInterval), Final2(app.Loop(), "Final2", kBlinkInterval),
-      Final3(app.Loop(), "Final3", kBlinkInterval), app_(app), statistics_(statistics),
-      history_(history), media_(media), clock_(clock), status_bar1_(status_bar1), menu_(menu), rnd_(rnd) {
+           media::Media& media, media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu,
+           int& rnd)
+    : Final(app.Loop(), "Final", kBlinkInterval),
+      Final2(app.Loop(), "Final2", kBlinkInterval),
+      Final3(app.Loop(), "Final3", kBlinkInterval),
+      app_(app),
+      statistics_(statistics),
+      history_(history),
+      media_(media),
+      clock_(clock),
+      status_bar1_(status_bar1),
+      menu_(menu),
+      rnd_(rnd) {
   Inform.SetFont({"MS Sans Serif", 19, true, false, false});
   Inform.SetOnClick([this] { InformClick(); });
   // Before the first game the panel is empty; a reader then hears what a press does.

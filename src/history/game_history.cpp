@@ -9,8 +9,12 @@ namespace kn::history {
 
 std::string GameHistory::Keep(int level, stats::Result result, std::int32_t score,
                               std::int64_t duration_ms) {
-  const GameRow row{clock_.Today(), static_cast<std::int32_t>(clock_.TimeOfDayMs() / 1000), level,
-                    result,         score, duration_ms / 1000};
+  const GameRow row{.date = clock_.Today(),
+                    .time_of_day_s = static_cast<std::int32_t>(clock_.TimeOfDayMs() / 1000),
+                    .level = level,
+                    .result = result,
+                    .score = score,
+                    .duration_s = duration_ms / 1000};
   try {
     AppendRow(path_, row);
   } catch (const std::exception& failure) {  // ui::Error with the cause, or out of memory

@@ -6,7 +6,6 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
-#include <vector>
 
 #include "ui/convert.h"
 
@@ -55,38 +54,33 @@ bool ParseClock(std::string_view text, std::size_t hour_digits, std::int64_t max
   return true;
 }
 
-// The fields of a line as RFC 4180 reads them; nothing for a quote left open or a quote
-// inside an unquoted field.
-std::optional<std::vector<std::string>> SplitFields(std::string_view line) {
-  std::vector<std::string> fields(1);
+constexpr std::size_t kColumns = 6;
+
+// The six fields of a line as RFC 4180 reads them, as views into it; false for another
+// number of fields, a quote left open or a quote inside an unquoted field. A doubled quote
+// inside a quoted field would stand for a quote in the value, which no column can hold.
+bool SplitFields(std::string_view line, std::array<std::string_view, kColumns>& fields) {
+  std::size_t count = 0;
   std::size_t i = 0;
-  while (i <= line.size()) {
-    std::string& field = fields.back();
+  for (;;) {
+    if (count == kColumns) return false;
+    std::string_view field;
     if (i < line.size() && line[i] == '"') {
-      for (++i;; ++i) {
-        if (i >= line.size()) return std::nullopt;
-        if (line[i] != '"') {
-          field += line[i];
-        } else if (i + 1 < line.size() && line[i + 1] == '"') {
-          field += '"';
-          ++i;
-        } else {
-          break;
-        }
-      }
-      ++i;  // the closing quote
-      if (i < line.size() && line[i] != ',') return std::nullopt;
+      const std::size_t close = line.find('"', i + 1);
+      if (close == std::string_view::npos) return false;
+      field = line.substr(i + 1, close - i - 1);
+      i = close + 1;
+      if (i < line.size() && line[i] != ',') return false;
     } else {
       const std::size_t end = std::min(line.find(',', i), line.size());
-      field.assign(line.substr(i, end - i));
-      if (field.find('"') != std::string::npos) return std::nullopt;
+      field = line.substr(i, end - i);
+      if (field.find('"') != std::string_view::npos) return false;
       i = end;
     }
-    if (i >= line.size()) break;
+    fields[count++] = field;
+    if (i >= line.size()) return count == kColumns;
     ++i;  // the comma
-    fields.emplace_back();
   }
-  return fields;
 }
 
 }  // namespace
@@ -105,9 +99,8 @@ std::string FormatRow(const GameRow& row) {
 
 std::optional<GameRow> ParseRow(std::string_view line) {
   if (line.size() > kMaxRowBytes) return std::nullopt;
-  const auto fields = SplitFields(line);
-  if (!fields || fields->size() != 6) return std::nullopt;
-  const std::vector<std::string>& f = *fields;
+  std::array<std::string_view, kColumns> f;
+  if (!SplitFields(line, f)) return std::nullopt;
   GameRow row;
   std::int64_t seconds = 0;
   if (!ParseDate(f[0], row.date)) return std::nullopt;
@@ -126,9 +119,12 @@ std::optional<GameRow> ParseRow(std::string_view line) {
 
 const char* ResultWord(stats::Result result) {
   switch (result) {
-    case stats::Result::kWin: return "победа";
-    case stats::Result::kLoss: return "поражение";
-    case stats::Result::kDraw: return "ничья";
+    case stats::Result::kWin:
+      return "победа";
+    case stats::Result::kLoss:
+      return "поражение";
+    case stats::Result::kDraw:
+      return "ничья";
   }
   return "";
 }

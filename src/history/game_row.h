@@ -24,7 +24,7 @@ struct GameRow {
   std::int32_t time_of_day_s = 0;  // when it ended, seconds since midnight
   int level = 1;                   // 1..4
   stats::Result result = stats::Result::kDraw;
-  std::int32_t score = 0;      // as recorded, the win bonus included
+  std::int32_t score = 0;       // as recorded, the win bonus included
   std::int64_t duration_s = 0;  // as the game clock showed it
   friend bool operator==(const GameRow&, const GameRow&) = default;
 };

@@ -22,7 +22,9 @@ struct AppendFailure {
   std::string cause;
 };
 
-[[noreturn]] void FailWithErrno() { throw AppendFailure{stats::CauseOf(errno)}; }
+[[noreturn]] void FailWithErrno() {
+  throw AppendFailure{stats::CauseOf(errno)};
+}
 
 class AppendFile {
  public:
@@ -100,6 +102,8 @@ void AppendRow(const std::string& path, const GameRow& row) {
 
 History ParseHistory(std::string_view bytes) {
   History history;
+  history.rows.reserve(bytes.size() / 36);  // a row of ours takes 36 to 40 bytes
+  stats::PrefaultForWriting(history.rows.data(), history.rows.capacity() * sizeof(GameRow));
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   bool first = true;
   while (!bytes.empty()) {

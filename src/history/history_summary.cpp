@@ -17,9 +17,15 @@ std::int64_t MondayOf(std::int64_t day) {
 
 void Count(Counts& counts, stats::Result result) {
   switch (result) {
-    case stats::Result::kWin: ++counts.wins; break;
-    case stats::Result::kDraw: ++counts.draws; break;
-    case stats::Result::kLoss: ++counts.losses; break;
+    case stats::Result::kWin:
+      ++counts.wins;
+      break;
+    case stats::Result::kDraw:
+      ++counts.draws;
+      break;
+    case stats::Result::kLoss:
+      ++counts.losses;
+      break;
   }
 }
 

@@ -16,8 +16,8 @@ namespace kn::history {
 namespace {
 
 constexpr int kMargin = 8;
-constexpr int kTop = 42;         // below the level selector and the button
-constexpr int kHeading = 18;     // a heading line above each chart
+constexpr int kTop = 42;      // below the level selector and the button
+constexpr int kHeading = 18;  // a heading line above each chart
 constexpr ui::Color kLevelColors[] = {ui::clBlue, ui::clGreen, ui::clOlive, ui::clRed};
 
 std::string TimeOfDayText(std::int32_t seconds) {
@@ -27,7 +27,9 @@ std::string TimeOfDayText(std::int32_t seconds) {
   return text;
 }
 
-std::string LevelName(int level) { return "Уровень " + std::to_string(level); }
+std::string LevelName(int level) {
+  return "Уровень " + std::to_string(level);
+}
 
 }  // namespace
 
@@ -66,11 +68,13 @@ void HistoryWindow::Layout() {
   ButtonClear.SetBounds({w - kMargin - 150, 8, 150, 24});
   LabelSummary.SetBounds({kMargin + 200, 12, w - 2 * kMargin - 360, 16});
 
-  // Charts on the left, the table on the right.
-  const int left_width = (w - 3 * kMargin) * 3 / 5;
+  // Charts on the left, the table on the right, wide enough for its six columns.
+  const int inner = w - 3 * kMargin;
+  const int left_width = inner - std::max(inner * 2 / 5, std::min(420, inner / 2));
   const int right = 2 * kMargin + left_width;
   const int charts = h - kTop - kMargin - 3 * kHeading - 2 * kMargin;
-  const int heights[] = {charts * 2 / 5, charts * 7 / 20, charts - charts * 2 / 5 - charts * 7 / 20};
+  const int heights[] = {charts * 2 / 5, charts * 7 / 20,
+                         charts - charts * 2 / 5 - charts * 7 / 20};
   const std::pair<ui::Label*, ui::Control*> sections[] = {
       {&LabelResults, &ChartResults}, {&LabelScores, &ChartScores}, {&LabelShares, &ChartShares}};
   int y = kTop;
@@ -135,7 +139,8 @@ void HistoryWindow::ShowAll() {
     const LevelScores& games = levels[static_cast<std::size_t>(level - 1)];
     ui::PointSeries series{LevelName(level), kLevelColors[level - 1], {}, games.best};
     series.points.reserve(games.games.size());
-    for (const auto& [number, score] : games.games) series.points.push_back({double(number), double(score)});
+    for (const auto& [number, score] : games.games)
+      series.points.push_back({double(number), double(score)});
     scores.push_back(std::move(series));
   }
   ChartScores.SetSeries(std::move(scores));
@@ -154,19 +159,25 @@ void HistoryWindow::ShowAll() {
                       std::move(share_series));
 
   const int count = static_cast<int>(history_.rows.size());
-  GridGames.SetContent(
-      {"Дата", "Время", "Уровень", "Результат", "Очки", "Длительность"}, count,
-      [this, count](int row, int column) -> std::string {
-        const GameRow& game = history_.rows.at(static_cast<std::size_t>(count - 1 - row));
-        switch (column) {
-          case 0: return ui::DateToStr(game.date);
-          case 1: return TimeOfDayText(game.time_of_day_s);
-          case 2: return std::to_string(game.level);
-          case 3: return ResultWord(game.result);
-          case 4: return ui::IntToStr(game.score);
-          default: return ui::TimeToStr(game.duration_s * 1000);
-        }
-      });
+  GridGames.SetContent({"Дата", "Время", "Уровень", "Результат", "Очки", "Длительность"}, count,
+                       [this, count](int row, int column) -> std::string {
+                         const GameRow& game =
+                             history_.rows.at(static_cast<std::size_t>(count - 1 - row));
+                         switch (column) {
+                           case 0:
+                             return ui::DateToStr(game.date);
+                           case 1:
+                             return TimeOfDayText(game.time_of_day_s);
+                           case 2:
+                             return std::to_string(game.level);
+                           case 3:
+                             return ResultWord(game.result);
+                           case 4:
+                             return ui::IntToStr(game.score);
+                           default:
+                             return ui::TimeToStr(game.duration_s * 1000);
+                         }
+                       });
 }
 
 void HistoryWindow::ShowResults() {

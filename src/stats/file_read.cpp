@@ -4,11 +4,13 @@
 #include "stats/file_read.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "stats/file_errors.h"
 
@@ -53,7 +55,10 @@ std::string ReadFileBytes(const std::string& path, std::size_t max_bytes) {
 
   // The size can change under us (or be 0, as for files of /proc): the read is bounded on
   // its own, the buffer growing up to one byte past the limit.
-  std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
+  PrefaultForWriting(bytes.data(), bytes.capacity());
+  bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
   std::size_t done = 0;
   for (;;) {
     if (done == bytes.size()) {
@@ -68,6 +73,14 @@ std::string ReadFileBytes(const std::string& path, std::size_t max_bytes) {
   }
   bytes.resize(done);
   return bytes;
+}
+
+void PrefaultForWriting(void* data, std::size_t size) {
+  if (size < (std::size_t{1} << 20)) return;  // a statistics file is never worth it
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(data) & ~(page - 1);
+  const auto end = reinterpret_cast<std::uintptr_t>(data) + size;
+  ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 }
 
 }  // namespace kn::stats

@@ -53,13 +53,17 @@ class Grid : public Control {
     columns_ = std::move(columns);
     row_count_ = row_count;
     cell_ = std::move(cell);
+    ++content_;
     NotifyChanged();
   }
+  // Counts the contents set, so that a view can tell new rows from a new place.
+  int Content() const { return content_; }
 
  private:
   std::vector<std::string> columns_;
   int row_count_ = 0;
   CellText cell_;
+  int content_ = 0;
 };
 
 }  // namespace kn::ui

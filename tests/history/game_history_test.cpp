@@ -72,8 +72,8 @@ TEST_F(HistoryTest, EachResultAtEachLevelIsAppendedAsTheGameIsRecorded) {
       // Dated by the game's clock when it ended; the score as recorded, bonus included.
       const std::int64_t now = w.clock.TimeOfDayMs() / 1000;
       const std::int64_t duration = w.form.clock.GameTime() / 1000;
-      expected += FormatRow({w.clock.Today(), static_cast<std::int32_t>(now), level,
-                             ending.result, w.form.game.Chislo(), duration});
+      expected += FormatRow({w.clock.Today(), static_cast<std::int32_t>(now), level, ending.result,
+                             w.form.game.Chislo(), duration});
       EXPECT_EQ(ReadFile(kHistoryPath), expected) << "level " << level;
       EXPECT_EQ(w.form.statistics.Counters().TotalGames, games);
     }
@@ -100,7 +100,10 @@ TEST_F(HistoryTest, AFullDiskSaysWhyInTheStatusBarAndTheStatisticsStillCountTheG
   EXPECT_EQ(w.Label("Label47"), "1");  // the loss at level 2
 }
 
-TEST_F(HistoryTest, PermissionsAReadOnlyHistorySaysWhyAndLosesNoRow) {
+// Run again as an unprivileged user by PermissionsAsUser.
+using PermissionsHistoryTest = HistoryTest;
+
+TEST_F(PermissionsHistoryTest, AReadOnlyHistorySaysWhyAndLosesNoRow) {
   KN_SKIP_AS_ROOT();
   Play(1, kEndings[0]);
   const std::string before = ReadFile(kHistoryPath);
@@ -115,12 +118,11 @@ TEST_F(HistoryTest, TheWindowOpensFromTheLastItemOfParametersAndShowsTheFile) {
   ASSERT_EQ(w.form.N5.Items().back(), &w.form.N17);
   EXPECT_EQ(w.form.N17.Caption(), "История игр...");
   EXPECT_FALSE(window().FormHistory.Visible());
-  WriteFile(kHistoryPath, kHeaderLine + "2026-12-14,10:00:00,2,win,40,0:00:30\r\n" +
-                              "damaged\r\n" + "2026-12-15,11:00:00,1,loss,3,0:00:20\r\n");
+  WriteFile(kHistoryPath, kHeaderLine + "2026-12-14,10:00:00,2,win,40,0:00:30\r\n" + "damaged\r\n" +
+                              "2026-12-15,11:00:00,1,loss,3,0:00:20\r\n");
   w.Choose(w.form.N17);
   EXPECT_TRUE(window().FormHistory.Visible());
-  EXPECT_EQ(window().LabelSummary.Caption(),
-            "Игр в истории: 2. Пропущено повреждённых строк: 1.");
+  EXPECT_EQ(window().LabelSummary.Caption(), "Игр в истории: 2. Пропущено повреждённых строк: 1.");
   // The table, newest first; the charts from the same rows.
   EXPECT_EQ(window().GridGames.RowCount(), 2);
   EXPECT_EQ(window().GridGames.Cell(0, 0), "15.12.2026");
@@ -133,10 +135,8 @@ TEST_F(HistoryTest, TheWindowOpensFromTheLastItemOfParametersAndShowsTheFile) {
 
   // The selector narrows the results to one level.
   window().ComboLevel.Choose(1);
-  EXPECT_EQ(window().ChartResults.Series()[0].values,
-            (std::vector<std::optional<double>>{0, 0}));
-  EXPECT_EQ(window().ChartResults.Series()[2].values,
-            (std::vector<std::optional<double>>{0, 1}));
+  EXPECT_EQ(window().ChartResults.Series()[0].values, (std::vector<std::optional<double>>{0, 0}));
+  EXPECT_EQ(window().ChartResults.Series()[2].values, (std::vector<std::optional<double>>{0, 1}));
 
   // A game finished while the window is open shows at once.
   Play(4, kEndings[0]);

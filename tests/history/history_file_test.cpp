@@ -39,7 +39,9 @@ void ExpectAppendRefused(const std::string& path, const std::string& cause) {
   } catch (const ui::Error& error) {
     EXPECT_NE(std::string(error.what()).find(cause), std::string::npos) << error.what();
   }
-  if (regular) EXPECT_EQ(ReadFile(path), before);
+  if (regular) {
+    EXPECT_EQ(ReadFile(path), before);
+  }
 }
 
 TEST(GameRow, IsWrittenAsTheClockShowsItAndReadBackAsWritten) {
@@ -89,7 +91,8 @@ TEST(HistoryFile, DamagedRowsAreSkippedAndCountedAndStayInTheFile) {
       {"not UTF-8 alone", "\xC3\x28\xA0\xA1"},
       {"unterminated quote", "2026-12-16,\"07:01:02,1,win,12,0:01:15"},
       {"quote inside a field", "2026-12-16,07\"01:02,1,win,12,0:01:15"},
-      {"row over the limit", "2026-12-16,07:01:02,1,win,12,0:01:15" + std::string(kMaxRowBytes, ' ')},
+      {"row over the limit",
+       "2026-12-16,07:01:02,1,win,12,0:01:15" + std::string(kMaxRowBytes, ' ')},
       {"the header again", std::string(kHeader)},
   };
   for (const Case& c : cases) {

@@ -43,8 +43,8 @@ TEST(ResultsByPeriod, ALongHistoryGoesByWeeksFromMonday) {
     ui::Date first_period;
   };
   const Case cases[] = {
-      {{2026, 1, 1}, {2026, 3, 3}, false, 62, {2026, 1, 1}},    // 62 days: still daily
-      {{2026, 1, 1}, {2026, 3, 4}, true, 10, {2025, 12, 29}},   // 2026-01-01 is a Thursday
+      {{2026, 1, 1}, {2026, 3, 3}, false, 62, {2026, 1, 1}},   // 62 days: still daily
+      {{2026, 1, 1}, {2026, 3, 4}, true, 10, {2025, 12, 29}},  // 2026-01-01 is a Thursday
       {{2026, 1, 5}, {2026, 12, 31}, true, 52, {2026, 1, 5}},  // a year from a Monday
   };
   for (const Case& c : cases) {
@@ -75,7 +75,8 @@ TEST(WinSharesByLevel, TheLastTenHundredAndAllGamesOfEachLevel) {
   const ui::Date day{2026, 12, 16};
   std::vector<GameRow> rows;
   // Level 1: 150 games, a win every third game of the first 140, then 10 wins in a row.
-  for (int i = 0; i < 140; ++i) rows.push_back(Game(day, 1, i % 3 == 0 ? Result::kWin : Result::kLoss));
+  for (int i = 0; i < 140; ++i)
+    rows.push_back(Game(day, 1, i % 3 == 0 ? Result::kWin : Result::kLoss));
   for (int i = 0; i < 10; ++i) rows.push_back(Game(day, 1, Result::kWin));
   // Level 2: three games, interleaved with level 1's; level 3 and 4: none.
   rows.insert(rows.begin() + 5, Game(day, 2, Result::kWin));

@@ -3,6 +3,7 @@
 
 #include "ui/qt/chart_widgets.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -15,22 +16,27 @@
 namespace kn::ui::qt {
 namespace {
 
-constexpr int kAxisWidth = 40;   // the value labels left of the plot
-constexpr int kLegend = 18;      // the legend above it
-constexpr int kBottom = 18;      // the labels below it
+constexpr int kAxisWidth = 40;  // the value labels left of the plot
+constexpr int kLegend = 18;     // the legend above it
+constexpr int kBottom = 18;     // the labels below it
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
-// A round top for the value axis: 1, 2 or 5 times a power of ten.
+// A round top for the value axis, 2, 4 or 10 times a power of ten, so that its half, the
+// middle line, is a whole number too.
 double NiceTop(double value) {
-  if (value <= 0) return 1;
+  if (value <= 2) return 2;
   const double power = std::pow(10.0, std::floor(std::log10(value)));
-  for (double step : {1.0, 2.0, 5.0, 10.0})
+  for (double step : {1.0, 2.0, 4.0, 10.0})
     if (step * power >= value) return step * power;
   return 10 * power;
 }
 
-QString Number(double value) { return QString::number(value, 'f', value == std::round(value) ? 0 : 1); }
+QString Number(double value) {
+  return QString::number(value, 'f', value == std::round(value) ? 0 : 1);
+}
 
 void DrawLegend(QPainter& painter, const QRect& area,
                 const std::vector<std::pair<QString, QColor>>& entries) {
@@ -113,8 +119,9 @@ void BarChartWidget::paintEvent(QPaintEvent*) {
   const bool stacked = chart_.GetMode() == BarChart::Mode::kStacked;
   const std::size_t kinds = std::max<std::size_t>(chart_.Series().size(), 1);
   for (std::size_t i = 0; i < count; ++i) {
-    const double bar_left = plot.left() + slot * double(i) + slot * 0.15;
-    const double bar_width = std::max(1.0, slot * 0.7);
+    // A few bars stay bars, not walls.
+    const double bar_width = std::clamp(slot * 0.7, 1.0, stacked ? 40.0 : 40.0 * double(kinds));
+    const double bar_left = plot.left() + slot * (double(i) + 0.5) - bar_width / 2;
     double base = 0;
     for (std::size_t s = 0; s < chart_.Series().size(); ++s) {
       const ChartSeries& series = chart_.Series()[s];
@@ -128,15 +135,35 @@ void BarChartWidget::paintEvent(QPaintEvent*) {
       painter.fillRect(QRectF(x, y1, w, y0 - y1), ToQColor(series.color, palette()));
       base += value;
     }
+    if (!stacked) DrawGroupValues(painter, i, bar_left, bar_width, top);
   }
   // As many category labels as fit side by side.
   painter.setPen(Qt::black);
-  const int label_width = painter.fontMetrics().horizontalAdvance(Text(chart_.Categories().back())) + 12;
+  const int label_width =
+      painter.fontMetrics().horizontalAdvance(Text(chart_.Categories().back())) + 12;
   const std::size_t every = std::max<std::size_t>(1, std::size_t(std::ceil(label_width / slot)));
   for (std::size_t i = 0; i < count; i += every) {
     const double centre = plot.left() + slot * (double(i) + 0.5);
-    painter.drawText(QRectF(centre - label_width / 2.0, plot.bottom() + 2, label_width, kBottom - 2),
-                     Qt::AlignHCenter | Qt::AlignTop, Text(chart_.Categories()[i]));
+    painter.drawText(
+        QRectF(centre - label_width / 2.0, plot.bottom() + 2, label_width, kBottom - 2),
+        Qt::AlignHCenter | Qt::AlignTop, Text(chart_.Categories()[i]));
+  }
+}
+
+// Side by side, each bar carries its value above it where there is room, so that a share
+// of 0 % reads as one and a level without games as none.
+void BarChartWidget::DrawGroupValues(QPainter& painter, std::size_t i, double left, double width,
+                                     double top) const {
+  const QRect plot = Plot();
+  const double each = width / double(std::max<std::size_t>(chart_.Series().size(), 1));
+  for (std::size_t s = 0; s < chart_.Series().size(); ++s) {
+    const std::optional<double> value = chart_.Series()[s].values.at(i);
+    const QString text = value ? Number(*value) + Text(chart_.Unit()) : QString("—");
+    if (painter.fontMetrics().horizontalAdvance(text) > each + 6) return;
+    const double y = plot.bottom() - plot.height() * value.value_or(0) / top;
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(left + each * double(s) - 3, y - 15, each + 6, 14),
+                     Qt::AlignHCenter | Qt::AlignBottom, text);
   }
 }
 
@@ -213,30 +240,34 @@ void PointChartWidget::paintEvent(QPaintEvent*) {
                    Qt::AlignHCenter | Qt::AlignTop, Text(chart_.XTitle()));
   painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), kBottom - 2),
                    Qt::AlignRight | Qt::AlignTop, Number(range.x1));
-  // Each pixel once per series: many games fall on one pixel of a long history.
-  std::vector<bool> taken;
-  std::vector<QPoint> pixels;
+  // The lines first, so that the games on a record stay in sight above its line.
   for (const PointSeries& series : chart_.Series()) {
+    if (!series.line) continue;
     const QColor color = ToQColor(series.color, palette());
-    taken.assign(std::size_t(width()) * std::size_t(height()), false);
-    pixels.clear();
+    const double y = Map(range, range.x0, *series.line).y();
+    painter.setPen(QPen(color, 1, Qt::DashLine));
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    painter.drawText(QPointF(plot.right() + 4, y + 4), Number(*series.line));
+  }
+  // The dots are set straight into an image: a long history puts a hundred thousand of
+  // them on a few hundred pixels, far too many to draw one by one as shapes.
+  QImage dots(size(), QImage::Format_ARGB32_Premultiplied);
+  dots.fill(Qt::transparent);
+  const int dot = std::clamp(plot.width() / 40, 2, 5);
+  for (const PointSeries& series : chart_.Series()) {
+    const QRgb color = ToQColor(series.color, palette()).rgba();
     for (const ChartPoint& p : series.points) {
-      const QPoint pixel = Map(range, p.x, p.y).toPoint();
-      if (!rect().contains(pixel)) continue;
-      auto&& seen = taken[std::size_t(pixel.y()) * std::size_t(width()) + std::size_t(pixel.x())];
-      if (seen) continue;
-      seen = true;
-      pixels.push_back(pixel);
-    }
-    painter.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPoints(pixels.data(), int(pixels.size()));
-    if (series.line) {
-      const double y = Map(range, range.x0, *series.line).y();
-      painter.setPen(QPen(color, 1, Qt::DashLine));
-      painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-      painter.drawText(QPointF(plot.right() + 4, y + 4), Number(*series.line));
+      const QPoint centre = Map(range, p.x, p.y).toPoint();
+      const int left = std::max(centre.x() - dot / 2, 0);
+      const int right = std::min(centre.x() - dot / 2 + dot, dots.width());
+      for (int y = std::max(centre.y() - dot / 2, 0);
+           y < std::min(centre.y() - dot / 2 + dot, dots.height()); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(dots.scanLine(y));
+        std::fill(line + left, line + std::max(left, right), color);
+      }
     }
   }
+  painter.drawImage(0, 0, dots);
 }
 
 QString PointChartWidget::ValuesAt(QPoint point) const {

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include "ui/charts.h"
 
 namespace kn::ui::qt {
@@ -23,6 +25,8 @@ class BarChartWidget : public QWidget {
  private:
   QRect Plot() const;
   double Top() const;
+  void DrawGroupValues(QPainter& painter, std::size_t i, double left, double width,
+                       double top) const;
   const BarChart& chart_;
 };
 

@@ -21,7 +21,9 @@
 namespace kn::ui::qt {
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 // The cells of a Grid, asked for only as the view shows them.
 class GridModel : public QAbstractTableModel {
@@ -49,6 +51,20 @@ class GridModel : public QAbstractTableModel {
  private:
   const Grid& grid_;
 };
+
+// Each column as wide as its title and its first rows need: Qt's own fitting would measure
+// every row of a long table.
+void FitColumns(QTableView& table, const Grid& grid) {
+  constexpr int kRowsMeasured = 50;
+  const QFontMetrics cells(table.font());
+  const QFontMetrics titles(table.horizontalHeader()->font());
+  for (int column = 0; column < static_cast<int>(grid.Columns().size()); ++column) {
+    int width = titles.horizontalAdvance(Text(grid.Columns()[static_cast<std::size_t>(column)]));
+    for (int row = 0; row < std::min(grid.RowCount(), kRowsMeasured); ++row)
+      width = std::max(width, cells.horizontalAdvance(Text(grid.Cell(row, column))));
+    table.setColumnWidth(column, width + 14);
+  }
+}
 
 }  // namespace
 
@@ -150,16 +166,20 @@ void QtFormWindow::Build(Control& control) {
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     table->horizontalHeader()->setStretchLastSection(true);
-    Bind(control, [place, table, model] {
+    Bind(control, [place, table, model, grid, shown = -1]() mutable {
       place(table);
+      if (shown == grid->Content()) return;  // only moved: the reader keeps its place
+      shown = grid->Content();
       model->Reset();
+      FitColumns(*table, *grid);
     });
     widget = table;
   } else if (auto* combo = dynamic_cast<ComboBox*>(&control)) {
     auto* box = new QComboBox(this);
     for (const std::string& item : combo->Items()) box->addItem(Text(item));
-    QObject::connect(box, &QComboBox::activated,
-                     [this, combo](int index) { app_.Dispatch([combo, index] { combo->Choose(index); }); });
+    QObject::connect(box, &QComboBox::activated, [this, combo](int index) {
+      app_.Dispatch([combo, index] { combo->Choose(index); });
+    });
     Bind(control, [place, box, combo] {
       place(box);
       box->setCurrentIndex(combo->ItemIndex());

@@ -202,6 +202,13 @@ void ClickPanel::keyPressEvent(QKeyEvent* event) {
 
 void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
   panels_ = panels;
+  // A message longer than its panel (why the history was not written) is cut with an
+  // ellipsis; the pointer over the bar shows it whole.
+  QStringList cut;
+  for (const StatusPanel& panel : panels_)
+    if (fontMetrics().horizontalAdvance(QString::fromStdString(panel.text)) > panel.width - 7)
+      cut << QString::fromStdString(panel.text);
+  setToolTip(cut.join('\n'));
   update();
 }
 
@@ -216,8 +223,10 @@ void StatusBarWidget::paintEvent(QPaintEvent*) {
     const QRect box(left, 2, width - 2, height() - 2);
     qDrawShadePanel(&painter, box, palette(), true, 1);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(box.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     QString::fromStdString(panels_[i].text));
+    const QRect text_box = box.adjusted(3, 0, -2, 0);
+    painter.drawText(text_box, Qt::AlignVCenter | Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(QString::fromStdString(panels_[i].text),
+                                                      Qt::ElideRight, text_box.width()));
     left += width;
   }
 }

@@ -86,11 +86,10 @@ bool SplitFields(std::string_view line, std::array<std::string_view, kColumns>& 
 }  // namespace
 
 std::string FormatRow(const GameRow& row) {
-  char text[96];
-  const std::int32_t t = row.time_of_day_s;
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d,%02d:%02d:%02d,%d,", row.date.year,
-                row.date.month, row.date.day, t / 3600, t / 60 % 60, t % 60, row.level);
-  std::string line = text;
+  char date[32];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d,", row.date.year, row.date.month, row.date.day);
+  std::string line =
+      date + TimeOfDayText(row.time_of_day_s) + "," + std::to_string(row.level) + ",";
   for (const auto& [result, name] : kResultNames)
     if (result == row.result) line.append(name);
   line.append(",").append(ui::IntToStr(row.score)).append(",");
@@ -115,6 +114,13 @@ std::optional<GameRow> ParseRow(std::string_view line) {
   // The clock shows hours without a leading zero and without bound.
   if (!ParseClock(f[5], 0, 999999, row.duration_s)) return std::nullopt;
   return row;
+}
+
+std::string TimeOfDayText(std::int32_t seconds) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60,
+                seconds % 60);
+  return text;
 }
 
 const char* ResultWord(stats::Result result) {

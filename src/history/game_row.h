@@ -36,6 +36,9 @@ std::string FormatRow(const GameRow& row);
 // range, an open quote, bytes that are not such text.
 std::optional<GameRow> ParseRow(std::string_view line);
 
+// "07:01:02": a time of day in seconds since midnight, as the file and the window show it.
+std::string TimeOfDayText(std::int32_t seconds);
+
 // The words the window uses for a result: "победа", "поражение", "ничья".
 const char* ResultWord(stats::Result result);
 

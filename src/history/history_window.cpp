@@ -4,7 +4,6 @@
 #include "history/history_window.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 #include "history/history_summary.h"
@@ -19,13 +18,6 @@ constexpr int kMargin = 8;
 constexpr int kTop = 42;      // below the level selector and the button
 constexpr int kHeading = 18;  // a heading line above each chart
 constexpr ui::Color kLevelColors[] = {ui::clBlue, ui::clGreen, ui::clOlive, ui::clRed};
-
-std::string TimeOfDayText(std::int32_t seconds) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60,
-                seconds % 60);
-  return text;
-}
 
 std::string LevelName(int level) {
   return "Уровень " + std::to_string(level);

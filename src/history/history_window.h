@@ -30,8 +30,6 @@ class HistoryWindow {
   // "Очистить историю": asks first, then moves the file aside as a .bak.
   void ClearClick();
 
-  const History& GetHistory() const { return history_; }
-
   ui::Form FormHistory{"FormHistory", 900, 620};
   ui::Label LabelLevel{"LabelLevel", {}};
   ui::ComboBox ComboLevel{

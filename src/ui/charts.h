@@ -16,7 +16,6 @@ struct ChartSeries {
   std::string name;
   Color color = clBlack;
   std::vector<std::optional<double>> values;
-  friend bool operator==(const ChartSeries&, const ChartSeries&) = default;
 };
 
 // Bars at named places along the bottom: the series either stacked into one bar per place
@@ -54,7 +53,6 @@ class BarChart : public Control {
 struct ChartPoint {
   double x = 0;
   double y = 0;
-  friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
 };
 
 struct PointSeries {

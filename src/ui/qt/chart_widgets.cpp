@@ -142,11 +142,15 @@ void BarChartWidget::paintEvent(QPaintEvent*) {
   const int label_width =
       painter.fontMetrics().horizontalAdvance(Text(chart_.Categories().back())) + 12;
   const std::size_t every = std::max<std::size_t>(1, std::size_t(std::ceil(label_width / slot)));
+  double free_from = 0;
   for (std::size_t i = 0; i < count; i += every) {
     const double centre = plot.left() + slot * (double(i) + 0.5);
-    painter.drawText(
-        QRectF(centre - label_width / 2.0, plot.bottom() + 2, label_width, kBottom - 2),
-        Qt::AlignHCenter | Qt::AlignTop, Text(chart_.Categories()[i]));
+    // The labels at the ends stay whole inside the chart, and none covers another.
+    const double left = std::clamp(centre - label_width / 2.0, 0.0, double(width() - label_width));
+    if (left < free_from) continue;
+    free_from = left + label_width;
+    painter.drawText(QRectF(left, plot.bottom() + 2, label_width, kBottom - 2),
+                     Qt::AlignHCenter | Qt::AlignTop, Text(chart_.Categories()[i]));
   }
 }
 
@@ -251,10 +255,16 @@ void PointChartWidget::paintEvent(QPaintEvent*) {
   }
   // The dots are set straight into an image: a long history puts a hundred thousand of
   // them on a few hundred pixels, far too many to draw one by one as shapes.
+  // The more games share a column of pixels, the smaller their dots, and the lighter, so
+  // that where they crowd the colours still show how many of each level lie there.
+  std::size_t games = 0;
+  for (const PointSeries& series : chart_.Series()) games += series.points.size();
+  const double crowd = double(games) / double(std::max(plot.width(), 1));
+  const int dot = crowd < 1 ? 5 : crowd < 4 ? 4 : crowd < 16 ? 3 : crowd < 64 ? 2 : 1;
+  painter.setOpacity(crowd < 16 ? 1.0 : 0.6);
   QImage dots(size(), QImage::Format_ARGB32_Premultiplied);
-  dots.fill(Qt::transparent);
-  const int dot = std::clamp(plot.width() / 40, 2, 5);
   for (const PointSeries& series : chart_.Series()) {
+    dots.fill(Qt::transparent);
     const QRgb color = ToQColor(series.color, palette()).rgba();
     for (const ChartPoint& p : series.points) {
       const QPoint centre = Map(range, p.x, p.y).toPoint();
@@ -266,8 +276,8 @@ void PointChartWidget::paintEvent(QPaintEvent*) {
         std::fill(line + left, line + std::max(left, right), color);
       }
     }
+    painter.drawImage(0, 0, dots);
   }
-  painter.drawImage(0, 0, dots);
 }
 
 QString PointChartWidget::ValuesAt(QPoint point) const {

@@ -244,14 +244,20 @@ void PointChartWidget::paintEvent(QPaintEvent*) {
                    Qt::AlignHCenter | Qt::AlignTop, Text(chart_.XTitle()));
   painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), kBottom - 2),
                    Qt::AlignRight | Qt::AlignTop, Number(range.x1));
-  // The lines first, so that the games on a record stay in sight above its line.
-  for (const PointSeries& series : chart_.Series()) {
-    if (!series.line) continue;
-    const QColor color = ToQColor(series.color, palette());
-    const double y = Map(range, range.x0, *series.line).y();
-    painter.setPen(QPen(color, 1, Qt::DashLine));
+  // The lines first, so that the games on a record stay in sight above its line. Their
+  // values go right of the plot, moved apart where two lines lie close.
+  std::vector<std::pair<double, const PointSeries*>> lines;
+  for (const PointSeries& series : chart_.Series())
+    if (series.line) lines.emplace_back(Map(range, range.x0, *series.line).y(), &series);
+  std::sort(lines.begin(), lines.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  double label_y = -1e9;
+  const double spacing = painter.fontMetrics().height();
+  for (const auto& [y, series] : lines) {
+    painter.setPen(QPen(ToQColor(series->color, palette()), 1, Qt::DashLine));
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    painter.drawText(QPointF(plot.right() + 4, y + 4), Number(*series.line));
+    label_y = std::max(y, label_y + spacing);
+    painter.drawText(QPointF(plot.right() + 4, label_y + 4), Number(*series->line));
   }
   // The dots are set straight into an image: a long history puts a hundred thousand of
   // them on a few hundred pixels, far too many to draw one by one as shapes.

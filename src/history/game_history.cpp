@@ -9,8 +9,9 @@ namespace kn::history {
 
 std::string GameHistory::Keep(int level, stats::Result result, std::int32_t score,
                               std::int64_t duration_ms) {
-  const GameRow row{.date = clock_.Today(),
-                    .time_of_day_s = static_cast<std::int32_t>(clock_.TimeOfDayMs() / 1000),
+  const std::int64_t now = clock_.LocalMs();
+  const GameRow row{.date = ui::Clock::DateAt(now),
+                    .time_of_day_s = static_cast<std::int32_t>(ui::Clock::TimeOfDayAt(now) / 1000),
                     .level = level,
                     .result = result,
                     .score = score,

@@ -113,6 +113,7 @@ bench: deps build
 	bench/startup.sh $(EXECUTABLE)
 	bench/idle.sh $(EXECUTABLE)
 	bench/stall.sh $(EXECUTABLE)
+	bench/history.sh
 
 clean:
 	rm -rf build

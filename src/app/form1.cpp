@@ -10,8 +10,11 @@ namespace kn::app {
 TForm1::TForm1(ui::Application& app)
     : clock(app, Form1, StatusBar1, StatusBar2),
       media(app, N7, N8, Rnd),
-      game(app, statistics, media, clock, StatusBar1, {N4, {&N11, &N21, &N31, &N41}}, Rnd),
+      gameHistory(app.GetClock()),
+      game(app, statistics, gameHistory, media, clock, StatusBar1, {N4, {&N11, &N21, &N31, &N41}},
+           Rnd),
       statsCommands(app, statistics, autoSave, {Form1, N9, StatusBar1, StatusBar2, kCaption}),
+      historyWindow(app, gameHistory),
       app_(app) {
   Form1.SetCaption(kCaption);
   Setup.SetVisible(false);
@@ -34,7 +37,7 @@ void TForm1::BuildMenu() {
   ui::MenuItem& main = Form1.MainMenu();
   for (ui::MenuItem* top : {&N1, &N5, &N4, &N14}) main.Add(*top);
   for (ui::MenuItem* item : {&N2, &N12, &N15, &N10, &N13, &N3}) N1.Add(*item);
-  for (ui::MenuItem* item : {&N6, &N9, &N7, &N8}) N5.Add(*item);
+  for (ui::MenuItem* item : {&N6, &N9, &N7, &N8, &N17}) N5.Add(*item);
   for (ui::MenuItem* item : level_items_) N4.Add(*item);
   N14.Add(N16);
   N11.SetChecked(true);
@@ -53,11 +56,12 @@ void TForm1::BuildMenu() {
   N7.OnClick = [this] { media.N7Click(); };
   N8.OnClick = [this] { media.N8Click(); };
   N16.OnClick = [this] { app_.ShowInfo(AboutText()); };
+  N17.OnClick = [this] { historyWindow.Open(); };
   for (int level = 1; level <= 4; ++level)
     level_items_[level - 1]->OnClick = [this, level] { SelectLevel(level); };
 
-  for (ui::MenuItem* item : {&N1, &N2, &N12, &N15, &N10, &N13, &N3, &N5, &N6, &N9, &N7, &N8, &N4,
-                             &N11, &N21, &N31, &N41, &N14, &N16})
+  for (ui::MenuItem* item : {&N1, &N2, &N12, &N15, &N10, &N13, &N3,  &N5,  &N6,  &N9,
+                             &N7, &N8, &N17, &N4,  &N11, &N21, &N31, &N41, &N14, &N16})
     Form1.Register(*item);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "history/history_window.h"
 #include "media/game_clock.h"
 #include "media/media.h"
 #include "stats/autosave.h"
@@ -49,6 +50,7 @@ class TForm1 {
   ui::MenuItem N9{"N9", "Показать статистику"};
   ui::MenuItem N7{"N7", "Фоновый звук"};
   ui::MenuItem N8{"N8", "Видео"};
+  ui::MenuItem N17{"N17", "История игр..."};
   ui::MenuItem N4{"N4", "Уровень сложности"};
   ui::MenuItem N11{"N11", "Уровень 1"};
   ui::MenuItem N21{"N21", "Уровень 2"};
@@ -75,8 +77,10 @@ class TForm1 {
   stats::AutoSave autoSave{statistics};
   media::GameClock clock;
   media::Media media;
+  history::GameHistory gameHistory;
   game::Game game;
   stats::StatsCommands statsCommands;
+  history::HistoryWindow historyWindow;
 
  private:
   void BuildMenu();

@@ -20,6 +20,7 @@
 #include "ui/qt/first_frame.h"
 #include "ui/qt/qt_desktop.h"
 #include "ui/qt/qt_file_watch.h"
+#include "ui/qt/qt_form_window.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_russian.h"
@@ -86,6 +87,11 @@ int main(int argc, char** argv) {
   kn::ui::qt::QtWindow window(app, form.Form1, &media);
   error_box.SetParent(&window);
   dialogs.SetParent(&window);
+  // The history window is made when the player first opens it, not before.
+  using kn::history::HistoryWindow;
+  const kn::ui::qt::OpenWhenShown history_window(app, form.historyWindow.FormHistory,
+                                                 HistoryWindow::kMinWidth,
+                                                 HistoryWindow::kMinHeight, &window);
   // Every ending saves as "Выход" does; the hooks belong to the window.
   new kn::ui::qt::ShutdownHooks(window, [&] { return ending.CloseQuery(); });
   const kn::ui::qt::TerminationSignals termination([&](int) {

@@ -24,6 +24,8 @@ constexpr std::array<Level, 4> kLevels{{
 }};
 
 constexpr int kBlinkInterval = 500;
+// The panel of StatusBar1 that both the narrow and the wide window show.
+constexpr int kMessagePanel = 0;
 constexpr const char* kDrawCaption = "Ничья";
 
 // How each outcome ends the game; the draw has no clip and always blinks.
@@ -62,11 +64,20 @@ constexpr auto kLinesThroughCell = [] {
 
 }  // namespace
 
-Game::Game(ui::Application& app, stats::Statistics& statistics, media::Media& media,
-           media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu, int& rnd)
-    : Final(app.Loop(), "Final", kBlinkInterval), Final2(app.Loop(), "Final2", kBlinkInterval),
-      Final3(app.Loop(), "Final3", kBlinkInterval), app_(app), statistics_(statistics),
-      media_(media), clock_(clock), status_bar1_(status_bar1), menu_(menu), rnd_(rnd) {
+Game::Game(ui::Application& app, stats::Statistics& statistics, history::GameHistory& history,
+           media::Media& media, media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu,
+           int& rnd)
+    : Final(app.Loop(), "Final", kBlinkInterval),
+      Final2(app.Loop(), "Final2", kBlinkInterval),
+      Final3(app.Loop(), "Final3", kBlinkInterval),
+      app_(app),
+      statistics_(statistics),
+      history_(history),
+      media_(media),
+      clock_(clock),
+      status_bar1_(status_bar1),
+      menu_(menu),
+      rnd_(rnd) {
   Inform.SetFont({"MS Sans Serif", 19, true, false, false});
   Inform.SetOnClick([this] { InformClick(); });
   // Before the first game the panel is empty; a reader then hears what a press does.
@@ -222,6 +233,11 @@ void Game::EndGame(int level, Outcome outcome) {
   ShowMessage(ending.message);
   menu_.n4.SetEnabled(true);
   board_.LockBoard();
+  // Kept before the statistics take it, so that a finished game is in the history even when
+  // damaged statistics stop the recording; a history that cannot be written says why in
+  // the status bar and stops nothing.
+  const std::string not_kept = history_.Keep(level, ending.result, chislo_, clock_.GameTime());
+  if (!not_kept.empty()) status_bar1_.SetPanelText(kMessagePanel, not_kept);
   stats::RecordResult(statistics_, level, ending.result, chislo_, clock_.GameTime(), rnd_);
   app_.SetCursor(ui::Cursor::kDefault);
   status_bar1_.SetPanelText(media::GameClock::kClockPanel1, "00:00:00");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/board.h"
+#include "history/game_history.h"
 #include "media/game_clock.h"
 #include "media/media.h"
 #include "stats/statistics.h"
@@ -29,8 +30,9 @@ class Game {
     ui::MenuItem& n4;
     std::array<ui::MenuItem*, 4> items;
   };
-  Game(ui::Application& app, stats::Statistics& statistics, media::Media& media,
-       media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu, int& rnd);
+  Game(ui::Application& app, stats::Statistics& statistics, history::GameHistory& history,
+       media::Media& media, media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu,
+       int& rnd);
   void AddTo(ui::Form& form);
 
   void N2Click();
@@ -64,6 +66,7 @@ class Game {
 
   ui::Application& app_;
   stats::Statistics& statistics_;
+  history::GameHistory& history_;
   media::Media& media_;
   media::GameClock& clock_;
   ui::StatusBar& status_bar1_;

@@ -4,11 +4,13 @@
 #include "stats/file_read.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "stats/file_errors.h"
 
@@ -35,6 +37,10 @@ class ReadOnlyFile {
 }  // namespace
 
 std::string ReadStatsFileBytes(const std::string& path) {
+  return ReadFileBytes(path, kMaxStatsFileBytes);
+}
+
+std::string ReadFileBytes(const std::string& path, std::size_t max_bytes) {
   auto refused = [&](const std::string& cause) {
     return FileOpenError("Не удаётся открыть файл " + QuotedPath(path) + ": " + cause + ".");
   };
@@ -49,17 +55,20 @@ std::string ReadStatsFileBytes(const std::string& path) {
   }
   if (::fstat(file.Fd(), &status) != 0) throw refused(CauseOf(errno));
   if (!S_ISREG(status.st_mode)) throw refused(KindOf(status.st_mode));
-  const std::string too_large = "файл больше " + std::to_string(kMaxStatsFileBytes >> 20) + " МиБ";
-  if (static_cast<std::size_t>(status.st_size) > kMaxStatsFileBytes) throw refused(too_large);
+  const std::string too_large = "файл больше " + std::to_string(max_bytes >> 20) + " МиБ";
+  if (static_cast<std::size_t>(status.st_size) > max_bytes) throw refused(too_large);
 
   // The size can change under us (or be 0, as for files of /proc): the read is bounded on
   // its own, the buffer growing up to one byte past the limit.
-  std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
+  PrefaultForWriting(bytes.data(), bytes.capacity());
+  bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
   std::size_t done = 0;
   for (;;) {
     if (done == bytes.size()) {
-      if (done > kMaxStatsFileBytes) throw refused(too_large);
-      bytes.resize(std::min(2 * done + 4096, kMaxStatsFileBytes + 1));
+      if (done > max_bytes) throw refused(too_large);
+      bytes.resize(std::min(2 * done + 4096, max_bytes + 1));
     }
     const ssize_t n = ::read(file.Fd(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
@@ -69,6 +78,14 @@ std::string ReadStatsFileBytes(const std::string& path) {
   }
   bytes.resize(done);
   return bytes;
+}
+
+void PrefaultForWriting(void* data, std::size_t size) {
+  if (size < (std::size_t{1} << 20)) return;  // a statistics file is never worth it
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(data) & ~(page - 1);
+  const auto end = reinterpret_cast<std::uintptr_t>(data) + size;
+  ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 }
 
 }  // namespace kn::stats

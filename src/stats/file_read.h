@@ -15,5 +15,12 @@ inline constexpr std::size_t kMaxStatsFileBytes = 1 << 20;
 // a regular file of at most kMaxStatsFileBytes is read. Throws FileOpenError naming the
 // file and the cause.
 std::string ReadStatsFileBytes(const std::string& path);
+// The same for any file the game reads whole, with its own bound (whole MiB).
+std::string ReadFileBytes(const std::string& path, std::size_t max_bytes);
+
+// Makes the memory pages of a large new buffer in one go. Touched page by page, megabytes
+// cost more in page faults than reading or parsing them (tenfold on a virtual machine).
+// Only a hint: where the system cannot, the pages come as they are touched.
+void PrefaultForWriting(void* data, std::size_t size);
 
 }  // namespace kn::stats

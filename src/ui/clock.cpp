@@ -8,13 +8,13 @@
 
 namespace kn::ui {
 
-Date Clock::Today() const {
-  const std::int64_t ms = LocalMs();
-  return DateFromDays(ms >= 0 ? ms / kMsPerDay : (ms - kMsPerDay + 1) / kMsPerDay);
+Date Clock::DateAt(std::int64_t local_ms) {
+  return DateFromDays(local_ms >= 0 ? local_ms / kMsPerDay
+                                    : (local_ms - kMsPerDay + 1) / kMsPerDay);
 }
 
-std::int64_t Clock::TimeOfDayMs() const {
-  const std::int64_t ms = LocalMs() % kMsPerDay;
+std::int64_t Clock::TimeOfDayAt(std::int64_t local_ms) {
+  const std::int64_t ms = local_ms % kMsPerDay;
   return ms < 0 ? ms + kMsPerDay : ms;
 }
 

@@ -25,8 +25,12 @@ class Clock {
   // Local wall time in ms since 1970-01-01 00:00 local time.
   virtual std::int64_t LocalMs() const = 0;
 
-  Date Today() const;
-  std::int64_t TimeOfDayMs() const;
+  Date Today() const { return DateAt(LocalMs()); }
+  std::int64_t TimeOfDayMs() const { return TimeOfDayAt(LocalMs()); }
+  // The date and the time of day of one reading of LocalMs, so that the two always belong
+  // to the same moment, also just before midnight.
+  static Date DateAt(std::int64_t local_ms);
+  static std::int64_t TimeOfDayAt(std::int64_t local_ms);
 };
 
 class SystemClock : public Clock {

@@ -103,6 +103,7 @@ Form::Form(std::string name, int client_width, int client_height)
 void Form::SetClientSize(int width, int height) {
   SetBounds({Bounds().left, Bounds().top, width, height});
   Realign();
+  if (OnResize) OnResize();
 }
 
 void Form::Dock(StatusBar& bar) {

@@ -232,6 +232,8 @@ class Form : public Container {
   }
   bool Closed() const { return closed_; }
   std::function<void()> OnClose;
+  // Told after the client size changed, so that a window that may be resized can lay out.
+  std::function<void()> OnResize;
 
   // Status bars dock to the bottom edge in the order added, the first one lowest.
   void Dock(StatusBar& bar);

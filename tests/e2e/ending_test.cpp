@@ -19,6 +19,7 @@
 #include <set>
 #include <thread>
 
+#include "history/history_file.h"
 #include "stats/stats_file.h"
 #include "support/test_window.h"
 #include "terminal.h"
@@ -115,6 +116,7 @@ void PlayThenEnd(const std::function<void(RunningGame&, xcb_window_t)>& end) {
   const std::string saved = test::ReadFile("Save/AutoSave.ini");
   EXPECT_NE(saved.find("\r\nTotal Games=1\r\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\r\nMax Games_1=1\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(history::ReadHistory(history::kHistoryPath).rows.size(), 1u);  // kept as it ended
 }
 
 TEST(EndingTheRealProgram, TheWindowManagersCloseSavesTheGame) {

@@ -8,16 +8,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QTableView>
 #include <QTest>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 
+#include "history/history_file.h"
 #include "stats/stat_rows.h"
 #include "stats/stats_commands.h"
 #include "stats/store.h"
 #include "support/test_window.h"
+#include "ui/charts.h"
+#include "ui/qt/qt_form_window.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_window.h"
 #include "ui/qt/widgets.h"
@@ -143,6 +147,63 @@ TEST(EndToEnd, AClickOnTheMessagePanelStartsAGameAndALockedBoardIgnoresClicks) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (w.Message() != "Ваш ход" && std::chrono::steady_clock::now() < deadline) QTest::qWait(20);
   EXPECT_EQ(w.Message(), "Ваш ход");
+}
+
+TEST(EndToEnd, ThreeGamesThenExitLeaveAHistoryThatAgreesWithTheStatistics) {
+  RealWindow w;
+  ui::qt::OpenWhenShown history(w.app, w.form.historyWindow.FormHistory,
+                                history::HistoryWindow::kMinWidth,
+                                history::HistoryWindow::kMinHeight, w.window.get());
+  for (int game = 0; game < 3; ++game) {
+    w.window->ActionOf(w.form.N2)->trigger();
+    w.PlayToTheEnd({1, 2, 3, 4, 5, 6, 7, 8, 9}, [&](int cell) { w.ClickCell(cell); });
+    ASSERT_TRUE(w.GameOver());
+  }
+
+  // The window comes from the menu with its charts drawn and the table filled.
+  EXPECT_EQ(history.Window(), nullptr);  // nothing of it exists before
+  w.window->ActionOf(w.form.N17)->trigger();
+  ASSERT_NE(history.Window(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(history.Window()));
+  const history::HistoryWindow& model = w.form.historyWindow;
+  for (const ui::Control* chart : std::initializer_list<const ui::Control*>{
+           &model.ChartResults, &model.ChartScores, &model.ChartShares}) {
+    QWidget* widget = history.Window()->WidgetOf(*chart);
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_GT(widget->height(), 80);
+    EXPECT_FALSE(widget->accessibleName().isEmpty());
+  }
+  auto* table = static_cast<QTableView*>(history.Window()->WidgetOf(model.GridGames));
+  EXPECT_EQ(table->model()->rowCount(), 3);
+  EXPECT_EQ(model.ChartResults.Categories().size(), 1u);  // all three today
+  // It follows a new size, and Escape closes it.
+  history.Window()->resize(1000, 700);
+  QTest::qWait(100);
+  EXPECT_EQ(model.FormHistory.Bounds().width, 1000);
+  EXPECT_GT(history.Window()->WidgetOf(model.ChartResults)->width(), 550);
+  if (const char* shot = std::getenv("KN_HISTORY_SCREENSHOT")) history.Window()->grab().save(shot);
+  QTest::keyClick(history.Window(), Qt::Key_Escape);
+  EXPECT_FALSE(history.Window()->isVisible());
+  EXPECT_FALSE(model.FormHistory.Visible());
+
+  w.window->ActionOf(w.form.N3)->trigger();  // "Выход"
+  EXPECT_FALSE(w.window->isVisible());
+  const history::History kept = history::ReadHistory(history::kHistoryPath);
+  EXPECT_EQ(kept.skipped, 0);
+  ASSERT_EQ(kept.rows.size(), 3u);
+  int counts[3] = {};  // loss, win, draw
+  for (const history::GameRow& row : kept.rows) {
+    EXPECT_EQ(row.level, 1);
+    ++counts[static_cast<int>(row.result)];
+  }
+  ui::ValueList saved{"Setup", {}};
+  stats::Store store(saved);
+  store.LoadFile(stats::kAutoSavePath);
+  EXPECT_EQ(store.RowValue(stats::kTotalRows.games), "3");
+  EXPECT_EQ(store.RowValue(stats::kTotalRows.losses), std::to_string(counts[0]));
+  EXPECT_EQ(store.RowValue(stats::kTotalRows.wins), std::to_string(counts[1]));
+  EXPECT_EQ(store.RowValue(stats::kTotalRows.draws), std::to_string(counts[2]));
+  EXPECT_TRUE(w.errors.messages.empty());
 }
 
 }  // namespace

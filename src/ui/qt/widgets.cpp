@@ -219,14 +219,13 @@ void ClickPanel::keyPressEvent(QKeyEvent* event) {
 
 void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
   panels_ = panels;
-  // A text longer than its panel (where replaced statistics were kept) is cut when drawn;
-  // the bar's tool tip shows it whole.
+  // A message longer than its panel (where replaced statistics were kept, why the history
+  // was not written) is cut with an ellipsis; the pointer over the bar shows it whole.
   QStringList cut;
-  for (const StatusPanel& panel : panels_) {
-    const QString text = QString::fromStdString(panel.text);
-    if (fontMetrics().horizontalAdvance(text) > panel.width - 7) cut << text;
-  }
-  setToolTip(cut.join(u'\n'));
+  for (const StatusPanel& panel : panels_)
+    if (fontMetrics().horizontalAdvance(QString::fromStdString(panel.text)) > panel.width - 7)
+      cut << QString::fromStdString(panel.text);
+  setToolTip(cut.join('\n'));
   update();
 }
 
@@ -241,8 +240,10 @@ void StatusBarWidget::paintEvent(QPaintEvent*) {
     const QRect box(left, 2, width - 2, height() - 2);
     qDrawShadePanel(&painter, box, palette(), true, 1);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(box.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     QString::fromStdString(panels_[i].text));
+    const QRect text_box = box.adjusted(3, 0, -2, 0);
+    painter.drawText(text_box, Qt::AlignVCenter | Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(QString::fromStdString(panels_[i].text),
+                                                      Qt::ElideRight, text_box.width()));
     left += width;
   }
 }

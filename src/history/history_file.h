@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "history/game_row.h"
+
+namespace kn::history {
+
+inline constexpr const char* kHistoryPath = "Save/History.csv";
+// Room for some 280,000 games; a file past this is not read at all.
+inline constexpr std::size_t kMaxHistoryBytes = std::size_t{10} << 20;
+
+struct History {
+  std::vector<GameRow> rows;  // in the file's order
+  int skipped = 0;            // lines that hold no valid row
+};
+
+// Adds one row at the end of the file, the header first into a new or empty file. The row
+// is whole or absent: a write that fails part way (a full disk) is cut back to where it
+// began, and the bytes before it are never rewritten. Throws ui::Error with the cause.
+void AppendRow(const std::string& path, const GameRow& row);
+
+// The rows of a history file's bytes. The header line and empty lines are no games; every
+// other line that does not parse is counted as skipped.
+History ParseHistory(std::string_view bytes);
+// A missing file is an empty history. Throws stats::FileOpenError when the file cannot be
+// read or is larger than kMaxHistoryBytes.
+History ReadHistory(const std::string& path);
+
+}  // namespace kn::history

@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/qt/qt_form_window.h"
+
+#include <QAbstractTableModel>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+
+#include "ui/charts.h"
+#include "ui/input_controls.h"
+#include "ui/qt/chart_widgets.h"
+#include "ui/qt/design_palette.h"
+#include "ui/qt/widgets.h"
+
+namespace kn::ui::qt {
+namespace {
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// The cells of a Grid, asked for only as the view shows them.
+class GridModel : public QAbstractTableModel {
+ public:
+  GridModel(const Grid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : grid_.RowCount();
+  }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(grid_.Columns().size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return Text(grid_.Cell(index.row(), index.column()));
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    return Text(grid_.Columns().at(static_cast<std::size_t>(section)));
+  }
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  const Grid& grid_;
+};
+
+// Each column as wide as its title and its first rows need: Qt's own fitting would measure
+// every row of a long table.
+void FitColumns(QTableView& table, const Grid& grid) {
+  constexpr int kRowsMeasured = 50;
+  const QFontMetrics cells(table.font());
+  const QFontMetrics titles(table.horizontalHeader()->font());
+  for (int column = 0; column < static_cast<int>(grid.Columns().size()); ++column) {
+    int width = titles.horizontalAdvance(Text(grid.Columns()[static_cast<std::size_t>(column)]));
+    for (int row = 0; row < std::min(grid.RowCount(), kRowsMeasured); ++row)
+      width = std::max(width, cells.horizontalAdvance(Text(grid.Cell(row, column))));
+    table.setColumnWidth(column, width + 14);
+  }
+}
+
+}  // namespace
+
+class QtFormWindow::Binding : public View {
+ public:
+  explicit Binding(std::function<void()> sync) : sync_(std::move(sync)) {}
+  void Changed() override { sync_(); }
+
+ private:
+  std::function<void()> sync_;
+};
+
+QtFormWindow::QtFormWindow(Application& app, Form& form, int min_width, int min_height,
+                           QWidget* owner)
+    : QWidget(owner, Qt::Window), app_(app), form_(form) {
+  setPalette(DesignPalette());
+  setAutoFillBackground(true);
+  setFont(ToQFont(Font{}));
+  setMinimumSize(min_width, min_height);
+  for (Control* child : form_.Children()) Build(*child);
+  // Tab follows the order of the controls in the model.
+  QWidget* previous = nullptr;
+  for (Control* child : form_.Children()) {
+    QWidget* widget = WidgetOf(*child);
+    if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous != nullptr) setTabOrder(previous, widget);
+    previous = widget;
+  }
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  QObject::connect(escape, &QShortcut::activated, this, &QWidget::close);
+  resize(form_.Bounds().width, form_.Bounds().height);
+  if (owner != nullptr) move(owner->geometry().topLeft() + QPoint(40, 40));
+  Bind(form_, [this] {
+    setWindowTitle(Text(form_.Caption()));
+    if (form_.Visible() == isVisible()) return;
+    if (!form_.Visible()) {
+      hide();
+      return;
+    }
+    show();
+    raise();
+    activateWindow();
+  });
+}
+
+QtFormWindow::~QtFormWindow() {
+  for (auto& [control, widget] : widgets_) const_cast<Control*>(control)->AttachView(nullptr);
+  form_.AttachView(nullptr);
+}
+
+void QtFormWindow::Bind(Component& component, std::function<void()> sync) {
+  auto& binding = bindings_.emplace_back(std::make_unique<Binding>(std::move(sync)));
+  component.AttachView(binding.get());
+  binding->Changed();
+}
+
+void QtFormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  app_.Dispatch([this] { form_.SetClientSize(width(), height()); });
+}
+
+void QtFormWindow::closeEvent(QCloseEvent* event) {
+  app_.Dispatch([this] { form_.SetVisible(false); });
+  event->accept();
+}
+
+void QtFormWindow::Build(Control& control) {
+  // Place, visibility and the name a reader hears, for every kind.
+  auto place = [&control](QWidget* widget) {
+    const Rect& b = control.Bounds();
+    widget->setGeometry(b.left, b.top, b.width, b.height);
+    widget->setVisible(control.Visible());
+    if (const QString name = Text(control.AccessibleName()); widget->accessibleName() != name)
+      widget->setAccessibleName(name);
+  };
+  QWidget* widget = nullptr;
+  if (auto* chart = dynamic_cast<BarChart*>(&control)) {
+    auto* view = new BarChartWidget(*chart, this);
+    Bind(control, [place, view] {
+      place(view);
+      view->update();
+    });
+    widget = view;
+  } else if (auto* points = dynamic_cast<PointChart*>(&control)) {
+    auto* view = new PointChartWidget(*points, this);
+    Bind(control, [place, view] {
+      place(view);
+      view->update();
+    });
+    widget = view;
+  } else if (auto* grid = dynamic_cast<Grid*>(&control)) {
+    auto* table = new QTableView(this);
+    auto* model = new GridModel(*grid, table);
+    table->setModel(model);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    // Every row one height: the view then never measures a hundred thousand rows.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    table->horizontalHeader()->setStretchLastSection(true);
+    Bind(control, [place, table, model, grid, shown = -1]() mutable {
+      place(table);
+      if (shown == grid->Content()) return;  // only moved: the reader keeps its place
+      shown = grid->Content();
+      model->Reset();
+      FitColumns(*table, *grid);
+    });
+    widget = table;
+  } else if (auto* combo = dynamic_cast<ComboBox*>(&control)) {
+    auto* box = new QComboBox(this);
+    for (const std::string& item : combo->Items()) box->addItem(Text(item));
+    QObject::connect(box, &QComboBox::activated, [this, combo](int index) {
+      app_.Dispatch([combo, index] { combo->Choose(index); });
+    });
+    Bind(control, [place, box, combo] {
+      place(box);
+      box->setCurrentIndex(combo->ItemIndex());
+    });
+    widget = box;
+  } else if (auto* button = dynamic_cast<Button*>(&control)) {
+    auto* push = new QPushButton(this);
+    QObject::connect(push, &QPushButton::clicked,
+                     [this, button] { app_.Dispatch([button] { button->Click(); }); });
+    Bind(control, [place, push, button] {
+      place(push);
+      push->setText(Text(button->Caption()));
+    });
+    widget = push;
+  } else {
+    auto* label = new QLabel(this);
+    Bind(control, [place, label, &control] {
+      place(label);
+      label->setText(Text(control.Caption()));
+      label->setToolTip(Text(control.Caption()));  // a long message may be cut at the edge
+    });
+    widget = label;
+  }
+  widgets_[&control] = widget;
+}
+
+QWidget* QtFormWindow::WidgetOf(const Control& control) const {
+  auto it = widgets_.find(&control);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+class OpenWhenShown::Watch : public View {
+ public:
+  explicit Watch(std::function<void()> changed) : changed_(std::move(changed)) {}
+  void Changed() override { changed_(); }
+
+ private:
+  std::function<void()> changed_;
+};
+
+OpenWhenShown::OpenWhenShown(Application& app, Form& form, int min_width, int min_height,
+                             QWidget* owner)
+    : form_(form) {
+  watch_ = std::make_unique<Watch>([this, &app, &form, min_width, min_height, owner] {
+    if (!form.Visible() || window_) return;
+    // The window takes the Form's view over from here on; its owner's end ends it too.
+    window_ = new QtFormWindow(app, form, min_width, min_height, owner);
+  });
+  form.AttachView(watch_.get());
+}
+
+OpenWhenShown::~OpenWhenShown() {
+  if (window_ == nullptr)
+    form_.AttachView(nullptr);
+  else if (window_->parent() == nullptr)
+    delete window_;
+}
+
+}  // namespace kn::ui::qt

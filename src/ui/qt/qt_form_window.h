@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/controls.h"
+
+namespace kn::ui::qt {
+
+// A second window of the game that the player may resize: its Form's labels, buttons,
+// lists, charts and tables at the places the model lays out. It shows and hides with the
+// Form's visibility; closing it (Escape, the window's close button) hides the Form.
+class QtFormWindow : public QWidget {
+ public:
+  // A window with an owner stays above it and ends with it.
+  QtFormWindow(Application& app, Form& form, int min_width, int min_height, QWidget* owner);
+  ~QtFormWindow() override;
+
+  QWidget* WidgetOf(const Control& control) const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  class Binding;
+  void Build(Control& control);
+  void Bind(Component& component, std::function<void()> sync);
+
+  Application& app_;
+  Form& form_;
+  std::vector<std::unique_ptr<Binding>> bindings_;
+  std::map<const Control*, QWidget*> widgets_;
+};
+
+// Makes the Qt window of a Form only when the Form is first shown, so that neither its
+// widgets nor anything they load cost the game's start-up.
+class OpenWhenShown {
+ public:
+  OpenWhenShown(Application& app, Form& form, int min_width, int min_height, QWidget* owner);
+  ~OpenWhenShown();
+  OpenWhenShown(const OpenWhenShown&) = delete;
+  OpenWhenShown& operator=(const OpenWhenShown&) = delete;
+  QtFormWindow* Window() const { return window_; }
+
+ private:
+  class Watch;
+  Form& form_;
+  std::unique_ptr<Watch> watch_;
+  QPointer<QtFormWindow> window_;
+};
+
+}  // namespace kn::ui::qt

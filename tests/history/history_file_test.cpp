@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The history file: rows appended whole or not at all, never rewritten, and read back with
+// every damaged line skipped and counted while the file keeps it.
+#include "history/history_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "stats/file_errors.h"
+#include "support/test_window.h"
+
+namespace kn::history {
+namespace {
+
+using stats::Result;
+using test::ReadFile;
+using test::WriteFile;
+
+const std::string kHeaderLine = std::string(kHeader) + "\r\n";
+const GameRow kWin{{2026, 12, 16}, 7 * 3600 + 1 * 60 + 2, 1, Result::kWin, 12, 75};
+const GameRow kLoss{{2026, 12, 17}, 23 * 3600 + 59 * 60 + 59, 4, Result::kLoss, -3, 10 * 3600};
+const std::string kWinLine = "2026-12-16,07:01:02,1,win,12,0:01:15\r\n";
+const std::string kLossLine = "2026-12-17,23:59:59,4,loss,-3,10:00:00\r\n";
+
+// Expects an append to fail with the cause and the file to keep every byte it had.
+void ExpectAppendRefused(const std::string& path, const std::string& cause) {
+  const bool regular = std::filesystem::is_regular_file(path);  // a pipe is not read here
+  const std::string before = regular ? ReadFile(path) : "";
+  try {
+    AppendRow(path, kLoss);
+    ADD_FAILURE() << "appended to " << path;
+  } catch (const ui::Error& error) {
+    EXPECT_NE(std::string(error.what()).find(cause), std::string::npos) << error.what();
+  }
+  if (regular) {
+    EXPECT_EQ(ReadFile(path), before);
+  }
+}
+
+TEST(GameRow, IsWrittenAsTheClockShowsItAndReadBackAsWritten) {
+  EXPECT_EQ(FormatRow(kWin), kWinLine);
+  EXPECT_EQ(FormatRow(kLoss), kLossLine);
+  for (const GameRow& row : {kWin, kLoss}) {
+    const std::string line = FormatRow(row);
+    EXPECT_EQ(ParseRow(line.substr(0, line.size() - 2)), row) << line;
+  }
+  // Quoted fields read as RFC 4180 says, a doubled quote is no valid value anywhere here.
+  EXPECT_EQ(ParseRow(R"("2026-12-16","07:01:02",1,"win","12",0:01:15)"), kWin);
+  EXPECT_EQ(ParseRow(R"(2026-12-16,07:01:02,1,"w""in",12,0:01:15)"), std::nullopt);
+}
+
+TEST(HistoryFile, AppendingWritesTheHeaderFirstAndNeverRewritesWhatIsThere) {
+  test::TempDir dir;
+  AppendRow(kHistoryPath, kWin);  // the folder "Save" is made as the autosave's is
+  EXPECT_EQ(ReadFile(kHistoryPath), kHeaderLine + kWinLine);
+  AppendRow(kHistoryPath, kLoss);
+  EXPECT_EQ(ReadFile(kHistoryPath), kHeaderLine + kWinLine + kLossLine);
+
+  // A hand-edited file whose last line has lost its line break: the row starts a new line.
+  WriteFile("edited.csv", kHeaderLine + "2026-12-16,07:01:02,1,win,12,0:01:15");
+  AppendRow("edited.csv", kLoss);
+  EXPECT_EQ(ReadFile("edited.csv"), kHeaderLine + kWinLine + kLossLine);
+  EXPECT_EQ(ReadHistory("edited.csv").rows, (std::vector<GameRow>{kWin, kLoss}));
+}
+
+TEST(HistoryFile, DamagedRowsAreSkippedAndCountedAndStayInTheFile) {
+  struct Case {
+    const char* kind;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"five columns", "2026-12-16,07:01:02,1,win,12"},
+      {"seven columns", "2026-12-16,07:01:02,1,win,12,0:01:15,"},
+      {"no such day", "2026-02-30,07:01:02,1,win,12,0:01:15"},
+      {"day first", "16.12.2026,07:01:02,1,win,12,0:01:15"},
+      {"hour 24", "2026-12-16,24:00:00,1,win,12,0:01:15"},
+      {"level 0", "2026-12-16,07:01:02,0,win,12,0:01:15"},
+      {"level 5", "2026-12-16,07:01:02,5,win,12,0:01:15"},
+      {"level in words", "2026-12-16,07:01:02,one,win,12,0:01:15"},
+      {"unknown result", "2026-12-16,07:01:02,1,won,12,0:01:15"},
+      {"score past 32 bits", "2026-12-16,07:01:02,1,win,2147483648,0:01:15"},
+      {"61 minutes", "2026-12-16,07:01:02,1,win,12,0:61:15"},
+      {"not UTF-8", "2026-12-16,07:01:02,1,win,12,0:01:15\xFF"},
+      {"not UTF-8 alone", "\xC3\x28\xA0\xA1"},
+      {"unterminated quote", "2026-12-16,\"07:01:02,1,win,12,0:01:15"},
+      {"quote inside a field", "2026-12-16,07\"01:02,1,win,12,0:01:15"},
+      {"row over the limit",
+       "2026-12-16,07:01:02,1,win,12,0:01:15" + std::string(kMaxRowBytes, ' ')},
+      {"the header again", std::string(kHeader)},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const std::string bytes = kHeaderLine + kWinLine + c.line + "\r\n" + kLossLine;
+    WriteFile("History.csv", bytes);
+    const History read = ReadHistory("History.csv");
+    EXPECT_EQ(read.rows, (std::vector<GameRow>{kWin, kLoss})) << c.kind;
+    EXPECT_EQ(read.skipped, 1) << c.kind;
+    EXPECT_EQ(ReadFile("History.csv"), bytes) << c.kind;
+    // The next game goes after it; the damaged line stays where it was.
+    AppendRow("History.csv", kWin);
+    EXPECT_EQ(ReadFile("History.csv"), bytes + kWinLine) << c.kind;
+    EXPECT_EQ(ReadHistory("History.csv").skipped, 1) << c.kind;
+  }
+}
+
+TEST(HistoryFile, ReadsWhatASpreadsheetOrAnEditorMakesOfIt) {
+  test::TempDir dir;
+  // A byte order mark, LF line ends, blank lines and no header: the same two games.
+  WriteFile("a.csv", "\xEF\xBB\xBF" + std::string(kHeader) +
+                         "\n2026-12-16,07:01:02,1,win,12,0:01:15\n\n"
+                         "2026-12-17,23:59:59,4,loss,-3,10:00:00");
+  WriteFile("b.csv", kWinLine + kLossLine);
+  for (const char* file : {"a.csv", "b.csv"}) {
+    const History read = ReadHistory(file);
+    EXPECT_EQ(read.rows, (std::vector<GameRow>{kWin, kLoss})) << file;
+    EXPECT_EQ(read.skipped, 0) << file;
+  }
+}
+
+TEST(HistoryFile, AMissingFileIsAnEmptyHistoryAndAHugeOneIsRefusedUnread) {
+  test::TempDir dir;
+  const History none = ReadHistory("Save/History.csv");
+  EXPECT_TRUE(none.rows.empty());
+  EXPECT_EQ(none.skipped, 0);
+  WriteFile("huge.csv", kHeaderLine);
+  ASSERT_EQ(::truncate("huge.csv", kMaxHistoryBytes + 1), 0);
+  try {
+    ReadHistory("huge.csv");
+    ADD_FAILURE() << "read a file past the limit";
+  } catch (const stats::FileOpenError& error) {
+    EXPECT_NE(std::string(error.what()).find("файл больше 10 МиБ"), std::string::npos);
+  }
+}
+
+TEST(HistoryFile, AFullDiskOrSomethingElseInItsPlaceLeavesEveryRowAsItWas) {
+  test::TempDir dir;
+  WriteFile("History.csv", kHeaderLine + kWinLine);
+  // The file size limit makes the write stop part way, as a full disk does: the part
+  // written is cut off again.
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = previous;
+  tiny.rlim_cur = kHeaderLine.size() + kWinLine.size() + 10;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  ExpectAppendRefused("History.csv", "файл слишком велик");
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previous_handler);
+
+  // A pipe would wait for a reader for ever; a folder cannot take a row.
+  ASSERT_EQ(::mkfifo("pipe.csv", 0600), 0);
+  ExpectAppendRefused("pipe.csv", "это не обычный файл");
+  std::filesystem::create_directory("folder.csv");
+  ExpectAppendRefused("folder.csv", "это папка");
+}
+
+TEST(PermissionsHistoryFile, AReadOnlyHistoryIsRefusedAndKept) {
+  KN_SKIP_AS_ROOT();
+  test::TempDir dir;
+  WriteFile("History.csv", kHeaderLine + kWinLine);
+  ASSERT_EQ(::chmod("History.csv", 0444), 0);
+  ExpectAppendRefused("History.csv", "нет прав доступа");
+}
+
+}  // namespace
+}  // namespace kn::history

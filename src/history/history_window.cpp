@@ -96,9 +96,10 @@ void HistoryWindow::ClearClick() {
                      "расширением .bak."))
     return;
   errno = 0;
-  const std::optional<std::string> backup = stats::MoveAside(games_.Path());
-  if (!backup && errno != ENOENT)
-    throw ui::Error("Не удаётся очистить историю: " + stats::CauseOf(errno) + ".");
+  std::string cause;
+  const std::optional<std::string> backup = stats::MoveAside(games_.Path(), &cause);
+  if (!backup && errno != ENOENT)  // no history yet is nothing to clear
+    throw ui::Error("Не удаётся очистить историю: " + cause + ".");
   history_ = {};
   notice_.clear();
   if (backup)

@@ -8,36 +8,13 @@ the end-of-game display must have added nothing."""
 import os
 import re
 import subprocess
-import sys
 import time
 
-import pyatspi
+from atspi_game import application, cells as cells_of, fail, named, wait_for
 
-APP = "krestiki-noliki"
 RESULTS = ("Вы выиграли!", "Вы проиграли!", "Боевая ничья!")
 MESSAGES = ("Ваш ход", "Ход Cpu") + RESULTS
 LOG = os.environ["ORCA_LOG"]
-
-
-def fail(message):
-    sys.exit(f"FAIL: {message}")
-
-
-def wait_for(what, find, seconds=30):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    fail(f"{what} not within {seconds} s")
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == APP:
-            return app
-    return None
 
 
 def spoken():
@@ -60,10 +37,8 @@ def key(name):
 
 app = wait_for("the game on the accessibility bus", application)
 cells = wait_for("the nine cells", lambda: sorted(
-    pyatspi.findAllDescendants(app, lambda n: n is not None and n.name.startswith("Клетка ")),
-    key=lambda n: int(n.name.split(":")[0].split()[1])) or None)
-panel = wait_for("the message panel", lambda: pyatspi.findDescendant(
-    app, lambda n: n is not None and n.name == "Новая игра"))
+    cells_of(app), key=lambda n: int(n.name.split(":")[0].split()[1])))
+panel = wait_for("the message panel", lambda: named(app, "Новая игра"))
 window = wait_for("the game's window", lambda: subprocess.run(
     ["xdotool", "search", "--name", "Крестики-нолики"], capture_output=True, text=True).stdout.split())
 subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)

@@ -10,43 +10,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-APP = "krestiki-noliki"
-
-
-def wait_for(what, find, seconds=20):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    sys.exit(f"FAIL: {what} not found within {seconds} s")
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == APP:
-            return app
-    return None
-
-
-def named(root, name):
-    return pyatspi.findDescendant(root, lambda node: node is not None and node.name == name)
-
-
-def cells(root):
-    return pyatspi.findAllDescendants(
-        root, lambda node: node is not None and node.name.startswith("Клетка "))
-
-
-def available(node):
-    return node.getState().contains(pyatspi.STATE_SENSITIVE)
-
-
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press"))
+from atspi_game import application, available, cells, named, press, wait_for
 
 
 app = wait_for("the game on the accessibility bus", application)

@@ -8,41 +8,9 @@ import subprocess
 import sys
 import time
 
-import pyatspi
+from atspi_game import act, application, cells, available, named, press, wait_for
 
-APP = "krestiki-noliki"
 ENDINGS = ("Вы выиграли!", "Вы проиграли!", "Боевая ничья!")
-
-
-def wait_for(what, find, seconds=20):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    sys.exit(f"FAIL: {what} not found within {seconds} s")
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == APP:
-            return app
-    return None
-
-
-def named(root, name):
-    return pyatspi.findDescendant(root, lambda node: node is not None and node.name == name)
-
-
-def act(node, name):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index(name))
-
-
-def press(node):
-    act(node, "Press")
 
 
 def grab(shots):
@@ -51,9 +19,7 @@ def grab(shots):
 
 
 def open_cells(root):
-    return [c for c in pyatspi.findAllDescendants(
-        root, lambda node: node is not None and node.name.startswith("Клетка "))
-        if c.getState().contains(pyatspi.STATE_SENSITIVE) and c.name.endswith("пусто")]
+    return [c for c in cells(root) if available(c) and c.name.endswith("пусто")]
 
 
 def ending(root):

@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@ Noughts and crosses against the computer, in a window with a Russian interface.
 Options:
   --help     print this help and exit
   --version  print the name, the version and the licence, and exit
+Qt's own options, such as -platform, -display or -style, are passed on to Qt.
 
 The game folder is the working directory when that holds a folder "Save", so a
 game folder can be carried anywhere; otherwise it is
@@ -42,6 +44,51 @@ void PrintVersion(std::ostream& out) {
          "<https://gnu.org/licenses/gpl.html>.\n"
          "This is free software: you are free to change and redistribute it.\n"
          "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+// The options every Qt program takes, and whether a value follows: they are Qt's to read, so
+// the game lets them through instead of refusing them as unknown. Qt reads each with one dash
+// or two, and those with a value also as "-name=value".
+struct QtOption {
+  std::string_view name;
+  bool takes_value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"display", true},
+    {"geometry", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"name", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+};
+
+// How many arguments from the first of these a Qt option takes: 0 when it is none, 1 for the
+// option alone or with its "=value", 2 with the value after it.
+std::size_t QtOptionLength(std::span<const char* const> from) {
+  std::string_view argument = from.front();
+  if (!argument.starts_with('-')) return 0;
+  argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+  for (const QtOption& option : kQtOptions) {
+    if (argument == option.name) return !option.takes_value ? 1 : from.size() > 1 ? 2 : 0;
+    if (option.takes_value && argument.starts_with(option.name) &&
+        argument.substr(option.name.size()).starts_with('='))
+      return 1;
+  }
+  return 0;
 }
 
 // An argument is echoed as typed, except that control characters, which could steer the
@@ -67,10 +114,16 @@ std::optional<int> AnswerCommandLine(std::span<const char* const> arguments, std
   // Every argument is looked at before anything is printed, so that a wrong one is never
   // passed over.
   bool help = false;
-  for (std::string_view argument : arguments.subspan(1)) {
-    if (argument == "--help") {
+  bool version = false;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (const std::size_t length = QtOptionLength(arguments.subspan(i))) {
+      i += length - 1;
+    } else if (argument == "--help") {
       help = true;
-    } else if (argument != "--version") {
+    } else if (argument == "--version") {
+      version = true;
+    } else {
       err << kProgramName << ": "
           << (argument.starts_with('-') ? "unknown option '" : "unexpected argument '")
           << Printable(argument) << "'\nTry '" << kProgramName
@@ -78,6 +131,7 @@ std::optional<int> AnswerCommandLine(std::span<const char* const> arguments, std
       return kUsageError;
     }
   }
+  if (!help && !version) return std::nullopt;  // Qt's options alone: the game starts
   if (help)
     out << kHelp;
   else

@@ -60,6 +60,27 @@ TEST(CommandLine, HelpNamesTheOptionsTheGameFolderRuleAndTheFiles) {
     EXPECT_NE(help.find(expected), std::string::npos) << expected;
 }
 
+// Qt's own options are Qt's to read: alone they start the game, beside --help they are no
+// error.
+TEST(CommandLine, QtsOwnOptionsArePassedOn) {
+  const struct {
+    std::vector<const char*> arguments;
+    std::optional<int> status;
+  } cases[] = {
+      {{"-style", "Windows"}, std::nullopt},
+      {{"--style=Fusion"}, std::nullopt},
+      {{"-platform", "offscreen", "-reverse"}, std::nullopt},
+      {{"-display", ":1", "--version"}, 0},
+      {{"-name", "--help"}, std::nullopt},  // "--help" is the name given, as Qt reads it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.front());
+    const Answer answer = Answered(c.arguments);
+    EXPECT_EQ(answer.status, c.status);
+    EXPECT_EQ(answer.err, "");
+  }
+}
+
 TEST(CommandLine, VersionStatesTheLicenceAndThatThereIsNoWarranty) {
   const std::string version = Answered({"--version"}).out;
   EXPECT_NE(version.find("GPL-3.0-or-later"), std::string::npos) << version;
@@ -80,6 +101,8 @@ TEST(CommandLine, AWrongArgumentIsAnErrorWithAHintToTheHelp) {
       {{"Save/my.ini"}, "unexpected argument 'Save/my.ini'"},
       {{""}, "unexpected argument ''"},
       {{"--help", "--bogus"}, "unknown option '--bogus'"},
+      {{"-style"}, "unknown option '-style'"},  // a Qt option without its value
+      {{"-stylex=Fusion"}, "unknown option '-stylex=Fusion'"},
       {{"--version", "extra"}, "unexpected argument 'extra'"},
       // Control characters could steer the terminal: they are shown, not sent.
       {{"--\x1b[2J\n"}, "unknown option '--\\x1b[2J\\x0a'"},

@@ -38,9 +38,9 @@ deadline = time.time() + 90
 while ending(app) is None:
     if time.time() > deadline:
         sys.exit("FAIL: the game did not end within 90 s")
-    cells = open_cells(app)
-    if cells:
-        press(cells[0])
+    playable = open_cells(app)
+    if playable:
+        press(playable[0])
     time.sleep(0.3)
 print(f"the game ended: {ending(app)}")
 grab(shots)

@@ -14,6 +14,13 @@ bool ControlWidget::TakesInput() const {
   return control_.TakesInput() && !BlockedByModalWindow(dynamic_cast<const QWidget&>(*this));
 }
 
+bool ControlWidget::InputStateChanged() {
+  const bool takes_input = TakesInput();
+  if (told_takes_input_ == takes_input) return false;
+  told_takes_input_ = takes_input;
+  return true;
+}
+
 void ControlWidget::Activate() {
   if (BlockedByModalWindow(dynamic_cast<const QWidget&>(*this))) return;
   dispatcher_.Dispatch([this] { control_.Click(); });

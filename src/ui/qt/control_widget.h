@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+
 #include "ui/controls.h"
 #include "ui/timer.h"
 
@@ -25,10 +27,14 @@ class ControlWidget {
   // stops the mouse and the keys by itself but not a screen reader's press.
   bool TakesInput() const;
   void Activate();
+  // Whether TakesInput() changed since readers were last told of it; true once a change, so
+  // that a lock or an unlock that changes nothing for this control is not news.
+  bool InputStateChanged();
 
  private:
   Control& control_;
   Dispatcher& dispatcher_;
+  std::optional<bool> told_takes_input_;
 };
 
 // Whether a modal window other than the widget's own keeps input from it.

@@ -195,12 +195,14 @@ void QtWindow::Restack(Container& container) {
 }
 
 // Whether a control takes input follows the stacking order: a pointer that has not moved may
-// now be over something else, and a reader hears that a cell became unavailable or available.
+// now be over something else, and a reader hears that a cell became unavailable or available
+// (only when it did: a flood of events that change nothing makes a reader drop real news).
 void QtWindow::RefreshInputState(Container& container) {
   for (Control* child : container.Children()) {
     QWidget* widget = WidgetOf(*child);
     if (auto* cell = dynamic_cast<CellButton*>(widget)) cell->RefreshHover();
-    if (dynamic_cast<ControlWidget*>(widget) == nullptr) continue;
+    auto* control = dynamic_cast<ControlWidget*>(widget);
+    if (control == nullptr || !control->InputStateChanged()) continue;
     QAccessible::State changed;
     changed.disabled = true;
     QAccessibleStateChangeEvent event(widget, changed);

@@ -36,6 +36,7 @@ using kn::history::GameRow;
 struct SilentErrors : kn::ui::ErrorBox {
   void Show(const std::string& message) override { std::fprintf(stderr, "%s\n", message.c_str()); }
   bool Ask(const std::string&) override { return false; }
+  bool Confirm(const std::string&) override { return false; }
   void ShowInfo(const kn::ui::InfoText&) override {}
 };
 struct NoDialogs : kn::ui::DialogHost {

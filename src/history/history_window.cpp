@@ -92,7 +92,7 @@ void HistoryWindow::Open() {
 }
 
 void HistoryWindow::ClearClick() {
-  if (!app_.AskError("Очистить историю игр? Прежний файл истории останется рядом, с "
+  if (!app_.Confirm("Очистить историю игр? Прежний файл истории останется рядом, с "
                      "расширением .bak."))
     return;
   errno = 0;

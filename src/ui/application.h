@@ -34,6 +34,7 @@ class Application : public Component, public Dispatcher {
   void Dispatch(const std::function<void()>& handler) override;
   void ShowError(const std::string& message) { services_.error_box.Show(message); }
   bool AskError(const std::string& message) { return services_.error_box.Ask(message); }
+  bool Confirm(const std::string& message) { return services_.error_box.Confirm(message); }
   void ShowInfo(const InfoText& info) { services_.error_box.ShowInfo(info); }
 
   EventLoop& Loop() { return loop_; }

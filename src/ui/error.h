@@ -30,6 +30,8 @@ class ErrorBox {
   virtual void Show(const std::string& message) = 0;
   // The error box with the answers "Да" and "Нет"; true for "Да".
   virtual bool Ask(const std::string& message) = 0;
+  // A question of the game's own, not about an error: the same answers, a question's icon.
+  virtual bool Confirm(const std::string& message) = 0;
   // An information box, closed by its one button, Enter or Escape.
   virtual void ShowInfo(const InfoText& info) = 0;
 };

@@ -45,6 +45,7 @@ class RecordingErrorBox : public ui::ErrorBox {
  public:
   void Show(const std::string& message) override { messages.push_back(message); }
   bool Ask(const std::string& message) override;
+  bool Confirm(const std::string& message) override { return Ask(message); }
   void ShowInfo(const ui::InfoText& info) override { infos.push_back(info); }
   std::vector<std::string> messages;  // questions too
   std::deque<bool> answers;

@@ -35,10 +35,18 @@ void QtErrorBox::Show(const std::string& message) {
   box.exec();
 }
 
-// "Нет" is the safe answer, so it is the default and what Esc gives.
 bool QtErrorBox::Ask(const std::string& message) {
-  QMessageBox box(QMessageBox::Critical, BoxCaption(parent_), QString::fromStdString(message),
-                  QMessageBox::NoButton, parent_);
+  return AskYesNo(QMessageBox::Critical, message);
+}
+
+bool QtErrorBox::Confirm(const std::string& message) {
+  return AskYesNo(QMessageBox::Question, message);
+}
+
+// "Нет" is the safe answer, so it is the default and what Esc gives.
+bool QtErrorBox::AskYesNo(QMessageBox::Icon icon, const std::string& message) {
+  QMessageBox box(icon, BoxCaption(parent_), QString::fromStdString(message), QMessageBox::NoButton,
+                  parent_);
   QPushButton* yes = box.addButton("Да", QMessageBox::YesRole);
   QPushButton* no = box.addButton("Нет", QMessageBox::NoRole);
   box.setDefaultButton(no);

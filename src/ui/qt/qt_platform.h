@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QMessageBox>
 #include <QTimer>
 #include <optional>
 #include <string>
@@ -21,9 +22,12 @@ class QtErrorBox : public ErrorBox {
   void SetParent(QWidget* parent) { parent_ = parent; }
   void Show(const std::string& message) override;
   bool Ask(const std::string& message) override;
+  bool Confirm(const std::string& message) override;
   void ShowInfo(const InfoText& info) override;
 
  private:
+  bool AskYesNo(QMessageBox::Icon icon, const std::string& message);
+
   QWidget* parent_ = nullptr;
 };
 

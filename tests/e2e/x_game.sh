@@ -6,26 +6,38 @@
 
 # own_display SCREEN COMMAND...: runs COMMAND on an X server of its own with a screen of
 # SCREEN (WIDTHxHEIGHTxDEPTH). -displayfd lets the server take a free display by itself, so
-# that programs tested side by side never meet on one.
+# that programs tested side by side never meet on one. A server that takes no connection
+# (seen once: a display whose socket was gone) is replaced by a new one.
 own_display() {
-  local screen=$1 file server status=0
+  local screen=$1 file server display status=0
   shift
-  file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$file" 2>/dev/null &
-  server=$!
-  for _ in $(seq 100); do
-    [ -s "$file" ] && break
-    sleep 0.05
+  for _ in 1 2 3; do
+    file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$file" 2>/dev/null &
+    server=$!
+    for _ in $(seq 100); do
+      [ -s "$file" ] && break
+      sleep 0.05
+    done
+    display=":$(head -n1 "$file")"
+    rm -f "$file"
+    for _ in $(seq 50); do
+      xdpyinfo -display "$display" >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    xdpyinfo -display "$display" >/dev/null 2>&1 && break
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null || true
+    server=
   done
-  if [ -s "$file" ]; then
-    DISPLAY=":$(head -n1 "$file")" "$@" || status=$?
+  if [ -n "$server" ]; then
+    DISPLAY=$display "$@" || status=$?
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null || true
   else
     echo "FAIL: Xvfb did not start" >&2
     status=1
   fi
-  kill "$server" 2>/dev/null
-  wait "$server" 2>/dev/null || true
-  rm -f "$file"
   return $status
 }
 

@@ -47,16 +47,17 @@ void TForm1::BuildMenu() {
   for (const auto& [item, keys] : shortcuts) item->SetShortCut(keys);
 
   N2.OnClick = [this] { game.N2Click(); };
-  N12.OnClick = [this] { statsCommands.N12Click(); };
+  N12.OnClick = [this] { ReplacingStatistics(&stats::StatsCommands::N12Click); };
   N15.OnClick = [this] { statsCommands.N15Click(); };
   N10.OnClick = [this] { statsCommands.N10Click(); };
   N3.OnClick = [this] { N3Click(); };
-  N6.OnClick = [this] { statsCommands.N6Click(); };
+  N6.OnClick = [this] { ReplacingStatistics(&stats::StatsCommands::N6Click); };
   N9.OnClick = [this] { statsCommands.N9Click(); };
   N7.OnClick = [this] { media.N7Click(); };
   N8.OnClick = [this] { media.N8Click(); };
   N16.OnClick = [this] { app_.ShowInfo(AboutText()); };
   N17.OnClick = [this] { historyWindow.Open(); };
+  game.OnRecorded = [this] { return autoSave.SaveQuietly(); };
   for (int level = 1; level <= 4; ++level)
     level_items_[level - 1]->OnClick = [this, level] { SelectLevel(level); };
 
@@ -70,12 +71,29 @@ void TForm1::FormCreate() {
   game.GetBoard().LockBoard();
   game.Inform.SetFontColor(ui::clBlack);
   StatusBar1.SetPanelText(0, "Программа загружена");
-  if (const std::string message = autoSave.Load(); !message.empty()) app_.ShowError(message);
+  const stats::AutoSave::Loaded loaded = autoSave.Load();
+  if (!loaded.notice.empty()) StatusBar1.SetPanelText(0, loaded.notice);
+  if (!loaded.error.empty()) app_.ShowError(loaded.error);
 }
 
 void TForm1::N3Click() {
   autoSave.Save();
   Form1.Close();
+}
+
+void TForm1::KeepAutoSaveCurrent() {
+  if (const std::string failed = autoSave.SaveQuietly(); !failed.empty())
+    StatusBar1.SetPanelText(0, failed);
+}
+
+void TForm1::ReplacingStatistics(void (stats::StatsCommands::*command)()) {
+  try {
+    (statsCommands.*command)();
+  } catch (...) {
+    KeepAutoSaveCurrent();
+    throw;
+  }
+  KeepAutoSaveCurrent();
 }
 
 void TForm1::SelectLevel(int level) {

@@ -85,6 +85,13 @@ class TForm1 {
  private:
   void BuildMenu();
   void SelectLevel(int level);
+  // Keeps the autosave what "Выход" would write now, so that a kill, a crash or a power cut
+  // loses at most the game in play. No box in the middle of play: a failure shows in the
+  // status bar, and the next save tries again.
+  void KeepAutoSaveCurrent();
+  // Runs a command that replaces statistics, keeping the autosave current even when the
+  // command fails part way.
+  void ReplacingStatistics(void (stats::StatsCommands::*command)());
 
   ui::Application& app_;
   std::array<ui::MenuItem*, 4> level_items_{&N11, &N21, &N31, &N41};

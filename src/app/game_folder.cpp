@@ -9,6 +9,7 @@
 #include "stats/file_errors.h"
 #include "stats/file_read.h"
 #include "stats/file_write.h"
+#include "stats/folders.h"
 #include "ui/error.h"
 
 namespace kn::app {
@@ -28,13 +29,13 @@ std::string Variable(const char* name) {
 
 // Makes the folder with its parents; true when it was made here.
 bool MakeFolder(const fs::path& folder) {
-  std::error_code error;
-  const bool made = fs::create_directories(folder, error);
-  if (!error && !fs::is_directory(folder)) error = std::make_error_code(std::errc::not_a_directory);
+  std::error_code ignored;
+  const bool existed = fs::is_directory(folder, ignored);
+  const std::error_code error = stats::MakeFolders(folder);
   if (error)
     throw ui::Error("Не удаётся создать папку " + stats::Quoted(folder.string()) + ": " +
                     stats::CauseOf(error.value()) + ".");
-  return made;
+  return !existed;
 }
 
 // The template may be read-only (a read-only checkout, a package store): the copy gets the

@@ -26,6 +26,7 @@
 #include "ui/qt/qt_russian.h"
 #include "ui/qt/qt_shutdown.h"
 #include "ui/qt/qt_signals.h"
+#include "ui/qt/qt_sudden_exit.h"
 #include "ui/qt/qt_window.h"
 
 namespace {
@@ -100,6 +101,11 @@ int main(int argc, char** argv) {
     const int status = failure.empty() ? 0 : 1;
     QCoreApplication::exit(status);
     return status;
+  });
+  // A lost display ends the program from inside Qt: the statistics are saved on the way out.
+  const kn::ui::qt::SaveOnSuddenExit sudden_exit([&] {
+    if (const std::string failure = form.autoSave.SaveQuietly(); !failure.empty())
+      std::cerr << failure << '\n';
   });
   kn::ui::qt::QtLoopDriver driver(app.Loop());
   window.show();

@@ -236,9 +236,22 @@ void Game::EndGame(int level, Outcome outcome) {
   // Kept before the statistics take it, so that a finished game is in the history even when
   // damaged statistics stop the recording; a history that cannot be written says why in
   // the status bar and stops nothing.
-  const std::string not_kept = history_.Keep(level, ending.result, chislo_, clock_.GameTime());
-  if (!not_kept.empty()) status_bar1_.SetPanelText(kMessagePanel, not_kept);
-  stats::RecordResult(statistics_, level, ending.result, chislo_, clock_.GameTime(), rnd_);
+  std::string not_kept = history_.Keep(level, ending.result, chislo_, clock_.GameTime());
+  // The statistics are saved whether or not the recording went through, and the status bar
+  // tells every failure of the two.
+  auto saved = [&] {
+    const std::string not_saved = OnRecorded ? OnRecorded() : std::string();
+    if (!not_kept.empty() && !not_saved.empty()) not_kept += ". ";
+    not_kept += not_saved;
+    if (!not_kept.empty()) status_bar1_.SetPanelText(kMessagePanel, not_kept);
+  };
+  try {
+    stats::RecordResult(statistics_, level, ending.result, chislo_, clock_.GameTime(), rnd_);
+  } catch (...) {
+    saved();
+    throw;
+  }
+  saved();
   app_.SetCursor(ui::Cursor::kDefault);
   status_bar1_.SetPanelText(media::GameClock::kClockPanel1, "00:00:00");
   if (ending.clip == nullptr) blink.SetEnabled(true);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,10 @@ class Game {
   Board& GetBoard() { return board_; }
   std::int32_t Chislo() const { return chislo_; }
   const ui::Date& GameDate() const { return game_date_; }
+
+  // Told once a finished game is recorded, or its recording failed part way: the statistics
+  // have changed either way. Answers what the status bar must say, empty when nothing.
+  std::function<std::string()> OnRecorded;
 
   ui::Panel Inform{"Inform", {5, 2, 276, 87}};
   ui::Timer Final;

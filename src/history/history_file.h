@@ -13,24 +13,24 @@
 namespace kn::history {
 
 inline constexpr const char* kHistoryPath = "Save/History.csv";
-// Room for some 280,000 games; a file past this is not read at all.
-inline constexpr std::size_t kMaxHistoryBytes = std::size_t{10} << 20;
 
 struct History {
   std::vector<GameRow> rows;  // in the file's order
   int skipped = 0;            // lines that hold no valid row
 };
 
-// Adds one row at the end of the file, the header first into a new or empty file. The row
-// is whole or absent: a write that fails part way (a full disk) is cut back to where it
-// began, and the bytes before it are never rewritten. Throws ui::Error with the cause.
+// Adds one row at the end of the file, the header first into a new or empty file, after a
+// line break where the last line lacks one. The row is whole or absent: a write that fails
+// part way (a full disk) is cut back to where it began, and the bytes before it are never
+// rewritten. A file write-protected by its mode is left alone, for root as well. Throws
+// ui::Error with the cause.
 void AppendRow(const std::string& path, const GameRow& row);
 
-// The rows of a history file's bytes. The header line and empty lines are no games; every
-// other line that does not parse is counted as skipped.
+// The rows of a history file's bytes. Lines end at CR, LF or CR LF. The header line and empty
+// lines are no games; every other line that does not parse is counted as skipped.
 History ParseHistory(std::string_view bytes);
-// A missing file is an empty history. Throws stats::FileOpenError when the file cannot be
-// read or is larger than kMaxHistoryBytes.
+// The same read from a file of any size, which is never held whole. A missing file is an
+// empty history. Throws stats::FileOpenError when the file cannot be read.
 History ReadHistory(const std::string& path);
 
 }  // namespace kn::history

@@ -3,51 +3,78 @@
 
 #include "stats/autosave.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 
 #include "stats/file_errors.h"
+#include "stats/file_read.h"
 #include "stats/file_write.h"
+#include "stats/folders.h"
 #include "stats/move_aside.h"
 
 namespace kn::stats {
 
-std::string AutoSave::Load() {
+AutoSave::Loaded AutoSave::Load() {
   // The game holds its folder by now, so no save is under way there.
   RemoveLeftoverTempFiles(std::filesystem::path(kAutoSavePath).parent_path());
   Store& store = statistics_.GetStore();
-  std::string message;
+  Loaded loaded;
   std::error_code error;
   if (std::filesystem::symlink_status(kAutoSavePath, error).type() ==
       std::filesystem::file_type::not_found) {
     store.MakeFresh();
   } else {
     try {
-      store.LoadFile(kAutoSavePath);
+      const std::string bytes = ReadStatsFileBytes(kAutoSavePath);
+      store.SetLines(Store::LinesOf(bytes, kAutoSavePath));
+      loaded.notice = KeepTextPastNul(bytes);
     } catch (const ui::Error& unread) {
-      message = unread.what();
+      loaded.error = unread.what();
       std::string cause;
       if (const std::optional<std::string> backup = MoveAside(kAutoSavePath, &cause)) {
-        message += "\nФайл сохранён как " + QuotedPath(*backup) + "; статистика начата заново.";
+        loaded.error += "\nФайл сохранён как " + QuotedPath(*backup) + "; статистика начата заново.";
       } else {
         refusal_ = "Статистика не сохранена: файл " + QuotedPath(kAutoSavePath) +
                    " не удалось ни прочитать, ни переименовать, и он не будет перезаписан.";
-        message += "\nСтатистика начата заново, но файл не удалось переименовать (" + cause +
-                   "): он не будет перезаписан.";
+        loaded.error += "\nСтатистика начата заново, но файл не удалось переименовать (" + cause +
+                        "): он не будет перезаписан.";
       }
       store.MakeFresh();
     }
   }
   statistics_.RefreshStatsView();
   statistics_.ReadStatsFromStore();
-  return message;
+  return loaded;
+}
+
+std::string AutoSave::KeepTextPastNul(const std::string& bytes) {
+  if (bytes.find('\0') == std::string::npos) return {};
+  std::string cause;
+  if (const std::optional<std::string> copy = CopyAside(kAutoSavePath, bytes, &cause))
+    return "В файле " + QuotedPath(kAutoSavePath) + " после байта NUL есть текст; файл целиком " +
+           "сохранён как " + QuotedPath(*copy) + ".";
+  refusal_ = "Статистика не сохранена: в файле " + QuotedPath(kAutoSavePath) +
+             " после байта NUL есть текст, а копию файла сохранить не удалось (" + cause +
+             "), и он не будет перезаписан.";
+  return refusal_;
 }
 
 void AutoSave::Save() const {
   if (!refusal_.empty()) throw ui::Error(refusal_);
-  std::error_code ignored;  // a folder that cannot be made shows up as the save's error
-  std::filesystem::create_directory(std::filesystem::path(kAutoSavePath).parent_path(), ignored);
+  // A folder that cannot be made shows up as the save's error.
+  MakeFolders(std::filesystem::path(kAutoSavePath).parent_path());
   statistics_.GetStore().SaveFile(kAutoSavePath);
+}
+
+std::string AutoSave::SaveQuietly() const {
+  try {
+    Save();
+    return {};
+  } catch (const std::exception& failure) {  // ui::Error with the cause, or out of memory
+    return std::string("Статистика не записана: ") + failure.what() +
+           " Запись повторится после следующей игры и при выходе.";
+  }
 }
 
 }  // namespace kn::stats

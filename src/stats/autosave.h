@@ -11,23 +11,34 @@ namespace kn::stats {
 
 inline constexpr const char* kAutoSavePath = "Save/AutoSave.ini";
 
-// The statistics file the game keeps by itself: read at start-up, written at every ending
-// and by the first reset. The player's file is never overwritten unless it was read: one
-// that exists but could not be read or was refused is moved aside to a free name first,
-// and while that cannot be done the autosave is not written at all.
+// The statistics file the game keeps by itself: read at start-up, written after every finished
+// game, load and reset, and at every ending, so that the file on disk always holds what an
+// ending would write. The player's file is never overwritten unless it was read whole: one
+// that exists but could not be read or was refused is moved aside to a free name first, one
+// whose text goes on past a NUL byte (which ends the statistics) is copied aside, and while
+// that cannot be done the autosave is not written at all.
 class AutoSave {
  public:
   explicit AutoSave(Statistics& statistics) : statistics_(statistics) {}
 
+  struct Loaded {
+    std::string error;   // for an error box: the file could not be taken
+    std::string notice;  // for the status bar: something was kept aside
+  };
   // Removes what saves cut short left in the folder, then loads the file into the store, the
   // view and the counters, or starts fresh statistics when there is none or it cannot be
-  // taken. Answers what the player must be told, empty
-  // when all went well.
-  std::string Load();
+  // taken. Answers what the player must be told; both empty when all went well.
+  Loaded Load();
   // Writes the whole store, making the folder when missing. Throws ui::Error when it cannot.
   void Save() const;
+  // Save in the middle of play, where no box may interrupt: answers why it failed, for the
+  // status bar, empty when it did not. A failed save is tried again by the next one.
+  std::string SaveQuietly() const;
 
  private:
+  // Answers the notice when the text past a NUL was copied aside, or refuses the file.
+  std::string KeepTextPastNul(const std::string& bytes);
+
   Statistics& statistics_;
   std::string refusal_;  // why the file must not be overwritten; empty when it may
 };

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "stats/file_errors.h"
 
@@ -26,13 +28,41 @@ class ReadOnlyFile {
   ~ReadOnlyFile() {
     if (fd_ >= 0) ::close(fd_);
   }
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+  ReadOnlyFile(ReadOnlyFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  ReadOnlyFile& operator=(ReadOnlyFile&&) = delete;
   int Fd() const { return fd_; }
 
  private:
   int fd_;
 };
+
+FileOpenError Refused(const std::string& path, const std::string& cause) {
+  return FileOpenError("Не удаётся открыть файл " + QuotedPath(path) + ": " + cause + ".");
+}
+
+// Opens a regular file for reading; status gets its state. Throws FileOpenError.
+ReadOnlyFile OpenRegularFile(const std::string& path, struct stat& status) {
+  ReadOnlyFile file(path);
+  if (file.Fd() < 0) {
+    // A socket, say, cannot be opened at all: its kind says more than the error.
+    const int error = errno;
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+      throw Refused(path, KindOf(status.st_mode));
+    throw Refused(path, CauseOf(error));
+  }
+  if (::fstat(file.Fd(), &status) != 0) throw Refused(path, CauseOf(errno));
+  if (!S_ISREG(status.st_mode)) throw Refused(path, KindOf(status.st_mode));
+  return file;
+}
+
+// One read, retried when a signal cuts it short.
+std::size_t ReadSome(const std::string& path, int fd, char* into, std::size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, into, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) throw Refused(path, CauseOf(errno));
+  }
+}
 
 }  // namespace
 
@@ -41,20 +71,9 @@ std::string ReadStatsFileBytes(const std::string& path) {
 }
 
 std::string ReadFileBytes(const std::string& path, std::size_t max_bytes) {
-  auto refused = [&](const std::string& cause) {
-    return FileOpenError("Не удаётся открыть файл " + QuotedPath(path) + ": " + cause + ".");
-  };
-  const ReadOnlyFile file(path);
+  auto refused = [&](const std::string& cause) { return Refused(path, cause); };
   struct stat status {};
-  if (file.Fd() < 0) {
-    // A socket, say, cannot be opened at all: its kind says more than the error.
-    const int error = errno;
-    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-      throw refused(KindOf(status.st_mode));
-    throw refused(CauseOf(error));
-  }
-  if (::fstat(file.Fd(), &status) != 0) throw refused(CauseOf(errno));
-  if (!S_ISREG(status.st_mode)) throw refused(KindOf(status.st_mode));
+  const ReadOnlyFile file = OpenRegularFile(path, status);
   const std::string too_large = "файл больше " + std::to_string(max_bytes >> 20) + " МиБ";
   if (static_cast<std::size_t>(status.st_size) > max_bytes) throw refused(too_large);
 
@@ -70,14 +89,23 @@ std::string ReadFileBytes(const std::string& path, std::size_t max_bytes) {
       if (done > max_bytes) throw refused(too_large);
       bytes.resize(std::min(2 * done + 4096, max_bytes + 1));
     }
-    const ssize_t n = ::read(file.Fd(), bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw refused(CauseOf(errno));
+    const std::size_t n = ReadSome(path, file.Fd(), bytes.data() + done, bytes.size() - done);
     if (n == 0) break;
-    done += static_cast<std::size_t>(n);
+    done += n;
   }
   bytes.resize(done);
   return bytes;
+}
+
+void ReadFileInPieces(const std::string& path, const std::function<void(std::uint64_t)>& size_hint,
+                      const std::function<void(std::string_view)>& take) {
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  struct stat status {};
+  const ReadOnlyFile file = OpenRegularFile(path, status);
+  size_hint(static_cast<std::uint64_t>(status.st_size));
+  const std::unique_ptr<char[]> piece(new char[kPiece]);
+  while (const std::size_t n = ReadSome(path, file.Fd(), piece.get(), kPiece))
+    take(std::string_view(piece.get(), n));
 }
 
 void PrefaultForWriting(void* data, std::size_t size) {

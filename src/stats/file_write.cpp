@@ -8,17 +8,28 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <random>
 #include <utility>
 
 #include "stats/file_errors.h"
+#include "stats/folders.h"
+#include "stats/game_folder_lock.h"
 
 namespace kn::stats {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kTempMark = "kn";
+
+std::string TempFileName(const std::string& target_name, std::random_device& random) {
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%08x%08x", random(), random());
+  return "." + target_name + "." + std::string(kTempMark) + digits + ".tmp";
+}
 
 struct WriteFailure {
   std::string cause;
@@ -52,9 +63,7 @@ class TempFile {
   TempFile(const fs::path& target, mode_t mode) {
     std::random_device random;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      std::string name = ".";
-      name.append(target.filename().string()).append(".").append(std::to_string(random()));
-      name_ = target.parent_path() / name.append(".tmp");
+      name_ = target.parent_path() / TempFileName(target.filename().string(), random);
       fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
       if (fd_ < 0 && errno != EEXIST) FailWithErrno();
     }
@@ -107,14 +116,25 @@ class TempFile {
   fs::path name_;
 };
 
-// The names TempFile gives: "." + the target's name + "." + digits + ".tmp".
+// True when the text between dot and the end is exactly count characters of the set.
+bool TailIs(std::string_view stem, std::size_t dot, std::size_t count, std::string_view set) {
+  return dot != std::string_view::npos && stem.size() - dot - 1 == count &&
+         stem.find_first_not_of(set, dot + 1) == std::string_view::npos;
+}
+
+// Whether a name is one TempFile gives, and so a leftover of a save cut short. The names are
+// unlike what a player would pick ("." + the target's name + ".kn" + 16 hex digits + ".tmp"),
+// and earlier versions' autosave temporaries (digits instead) are recognised by their target.
 bool IsTempFileName(const std::string& name) {
   constexpr std::string_view kEnd = ".tmp";
   if (name.size() <= kEnd.size() || name[0] != '.' || !name.ends_with(kEnd)) return false;
   const std::string_view stem(name.data(), name.size() - kEnd.size());
   const std::size_t dot = stem.rfind('.');
-  if (dot == 0 || dot == std::string_view::npos || dot + 1 == stem.size()) return false;
-  return stem.find_first_not_of("0123456789", dot + 1) == std::string_view::npos;
+  if (dot == std::string_view::npos || dot < 2) return false;
+  if (stem.compare(dot + 1, kTempMark.size(), kTempMark) == 0)
+    return TailIs(stem, dot + kTempMark.size(), 16, "0123456789abcdef");
+  return stem.substr(0, dot) == ".AutoSave.ini" && dot + 1 < stem.size() &&
+         TailIs(stem, dot, stem.size() - dot - 1, "0123456789");
 }
 
 // Makes the rename itself survive a crash. Some file systems cannot sync a folder; the file
@@ -127,9 +147,17 @@ void SyncFolder(const fs::path& target) {
   ::close(fd);
 }
 
+// Nothing goes into a "Save" folder that is no longer the game's.
+void CheckFolderOf(const fs::path& file) {
+  if (const std::optional<std::string> replaced = ReplacedSaveFolder(file.parent_path()))
+    Fail(*replaced);
+}
+
 void Replace(const std::string& path, std::string_view bytes) {
   if (path.empty()) Fail(CauseOf(ENOENT));
+  CheckFolderOf(path);
   const fs::path target = FinalTarget(path);
+  CheckFolderOf(target);
   struct stat existing {};
   std::optional<mode_t> kept_mode;
   if (::stat(target.c_str(), &existing) == 0) {
@@ -153,6 +181,8 @@ void Replace(const std::string& path, std::string_view bytes) {
     // comes after, as a change of owner drops the set-id bits.
     [[maybe_unused]] const int kept_owner = ::fchown(temp.Fd(), existing.st_uid, existing.st_gid);
     if (::fchmod(temp.Fd(), *kept_mode) != 0) FailWithErrno();
+  } else {
+    GiveToFolderOwner(temp.Fd(), target.parent_path());
   }
   temp.ReplaceTarget(target);
   SyncFolder(target);
@@ -161,7 +191,9 @@ void Replace(const std::string& path, std::string_view bytes) {
 bool Create(const std::string& path, std::string_view bytes, mode_t mode) {
   if (path.empty()) Fail(CauseOf(ENOENT));
   const fs::path target(path);
+  CheckFolderOf(target);
   TempFile temp(target, mode);
+  GiveToFolderOwner(temp.Fd(), target.parent_path());
   temp.Write(bytes);
   if (!temp.TakeFreeTarget(target)) return false;
   SyncFolder(target);

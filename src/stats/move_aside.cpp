@@ -8,8 +8,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <utility>
 
 #include "stats/file_errors.h"
+#include "stats/file_write.h"
+#include "stats/game_folder_lock.h"
 
 namespace kn::stats {
 namespace {
@@ -29,20 +33,49 @@ bool RenameToFreeName(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+std::string BackupName(const std::string& path, int n) {
+  std::string backup = path + ".bak";
+  if (n > 0) backup.append(".").append(std::to_string(n));
+  return backup;
+}
+
+std::string AllNamesTaken(const std::string& path) {
+  return "все имена от " + QuotedPath(BackupName(path, 0)) + " до " +
+         QuotedPath(BackupName(path, kMaxBackups - 1)) + " заняты";
+}
+
 }  // namespace
 
 std::optional<std::string> MoveAside(const std::string& path, std::string* cause) {
+  if (std::optional<std::string> replaced =
+          ReplacedSaveFolder(std::filesystem::path(path).parent_path())) {
+    *cause = std::move(*replaced);
+    return std::nullopt;
+  }
   for (int n = 0; n < kMaxBackups; ++n) {
-    std::string backup = path + ".bak";
-    if (n > 0) backup.append(".").append(std::to_string(n));
+    std::string backup = BackupName(path, n);
     if (RenameToFreeName(path, backup)) return backup;
     if (errno != EEXIST && errno != ENOTEMPTY) {
       *cause = CauseOf(errno);
       return std::nullopt;
     }
   }
-  *cause = "все имена от " + QuotedPath(path + ".bak") + " до " +
-           QuotedPath(path + ".bak." + std::to_string(kMaxBackups - 1)) + " заняты";
+  *cause = AllNamesTaken(path);
+  return std::nullopt;
+}
+
+std::optional<std::string> CopyAside(const std::string& path, std::string_view bytes,
+                                     std::string* cause) {
+  try {
+    for (int n = 0; n < kMaxBackups; ++n) {
+      std::string backup = BackupName(path, n);
+      if (CreateFileIfAbsent(backup, bytes, 0644)) return backup;
+    }
+  } catch (const ui::Error& failure) {
+    *cause = failure.what();
+    return std::nullopt;
+  }
+  *cause = AllNamesTaken(path);
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kn::stats {
 
@@ -12,5 +13,10 @@ namespace kn::stats {
 // path.bak, path.bak.1, path.bak.2, ...; never replaces anything there. Answers the new
 // name, or nothing when it cannot be moved, and then why in *cause.
 std::optional<std::string> MoveAside(const std::string& path, std::string* cause);
+
+// Keeps a copy of a file's bytes under the first free name of the same row, leaving the file
+// where it is. Answers the copy's name, or nothing and then why in *cause.
+std::optional<std::string> CopyAside(const std::string& path, std::string_view bytes,
+                                     std::string* cause);
 
 }  // namespace kn::stats

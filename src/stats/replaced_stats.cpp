@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "stats/file_write.h"
+#include "stats/folders.h"
 #include "stats/game_folder_lock.h"
 #include "stats/stat_rows.h"
 #include "stats/stats_file.h"
@@ -50,8 +51,14 @@ std::string FileName(std::string_view command, const std::string& stamp, int n) 
   return name.append(kExtension);
 }
 
-// The stamp and number of one of our files, by which they sort from oldest to newest; nothing
-// for any other name, which is never touched.
+struct KeptFile {
+  fs::path path;
+  std::string stamp;
+  int n = 1;
+  fs::file_time_type written;
+};
+
+// The stamp and number of one of our files; nothing for any other name, which is never touched.
 std::optional<std::tuple<std::string, int>> OrderOf(const std::string& name) {
   for (std::string_view command : {kBeforeReset, kBeforeLoad}) {
     const std::string prefix = std::string(command) + " ";
@@ -70,20 +77,40 @@ std::optional<std::tuple<std::string, int>> OrderOf(const std::string& name) {
   return std::nullopt;
 }
 
-void RemoveAllButNewest(const fs::path& folder) {
-  std::vector<std::pair<std::tuple<std::string, int>, fs::path>> kept;
+std::vector<KeptFile> KeptFiles(const fs::path& folder) {
+  std::vector<KeptFile> kept;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     std::error_code ignored;
     if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
     if (auto order = OrderOf(entry.path().filename().string()))
-      kept.emplace_back(*order, entry.path());
+      kept.push_back({entry.path(), std::get<0>(*order), std::get<1>(*order),
+                      entry.last_write_time(ignored)});
   }
-  if (kept.size() <= kMaxKeptReplaced) return;
-  std::sort(kept.begin(), kept.end());
-  for (std::size_t i = 0; i + kMaxKeptReplaced < kept.size(); ++i) {
+  return kept;
+}
+
+// The number for a new file of this second: past every one there, so that names keep the order
+// in which the files were written even when older ones of the second are gone.
+int NextNumber(const std::vector<KeptFile>& kept, const std::string& stamp) {
+  int last = 0;
+  for (const KeptFile& file : kept)
+    if (file.stamp == stamp) last = std::max(last, file.n);
+  return last + 1;
+}
+
+// "The newest" is by when the files were written, not by their names: the clock may have
+// been set back, or the time zone changed, since an older one was named. The file just written
+// is never one of those removed.
+void RemoveAllButNewest(std::vector<KeptFile> kept, const fs::path& written) {
+  std::erase_if(kept, [&](const KeptFile& file) { return file.path == written; });
+  if (kept.size() < kMaxKeptReplaced) return;
+  std::sort(kept.begin(), kept.end(), [](const KeptFile& a, const KeptFile& b) {
+    return std::tie(a.written, a.stamp, a.n) < std::tie(b.written, b.stamp, b.n);
+  });
+  for (std::size_t i = 0; i + kMaxKeptReplaced - 1 < kept.size(); ++i) {
     std::error_code ignored;  // one that cannot go stays; nothing is lost by that
-    fs::remove(kept[i].second, ignored);
+    fs::remove(kept[i].path, ignored);
   }
 }
 
@@ -92,15 +119,16 @@ void RemoveAllButNewest(const fs::path& folder) {
 std::string KeepReplacedStatistics(const std::vector<std::string>& lines, std::string_view command,
                                    const ui::Clock& clock) {
   if (OnlyResetValues(lines)) return {};
-  std::error_code ignored;  // a folder that cannot be made shows up as the write's error
-  fs::create_directory(kSaveFolder, ignored);
+  MakeFolders(kSaveFolder);  // a folder that cannot be made shows up as the write's error
   const std::string stamp = Stamp(clock);
   const std::string bytes = JoinLines(lines);
-  for (int n = 1; n <= 100; ++n) {
-    const std::string path = (fs::path(kSaveFolder) / FileName(command, stamp, n)).string();
-    if (CreateFileIfAbsent(path, bytes, 0644)) {
-      RemoveAllButNewest(kSaveFolder);
-      return path;
+  const std::vector<KeptFile> kept = KeptFiles(kSaveFolder);
+  const int first = NextNumber(kept, stamp);
+  for (int n = first; n < first + 100; ++n) {
+    const fs::path path = fs::path(kSaveFolder) / FileName(command, stamp, n);
+    if (CreateFileIfAbsent(path.string(), bytes, 0644)) {
+      RemoveAllButNewest(kept, path);
+      return path.string();
     }
   }
   throw ui::Error("Не удаётся сохранить прежнюю статистику: все имена файлов этой секунды заняты.");

@@ -17,8 +17,12 @@ void Store::LoadFile(const std::string& path) {
 }
 
 std::vector<std::string> Store::ReadLines(const std::string& path) {
+  return LinesOf(ReadStatsFileBytes(path), path);
+}
+
+std::vector<std::string> Store::LinesOf(std::string_view bytes, const std::string& path) {
   try {
-    std::vector<std::string> lines = SplitLines(ReadStatsFileBytes(path));
+    std::vector<std::string> lines = SplitLines(bytes);
     CheckLayout(lines, path);
     return lines;
   } catch (const std::bad_alloc&) {

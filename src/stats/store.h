@@ -22,6 +22,8 @@ class Store {
   void LoadFile(const std::string& path);
   // What LoadFile would take, leaving the store as it is.
   static std::vector<std::string> ReadLines(const std::string& path);
+  // The same of a file's bytes read already; path names it in messages.
+  static std::vector<std::string> LinesOf(std::string_view bytes, const std::string& path);
   void SetLines(std::vector<std::string> lines) { setup_.Lines() = std::move(lines); }
   // Replaces the file whole (see ReplaceFile).
   void SaveFile(const std::string& path) const;

@@ -94,10 +94,16 @@ TEST_F(HistoryTest, AFullDiskSaysWhyInTheStatusBarAndTheStatisticsStillCountTheG
   Play(2, kEndings[2]);
   ::setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previous_handler);
-  EXPECT_EQ(w.form.StatusBar1.PanelText(0), "История не записана: файл слишком велик");
+  // Both files were refused: the status bar names both failures.
+  const std::string said = w.form.StatusBar1.PanelText(0);
+  EXPECT_TRUE(said.starts_with("История не записана: файл слишком велик. Статистика не записана: "))
+      << said;
   EXPECT_EQ(ReadFile(kHistoryPath), before);
   EXPECT_EQ(w.form.statistics.Counters().TotalGames, 2);
   EXPECT_EQ(w.Label("Label47"), "1");  // the loss at level 2
+  // With room again, the next game saves the statistics it could not.
+  Play(3, kEndings[1]);
+  EXPECT_NE(ReadFile(stats::kAutoSavePath).find("Total Games=3\r\n"), std::string::npos);
 }
 
 // Run again as an unprivileged user by PermissionsAsUser.

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -124,19 +125,61 @@ TEST(HistoryFile, ReadsWhatASpreadsheetOrAnEditorMakesOfIt) {
   }
 }
 
-TEST(HistoryFile, AMissingFileIsAnEmptyHistoryAndAHugeOneIsRefusedUnread) {
+TEST(HistoryFile, AMissingFileIsAnEmptyHistory) {
   test::TempDir dir;
   const History none = ReadHistory("Save/History.csv");
   EXPECT_TRUE(none.rows.empty());
   EXPECT_EQ(none.skipped, 0);
-  WriteFile("huge.csv", kHeaderLine);
-  ASSERT_EQ(::truncate("huge.csv", kMaxHistoryBytes + 1), 0);
-  try {
-    ReadHistory("huge.csv");
-    ADD_FAILURE() << "read a file past the limit";
-  } catch (const stats::FileOpenError& error) {
-    EXPECT_NE(std::string(error.what()).find("файл больше 10 МиБ"), std::string::npos);
+}
+
+// The writer has no limit, so neither has the reader: a history past 10 MiB, its lines ending
+// every way an editor ends them and read in pieces that cut lines (and a damaged line longer
+// than a row) in two, then one more game: every game is there.
+TEST(HistoryFile, EveryGameOfAHistoryOfAnySizeIsRead) {
+  test::TempDir dir;
+  constexpr int kRows = 300'000;
+  const std::string row = kWinLine.substr(0, kWinLine.size() - 2);
+  const char* line_ends[] = {"\r\n", "\n", "\r"};
+  std::string bytes = kHeaderLine;
+  bytes.reserve(std::size_t{kRows} * 40);
+  for (int i = 0; i < kRows; ++i) {
+    bytes.append(row).append(line_ends[i % 3]);
+    if (i == 27'000) bytes.append(std::string(3 * kMaxRowBytes, 'x')).append("\r\n");
   }
+  ASSERT_GT(bytes.size(), std::size_t{10} << 20);
+  WriteFile(kHistoryPath, bytes);
+  AppendRow(kHistoryPath, kLoss);
+  const History read = ReadHistory(kHistoryPath);
+  ASSERT_EQ(read.rows.size(), std::size_t{kRows} + 1);
+  EXPECT_EQ(read.skipped, 1);
+  EXPECT_EQ(std::count(read.rows.begin(), read.rows.end(), kWin), kRows);
+  EXPECT_EQ(read.rows.back(), kLoss);
+}
+
+// A last line ended by a lone CR (as an old editor ends lines) stays one row when the next
+// game is added; a last line without any end gets a whole one.
+TEST(HistoryFile, TheNextGameStartsALineOfItsOwnHoweverTheLastOneEnded) {
+  const std::string row = kWinLine.substr(0, kWinLine.size() - 2);
+  const std::pair<std::string, std::string> cases[] = {
+      {row + "\r", row + "\r\n"}, {row, row + "\r\n"}, {row + "\n", row + "\n"}};
+  for (const auto& [last, ended] : cases) {
+    test::TempDir dir;
+    WriteFile("History.csv", kHeaderLine + last);
+    AppendRow("History.csv", kLoss);
+    EXPECT_EQ(ReadFile("History.csv"), kHeaderLine + ended + kLossLine);
+    const History read = ReadHistory("History.csv");
+    EXPECT_EQ(read.rows, (std::vector<GameRow>{kWin, kLoss}));
+    EXPECT_EQ(read.skipped, 0);
+  }
+}
+
+// Root may write any file; a history the player protected stays as it is all the same.
+TEST(PermissionsHistoryFile, AWriteProtectedHistoryIsLeftAsItIsEvenByRoot) {
+  test::TempDir dir;
+  WriteFile("History.csv", kHeaderLine + kWinLine);
+  ASSERT_EQ(::chmod("History.csv", 0444), 0);
+  ExpectAppendRefused("History.csv",
+                      ::geteuid() == 0 ? "файл защищён от записи" : "нет прав доступа");
 }
 
 TEST(HistoryFile, AFullDiskOrSomethingElseInItsPlaceLeavesEveryRowAsItWas) {
@@ -159,14 +202,6 @@ TEST(HistoryFile, AFullDiskOrSomethingElseInItsPlaceLeavesEveryRowAsItWas) {
   ExpectAppendRefused("pipe.csv", "это не обычный файл");
   std::filesystem::create_directory("folder.csv");
   ExpectAppendRefused("folder.csv", "это папка");
-}
-
-TEST(PermissionsHistoryFile, AReadOnlyHistoryIsRefusedAndKept) {
-  KN_SKIP_AS_ROOT();
-  test::TempDir dir;
-  WriteFile("History.csv", kHeaderLine + kWinLine);
-  ASSERT_EQ(::chmod("History.csv", 0444), 0);
-  ExpectAppendRefused("History.csv", "нет прав доступа");
 }
 
 }  // namespace

@@ -209,19 +209,29 @@ TEST(CreateFileIfAbsent, MakesANewFileWithTheModeAskedOrLeavesWhatStandsThere) {
   EXPECT_EQ(Entries("."), (std::set<std::string>{"dangling.ini", "new.ini", "taken.ini"}));
 }
 
+// Only names of exactly the form saves give their temporaries (and an earlier version gave the
+// autosave's) go; a player's own ".tmp" files stay, however alike.
 TEST(RemoveLeftoverTempFiles, RemovesOnlyTheTemporaryFilesOfSaves) {
   test::TempDir dir;
-  for (const char* leftover : {".AutoSave.ini.3141592653.tmp", ".Мои игры.ini.7.tmp"})
+  for (const char* leftover : {".AutoSave.ini.3141592653.tmp", ".Мои игры.ini.kn0123456789abcdef.tmp"})
     WriteFile(leftover, "half a fi");
-  const std::set<std::string> kept = {
-      ".a.tmp",          ".AutoSave.ini.12a.tmp", ".AutoSave.ini..tmp",
-      "notes.tmp",       "AutoSave.ini.5.tmp",    ".folder.ini.5.tmp",
-      ".link.ini.6.tmp", "AutoSave.ini"};
+  const std::set<std::string> kept = {".a.tmp",
+                                      ".my notes.2024.tmp",
+                                      ".Мои игры.ini.7.tmp",
+                                      ".x.ini.kn0123456789abcde.tmp",
+                                      ".x.ini.kn0123456789ABCDEF.tmp",
+                                      ".AutoSave.ini.12a.tmp",
+                                      ".AutoSave.ini..tmp",
+                                      "notes.tmp",
+                                      "AutoSave.ini.5.tmp",
+                                      ".folder.ini.kn0123456789abcdef.tmp",
+                                      ".link.ini.kn0123456789abcdef.tmp",
+                                      "AutoSave.ini"};
   for (const std::string& name : kept) WriteFile(name, "mine");
-  fs::remove(".folder.ini.5.tmp");
-  fs::create_directory(".folder.ini.5.tmp");
-  fs::remove(".link.ini.6.tmp");
-  fs::create_symlink("AutoSave.ini", ".link.ini.6.tmp");
+  fs::remove(".folder.ini.kn0123456789abcdef.tmp");
+  fs::create_directory(".folder.ini.kn0123456789abcdef.tmp");
+  fs::remove(".link.ini.kn0123456789abcdef.tmp");
+  fs::create_symlink("AutoSave.ini", ".link.ini.kn0123456789abcdef.tmp");
   RemoveLeftoverTempFiles(".");
   EXPECT_EQ(Entries("."), kept);
   EXPECT_EQ(ReadFile("AutoSave.ini"), "mine");

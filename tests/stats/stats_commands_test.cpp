@@ -73,7 +73,7 @@ TEST(StatsReset, WritesTheFileLastChosenByTheDialogItFollows) {
   struct Case {
     const char* name;
     std::function<void(ProgramRun&)> commands;
-    const char* written;  // the one file the reset writes, or "" for none
+    const char* written;  // the one file of the player's the reset writes, or "" for none
   };
   const Case cases[] = {
       {"load A, save as B", [](ProgramRun& r) { r.Load("A.ini"); r.SaveAs("B.ini"); }, "B.ini"},
@@ -87,11 +87,13 @@ TEST(StatsReset, WritesTheFileLastChosenByTheDialogItFollows) {
     c.commands(run);
     const std::string b_before = ReadFile("B.ini");
     run.Reset();
-    for (const char* file : {"A.ini", "B.ini", "Save/AutoSave.ini"}) {
+    for (const char* file : {"A.ini", "B.ini"}) {
       const std::string before = std::string(file) == "B.ini" ? b_before : kPlayed;
       EXPECT_EQ(ReadFile(file), std::string(file) == c.written ? FreshBytes() : before)
           << c.name << ": " << file;
     }
+    // The autosave always holds what "Выход" would write now.
+    EXPECT_EQ(ReadFile("Save/AutoSave.ini"), FreshBytes()) << c.name;
     EXPECT_EQ(run.Label("Label10"), "0") << c.name;
     EXPECT_EQ(run.form.statistics.Counters(), Stats{}) << c.name;
   }

@@ -9,12 +9,27 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace kn::ui::qt {
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// Every signal that would end the program and may be caught, but those that report a fault of
+// the program itself (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGSYS, SIGTRAP): after a fault
+// nothing can be trusted to save.
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT,    SIGHUP,  SIGQUIT, SIGUSR1,  SIGUSR2,
+                                  SIGALRM, SIGPWR,    SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+                                  SIGIO,   SIGSTKFLT};
+
+// The real-time signals end the program too unless caught.
+std::vector<int> CaughtSignals() {
+  std::vector<int> caught(std::begin(kEndingSignals), std::end(kEndingSignals));
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) caught.push_back(signal);
+  return caught;
+}
+
 int pipe_fds[2] = {-1, -1};  // read end, write end
 // What a signal does: the first one starts the ending. A closed terminal sends two hang-ups
 // a moment apart (the kernel's and the shell's), so signals that come while the ending saves
@@ -26,7 +41,7 @@ std::atomic<int> state{kRunning};  // or, once the ending is over, its exit stat
 static_assert(std::atomic<int>::is_always_lock_free);
 
 void RestoreDefaultActions() {
-  for (int signal : kSignals) std::signal(signal, SIG_DFL);
+  for (int signal : CaughtSignals()) std::signal(signal, SIG_DFL);
 }
 
 extern "C" void OnSignal(int signal) {
@@ -57,7 +72,9 @@ TerminationSignals::TerminationSignals(std::function<int(int)> handler)
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
+  for (int signal : CaughtSignals()) ::sigaction(signal, &action, nullptr);
+  // A reader that went away (a closed pipe) is no reason to end a game.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 TerminationSignals::~TerminationSignals() {

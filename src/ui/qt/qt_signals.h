@@ -9,7 +9,8 @@
 
 namespace kn::ui::qt {
 
-// SIGTERM, SIGINT and SIGHUP as events of the Qt event loop. The signal handler only writes
+// The signals that would end the program (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, ...) as
+// events of the Qt event loop; SIGPIPE is ignored. The signal handler only writes
 // the signal's number into a pipe, which is all it may safely do; the loop reads it and
 // calls the handler like any other event. Only the first signal is handled: those that come
 // while its handler runs (the ending's save) are dropped, so that none cuts the save short;

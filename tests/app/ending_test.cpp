@@ -36,6 +36,24 @@ struct EndingTest : ::testing::Test {
   Ending ending{w.app, w.form.Form1, w.form.autoSave};
 };
 
+// A kill, a crash or a power cut loses at most the game in play: every finished game is on
+// disk at once, as "Выход" would write it. A save that fails says why in the status bar, not in
+// a box in the middle of play, and the next game saves again.
+TEST_F(EndingTest, EveryFinishedGameIsOnDiskAtOnce) {
+  EXPECT_TRUE(Counted());
+  EXPECT_EQ(ReadFile(kAutoSave), StoreBytes());
+  BreakTheFolder();
+  w.WinAGame();
+  EXPECT_NE(w.form.StatusBar1.PanelText(0).find("Статистика не записана: "), std::string::npos)
+      << w.form.StatusBar1.PanelText(0);
+  EXPECT_TRUE(w.errors.messages.empty());
+  std::filesystem::remove("Save");
+  std::filesystem::create_directory("Save");
+  w.WinAGame();
+  EXPECT_EQ(ReadFile(kAutoSave), StoreBytes());
+  EXPECT_NE(ReadFile(kAutoSave).find("Total Games=3\r\n"), std::string::npos);
+}
+
 TEST_F(EndingTest, TheDesktopsCloseSavesWhatExitSaves) {
   ASSERT_EQ(w.form.statistics.Counters().TotalGames, 1);
   EXPECT_TRUE(ending.CloseQuery());

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
+#include "history/history_file.h"
+#include "stats/autosave.h"
 #include "stats/file_errors.h"
+#include "stats/file_write.h"
 #include "support/test_window.h"
 #include "ui/error.h"
 
@@ -151,6 +155,31 @@ TEST_F(GameFolderTest, TheGameEntersThePlayersFolderAndLeavesTheWorkingFolderAlo
   // The player never sees this folder: messages name its files in full.
   EXPECT_EQ(stats::QuotedPath("Save/AutoSave.ini"),
             stats::Quoted((own / "Save/AutoSave.ini").string()));
+}
+
+// Root started with the player's HOME and no game folder yet (sudo without -H): every folder
+// and file the game makes there, at the start and while it plays, is the player's.
+TEST_F(GameFolderTest, WhatRootMakesInThePlayersHomeIsThePlayers) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
+  constexpr uid_t kPlayer = 65534;  // nobody
+  fs::create_directory(Home());
+  ASSERT_EQ(::chown(Home().c_str(), kPlayer, kPlayer), 0);
+  ScopedVariable home("HOME", Home().string());
+  ScopedVariable xdg("XDG_DATA_HOME", std::nullopt);
+  EnterGameFolder(Template());
+  history::AppendRow(history::kHistoryPath, {{2026, 12, 16}, 0, 1, stats::Result::kWin, 1, 1});
+  fs::remove(stats::kAutoSavePath);
+  stats::ReplaceFile(stats::kAutoSavePath, "statistics");
+  EXPECT_TRUE(stats::CreateFileIfAbsent("Save/До обнуления.ini", "statistics", 0644));
+  int made = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Home())) {
+    struct stat status {};
+    ASSERT_EQ(::lstat(entry.path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kPlayer) << entry.path();
+    EXPECT_EQ(status.st_gid, kPlayer) << entry.path();
+    ++made;
+  }
+  EXPECT_EQ(made, 7);  // .local, share, the game folder, Save and its three files
 }
 
 TEST_F(GameFolderTest, APortableFolderKeepsItsPathsShort) {

@@ -82,6 +82,23 @@ TEST(AutoSave, AFileThatWasNotReadIsMovedAsideUnderAFreeName) {
                           "больше 1 МиБ");
 }
 
+// The statistics end at a NUL byte. What follows it would be lost by the next save, so the whole
+// file is first copied aside under the backup name, and the status bar says where.
+TEST(AutoSave, TextPastANulIsCopiedAsideBeforeAnySave) {
+  TestWindow w;
+  fs::create_directory("Save");
+  const std::string bytes = StatsFileWith({{7, "Max Games_1=3"}}) + std::string("\0my notes\r\n", 11);
+  WriteFile(kAutoSavePath, bytes);
+  w.Create();
+  EXPECT_TRUE(w.errors.messages.empty());
+  EXPECT_TRUE(Has(w.form.StatusBar1.PanelText(0), "«Save/AutoSave.ini.bak»"))
+      << w.form.StatusBar1.PanelText(0);
+  EXPECT_EQ(w.Label("Label10"), "3");
+  w.Choose(w.form.N3);
+  EXPECT_EQ(ReadFile(kAutoSavePath), StatsFileWith({{7, "Max Games_1=3"}}));
+  EXPECT_EQ(ReadFile("Save/AutoSave.ini.bak"), bytes);
+}
+
 TEST(AutoSave, OlderBackupsStayUntouched) {
   TestWindow w;
   WriteFile("Save/AutoSave.ini.bak", "older");

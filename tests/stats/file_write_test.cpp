@@ -22,15 +22,9 @@ namespace kn::stats {
 namespace {
 
 using test::ReadFile;
+using test::Entries;
 using test::WriteFile;
 namespace fs = std::filesystem;
-
-std::set<std::string> Entries(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
 
 mode_t ModeOf(const char* path) {
   struct stat status {};

@@ -12,14 +12,20 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 
+#include "history/history_file.h"
 #include "stats/file_errors.h"
+#include "stats/file_write.h"
+#include "stats/folders.h"
+#include "stats/move_aside.h"
 #include "support/test_window.h"
 
 namespace kn::stats {
 namespace {
 
 namespace fs = std::filesystem;
+using stats::Result;
 
 TEST(GameFolderLock, ASecondGameInTheSameFolderIsRefusedUntilTheFirstEnds) {
   test::TempDir dir;
@@ -93,6 +99,60 @@ TEST(GameFolderLock, ASaveThatIsNoFolderIsRefusedWithItsCause) {
     EXPECT_NE(message.find(Quoted((dir.Path() / "Save").string())), std::string::npos) << message;
     EXPECT_NE(message.find(": "), std::string::npos) << message;
     EXPECT_EQ(message.find("системная ошибка"), std::string::npos) << message;
+  }
+}
+
+// A "Save" moved away and copied back, or removed and made anew, while the game runs may be
+// another game's by now: nothing of this game goes into it, the cause names it, and a second
+// game is still refused. Files elsewhere are written as ever.
+TEST(GameFolderLock, ASaveFolderReplacedWhileTheGameRunsIsNeverWritten) {
+  const std::pair<const char*, std::function<void()>> replacements[] = {
+      {"moved away and copied back",
+       [] {
+         fs::rename("Save", "Save-old");
+         fs::copy("Save-old", "Save");
+       }},
+      {"removed and made anew",
+       [] {
+         fs::remove_all("Save");
+         fs::create_directory("Save");
+       }},
+      {"removed", [] { fs::remove_all("Save"); }},
+  };
+  for (const auto& [kind, replace] : replacements) {
+    SCOPED_TRACE(kind);
+    test::TempDir dir;
+    const GameFolderLock lock;
+    ASSERT_TRUE(lock.Held());
+    test::WriteFile("Save/AutoSave.ini", "statistics");
+    replace();
+    const bool exists = fs::exists("Save");
+    const std::set<std::string> before = exists ? test::Entries("Save") : std::set<std::string>{};
+    const std::string cause = "папка " + Quoted((dir.Path() / "Save").string()) + " заменена";
+    auto expect_refused = [&](const std::function<void()>& write) {
+      try {
+        write();
+        ADD_FAILURE() << "written";
+      } catch (const ui::Error& error) {
+        EXPECT_NE(std::string(error.what()).find(cause), std::string::npos) << error.what();
+      }
+    };
+    expect_refused([] { ReplaceFile("Save/AutoSave.ini", "new"); });
+    expect_refused([&] { ReplaceFile((dir.Path() / "Save/AutoSave.ini").string(), "new"); });
+    expect_refused([] { CreateFileIfAbsent("Save/До обнуления.ini", "new", 0644); });
+    expect_refused([] {
+      history::AppendRow(history::kHistoryPath, {{2026, 12, 16}, 0, 1, Result::kWin, 1, 1});
+    });
+    std::string moved_cause;
+    EXPECT_FALSE(MoveAside("Save/AutoSave.ini", &moved_cause));
+    EXPECT_NE(moved_cause.find(cause), std::string::npos) << moved_cause;
+    MakeFolders("Save");
+    EXPECT_EQ(fs::exists("Save"), exists);
+    if (exists) EXPECT_EQ(test::Entries("Save"), before);
+    if (before.contains("AutoSave.ini")) EXPECT_EQ(test::ReadFile("Save/AutoSave.ini"), "statistics");
+    EXPECT_TRUE(GameFolderLock().HeldByAnotherGame());
+    ReplaceFile("elsewhere.ini", "new");
+    EXPECT_EQ(test::ReadFile("elsewhere.ini"), "new");
   }
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 
+#include "stats/replaced_stats.h"
 #include "stats/stats_file.h"
 #include "support/test_window.h"
 
@@ -274,6 +275,44 @@ TEST(ReplacedStatistics, OnlyTheNewestTenStayAndThePlayersOwnFilesAreLeftAlone) 
     expected.insert("До обнуления 2026-12-15 12-00-01 (" + std::to_string(n) + ").ini");
   EXPECT_EQ(KeptFiles(), expected);
   EXPECT_EQ(ReadFile("Save/До обнуления заметки.ini"), "mine");
+}
+
+// "The newest ten" are the ten written last, whatever their names say: past the tenth within
+// one second, and beside backups named later than now (the clock was set back), the backup just
+// made is the one the status bar names, and it loads.
+TEST(ReplacedStatistics, TheBackupJustMadeIsNeverTheOneRemoved) {
+  struct Case {
+    const char* name;
+    int resets;
+    std::function<void()> prepare;
+  };
+  const Case cases[] = {
+      {"13 resets within one second", 13, [] {}},
+      {"backups named later than now", 1,
+       [] {
+         for (int second = 0; second < 10; ++second)
+           WriteFile("Save/До обнуления 2031-01-01 00-00-0" + std::to_string(second) + ".ini",
+                     kPlayed);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run({{"A.ini", kPlayed}});
+    c.prepare();
+    for (int i = 0; i < c.resets; ++i) {
+      WriteFile("A.ini", kPlayed);  // the reset writes the loaded file too
+      run.Load("A.ini");
+      run.Reset();
+    }
+    EXPECT_EQ(KeptFiles().size(), kMaxKeptReplaced);
+    const std::string said = run.form.StatusBar1.Panels()[0].text;
+    const std::size_t open = said.find("«Save/");
+    ASSERT_NE(open, std::string::npos) << said;
+    const std::string newest = said.substr(open + 2, said.rfind("»") - open - 2);
+    EXPECT_EQ(ReadFile(newest), kPlayed) << newest;
+    run.Load(newest);
+    EXPECT_EQ(run.form.statistics.Counters().Victory1, 4);
+  }
 }
 
 TEST(StatsView, ShowingWidensTheWindowAndHidesTheSecondStatusBar) {

@@ -37,6 +37,13 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+std::set<std::string> Entries(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
 std::string StatsFileWith(std::initializer_list<std::pair<int, std::string>> rows) {
   std::vector<std::string> lines = stats::FreshLines();
   for (const auto& [row, line] : rows) lines.at(row - 1) = line;

@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class TempDir {
 
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
+// The names in a folder.
+std::set<std::string> Entries(const std::filesystem::path& folder);
 // The lines of a fresh statistics file with some rows replaced: {row, "key=value"}.
 std::string StatsFileWith(std::initializer_list<std::pair<int, std::string>> rows);
 

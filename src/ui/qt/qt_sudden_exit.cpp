@@ -5,19 +5,23 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 namespace kn::ui::qt {
 namespace {
 
 std::function<void()> save;
-std::atomic<bool> armed{false};
+bool armed = false;
+// Qt's Wayland platform reports the loss on two threads at once, and the second one exits the
+// program as soon as its report returns: it must wait here until the first has saved.
+std::mutex saving;
 QtMessageHandler qt_handler = nullptr;
 
 void SaveOnce() {
-  if (armed.exchange(false)) save();
+  const std::lock_guard lock(saving);
+  if (std::exchange(armed, false)) save();
 }
 
 // The words Qt's X11 and Wayland platforms report a lost connection with, right before exiting.
@@ -34,6 +38,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 SaveOnSuddenExit::SaveOnSuddenExit(std::function<void()> on_exit) {
+  const std::lock_guard lock(saving);
   save = std::move(on_exit);
   armed = true;
   qt_handler = qInstallMessageHandler(OnQtMessage);
@@ -43,7 +48,10 @@ SaveOnSuddenExit::SaveOnSuddenExit(std::function<void()> on_exit) {
 }
 
 SaveOnSuddenExit::~SaveOnSuddenExit() {
-  armed = false;
+  {
+    const std::lock_guard lock(saving);
+    armed = false;
+  }
   qInstallMessageHandler(qt_handler);
   qt_handler = nullptr;
 }

@@ -17,4 +17,4 @@ start_xvfb "$work"
 shot=${2:-}
 [ -z "$shot" ] || shot=$(realpath -m "$shot")
 "$bench" "${1:-100000}" ${shot:+"$shot"}
-echo "target: read and open (first) each under 100 ms"
+echo "target: read and open (first) each under 100 ms for 100,000 games, under 1 s for 1,000,000 games with peak memory under 200 MB"

@@ -9,11 +9,13 @@
 //             the screen's first frame of it draws every widget once); the game's event
 //             loop waits exactly this long, as the command runs as one handler;
 //   reopen    the same once the window exists;
-//   redraw    a new size drawn whole.
+//   redraw    a new size drawn whole;
+// and the peak memory of the whole run.
 // Usage: kn_history_open [ROWS=100000] [SCREENSHOT.png]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -161,6 +163,10 @@ int main(int argc, char** argv) {
   std::printf(
       "read %.1f (%.1f)  open (first) %.1f (%.1f)  reopen %.1f (%.1f)  redraw %.1f (%.1f)\n",
       read.wall, read.cpu, first.wall, first.cpu, reopen.wall, reopen.cpu, redraw.wall, redraw.cpu);
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak memory of the whole run (the history written, read and shown) %.0f MB\n",
+              static_cast<double>(usage.ru_maxrss) / 1024);
   if (shot != nullptr) {
     history.Window()->resize(1000, 700);
     QTest::qWait(200);

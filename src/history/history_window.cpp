@@ -81,6 +81,7 @@ void HistoryWindow::Layout() {
 
 void HistoryWindow::Open() {
   notice_.clear();
+  history_ = {};  // a long history is not held twice while it is read again
   try {
     history_ = ReadHistory(games_.Path());
   } catch (const ui::Error& unreadable) {

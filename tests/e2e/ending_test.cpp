@@ -16,11 +16,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <thread>
 
 #include "history/history_file.h"
+#include "stats/stat_rows.h"
 #include "stats/stats_file.h"
+#include "stats/store.h"
 #include "support/test_window.h"
 #include "terminal.h"
 #include "x_client.h"
@@ -96,6 +99,21 @@ struct RunningGame {
     exit_status = kn::WaitForExit(pid, timeout);
     return exit_status;
   }
+  // Plays until the history holds a game more: clicks the cells in turn, each as soon as the
+  // computer at level 1 may have answered, and watches the history file closely, so that the
+  // caller learns of the end within a few milliseconds. False when it took too long.
+  bool PlayAGameToItsEnd(xcb_window_t window) {
+    const std::size_t before = history::ReadHistory(history::kHistoryPath).rows.size();
+    StartAGame(window);
+    for (int click = 0; click < 60; ++click) {
+      ClickOn(window, model.form.game.GetBoard().Cell(click % 9 + 1));
+      for (int wait = 0; wait < 150; ++wait) {
+        if (history::ReadHistory(history::kHistoryPath).rows.size() > before) return true;
+        std::this_thread::sleep_for(2ms);
+      }
+    }
+    return false;
+  }
 
   test::TestWindow model;  // also makes the game folder the working directory
   test::XClient x;
@@ -160,6 +178,56 @@ void ExpectTheStartedGameSaved(RunningGame& game, const char* how) {
   EXPECT_NE(saved.find("\r\nDateEnd=" + Today() + "\r\n"), std::string::npos)
       << how << ": " << saved;
   EXPECT_EQ(SaveFolder(), std::set<std::string>{"AutoSave.ini"}) << how;
+}
+
+// A kill, a crash or a power cut loses at most the game in play: killed at random moments after
+// its N-th game ended (within the game's own save, or a little after), the autosave is whole,
+// holds at least N - 1 games, and agrees with the history up to the game it was saving.
+TEST(EndingTheRealProgram, AKillLosesAtMostTheGameInPlay) {
+  std::mt19937 random(std::random_device{}());
+  for (int games = 1; games <= 5; ++games) {
+    const int delay_us = std::uniform_int_distribution(0, 3000)(random);
+    const std::string how = std::to_string(games) + " games, killed " +
+                            std::to_string(delay_us) + " µs after the last one ended";
+    RunningGame game;
+    ASSERT_TRUE(game.x.Connected());
+    const std::optional<xcb_window_t> window = game.x.WaitForWindowOf(game.pid, 30s);
+    ASSERT_TRUE(window) << how << ": the game's window did not appear";
+    for (int played = 0; played < games; ++played)
+      ASSERT_TRUE(game.PlayAGameToItsEnd(*window)) << how << ": game " << played + 1;
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+    ::kill(game.pid, SIGKILL);
+    ASSERT_TRUE(game.WaitForExit(30s)) << how;
+    std::vector<std::string> lines;
+    ASSERT_NO_THROW(lines = stats::Store::ReadLines(stats::kAutoSavePath)) << how;
+    const int total = std::stoi(std::string(stats::ValueOf(lines[stats::kTotalRows.games - 1])));
+    const int rows = static_cast<int>(history::ReadHistory(history::kHistoryPath).rows.size());
+    EXPECT_EQ(rows, games) << how;
+    EXPECT_GE(total, games - 1) << how;
+    EXPECT_TRUE(total == rows || total == rows - 1) << how << ": " << total << " of " << rows;
+  }
+}
+
+// Every signal that would end the program and may be caught ends it as SIGTERM does: the game
+// started since the last save (its date in the statistics) is saved; SIGPIPE ends nothing.
+TEST(EndingTheRealProgram, EverySignalThatWouldEndItSavesFirst) {
+  const std::pair<const char*, int> signals[] = {
+      {"QUIT", SIGQUIT}, {"USR1", SIGUSR1}, {"USR2", SIGUSR2},           {"ALRM", SIGALRM},
+      {"PWR", SIGPWR},   {"XCPU", SIGXCPU}, {"XFSZ", SIGXFSZ},           {"VTALRM", SIGVTALRM},
+      {"PROF", SIGPROF}, {"IO", SIGIO},     {"RTMIN+3", SIGRTMIN + 3}};
+  for (const auto& [name, signal] : signals) {
+    RunningGame game([] {}, FreshWithLf());
+    ASSERT_TRUE(game.x.Connected());
+    const std::optional<xcb_window_t> window = game.x.WaitForWindowOf(game.pid, 30s);
+    ASSERT_TRUE(window) << name << ": the game's window did not appear";
+    game.StartAGame(*window);
+    ::kill(game.pid, signal);
+    ExpectTheStartedGameSaved(game, name);
+  }
+  RunningGame game;
+  ASSERT_TRUE(game.x.WaitForWindowOf(game.pid, 30s));
+  ::kill(game.pid, SIGPIPE);
+  EXPECT_FALSE(game.WaitForExit(1s)) << "SIGPIPE ended the game";
 }
 
 // A closed terminal sends its hang-up and its shell's a moment later; a desktop may send
@@ -254,6 +322,30 @@ TEST(EndingTheRealProgram, ASecondGameInTheSameFolderEndsWithoutTouchingIt) {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
     EXPECT_EQ(Snapshot(), before);
   }
+}
+
+// The player replaces the game's "Save" folder while it runs (moves it away and copies it back):
+// a second game is still refused, and the first one, ended, writes nothing into the new folder
+// and says so (its ending's save failed: status 1).
+TEST(EndingTheRealProgram, AReplacedSaveFolderIsNeitherSharedNorWritten) {
+  RunningGame first;
+  ASSERT_TRUE(first.x.Connected());
+  ASSERT_TRUE(first.x.WaitForWindowOf(first.pid, 30s)) << "the game's window did not appear";
+  fs::rename("Save", "Save-old");
+  fs::copy("Save-old", "Save");
+  const auto before = Snapshot();
+  const pid_t second = StartGame();
+  const std::optional<xcb_window_t> message = first.x.WaitForWindowOf(second, 30s);
+  ASSERT_TRUE(message) << "the second game showed no message";
+  first.x.SendDeleteWindow(*message);
+  const std::optional<int> refused = WaitForExit(second, 30s);
+  ASSERT_TRUE(refused) << "the second game did not end";
+  EXPECT_TRUE(WIFEXITED(*refused) && WEXITSTATUS(*refused) == 1) << *refused;
+  ::kill(first.pid, SIGTERM);
+  const std::optional<int> ended = first.WaitForExit(30s);
+  ASSERT_TRUE(ended) << "the first game did not end";
+  EXPECT_TRUE(WIFEXITED(*ended) && WEXITSTATUS(*ended) == 1) << *ended;
+  EXPECT_EQ(Snapshot(), before);
 }
 
 }  // namespace

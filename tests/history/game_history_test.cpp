@@ -152,6 +152,20 @@ TEST_F(HistoryTest, TheWindowOpensFromTheLastItemOfParametersAndShowsTheFile) {
   EXPECT_FALSE(window().FormHistory.Visible());
 }
 
+// A history past 10 MiB, then one game more: the window shows every game.
+TEST_F(HistoryTest, TheWindowShowsEveryGameOfAHistoryPast10MiB) {
+  constexpr int kRows = 290'000;
+  std::string bytes = kHeaderLine;
+  for (int i = 0; i < kRows; ++i) bytes += "2026-12-14,10:00:00,2,win,40,0:00:30\r\n";
+  ASSERT_GT(bytes.size(), std::size_t{10} << 20);
+  WriteFile(kHistoryPath, bytes);
+  Play(1, kEndings[2]);
+  w.Choose(w.form.N17);
+  EXPECT_EQ(window().LabelSummary.Caption(), "Игр в истории: " + std::to_string(kRows + 1) + ".");
+  EXPECT_EQ(window().GridGames.RowCount(), kRows + 1);
+  EXPECT_EQ(window().GridGames.Cell(0, 3), "поражение");
+}
+
 TEST_F(HistoryTest, AResetOfTheStatisticsLeavesTheHistoryAlone) {
   Play(1, kEndings[0]);
   const std::string before = ReadFile(kHistoryPath);

@@ -62,13 +62,15 @@ TEST_PACKAGES := \
   orca \
   speech-dispatcher \
   libao4
-# The Windows build: the cross-compiler, GoogleTest's sources, and Wine on Xvfb to run the tests.
+# The Windows build: the cross-compiler, GoogleTest's sources, and Wine on Xvfb to run the
+# tests, with a font that has Cyrillic letters for Wine to draw the captions in.
 WINDOWS_PACKAGES := \
   cmake \
   make \
   g++-mingw-w64-x86-64-posix \
   googletest \
   wine64 \
+  fonts-dejavu-core \
   xvfb \
   xauth \
   xdotool

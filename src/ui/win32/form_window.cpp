@@ -6,6 +6,7 @@
 #include <windowsx.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
@@ -98,7 +99,7 @@ void FormWindow::Paint() {
   const HGDIOBJ old_bitmap = SelectObject(buffer, bitmap);
   const HGDIOBJ old_font = GetCurrentObject(buffer, OBJ_FONT);
   FillRect(buffer, &client, GetSysColorBrush(COLOR_BTNFACE));
-  painter_.PaintChildren(buffer, form_, {0, 0}, pointer_);
+  painter_.PaintChildren(buffer, form_, {0, 0}, {hovered_, pressed_});
   BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
   SelectObject(buffer, old_font);
   SelectObject(buffer, old_bitmap);
@@ -107,16 +108,15 @@ void FormWindow::Paint() {
   EndPaint(window_, &paint);
 }
 
-void FormWindow::Point(Control* hovered) {
-  if (hovered == pointer_.hovered) return;
-  pointer_.hovered = hovered;
+void FormWindow::Hover(Control* control) {
+  if (control == hovered_) return;
+  hovered_ = control;
   Redraw();
 }
 
 // A click is a press and a release on the same control; the model decides whether it acts.
 void FormWindow::Release(int x, int y) {
-  Control* pressed = const_cast<Control*>(pointer_.pressed);
-  pointer_.pressed = nullptr;
+  Control* pressed = std::exchange(pressed_, nullptr);
   Redraw();
   if (pressed != nullptr && form_.ControlAt(x, y) == pressed)
     app_.Dispatch([pressed] { pressed->Click(); });
@@ -133,15 +133,15 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MOUSEMOVE: {
       TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window_, 0};
       TrackMouseEvent(&track);
-      Point(form_.ControlAt(x, y));
+      Hover(form_.ControlAt(x, y));
       return 0;
     }
     case WM_MOUSELEAVE:
-      Point(nullptr);
+      Hover(nullptr);
       return 0;
     case WM_LBUTTONDOWN:
       SetCapture(window_);
-      pointer_.pressed = pointer_.hovered = form_.ControlAt(x, y);
+      pressed_ = hovered_ = form_.ControlAt(x, y);
       Redraw();
       return 0;
     case WM_LBUTTONUP:
@@ -155,7 +155,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       app_.Dispatch([this] { form_.Close(); });
       return 0;
     case WM_DESTROY:
-      PostQuitMessage(0);
+      // The program ends with its window closed, not with the skin taken down.
+      if (form_.Closed()) PostQuitMessage(0);
       return 0;
   }
   return DefWindowProcW(window_, message, wparam, lparam);

@@ -36,7 +36,7 @@ class FormWindow {
   void BindTree(Container& container);
   void Resize();
   void Paint();
-  void Point(Control* hovered);
+  void Hover(Control* control);
   void Release(int x, int y);
   void Redraw() { InvalidateRect(window_, nullptr, FALSE); }
 
@@ -47,7 +47,8 @@ class FormWindow {
   MenuBar menu_;
   std::vector<std::unique_ptr<View>> bindings_;
   std::vector<Container*> containers_;  // whose stacking order is watched
-  ControlPainter::Pointer pointer_;
+  Control* hovered_ = nullptr;          // under the pointer
+  Control* pressed_ = nullptr;          // where the mouse button went down
 };
 
 // Runs the thread's messages, the menu's keys included, until WM_QUIT; gives its exit code.

@@ -3,13 +3,16 @@
 
 # Two commands for a fresh Debian/Ubuntu machine:
 #   make run      installs what the game needs, builds it in Release and starts it
-#   make test     installs what is missing, builds and runs every test
-# and one for installing it:
+#   make test     installs what is missing, builds and runs every test, the Windows ones too
+# one for installing it:
 #   make package  builds the Debian package build/release/package/krestiki-noliki_*.deb
+# and one for Windows:
+#   make windows  installs MinGW-w64 and Wine and cross-builds build/windows/
 
 SHELL := /bin/bash
 BUILD := build/release
 SANITIZE_BUILD := build/sanitize
+WINDOWS_BUILD := build/windows
 GAME_DIR := game
 EXECUTABLE := $(BUILD)/src/app/krestiki-noliki
 
@@ -59,12 +62,24 @@ TEST_PACKAGES := \
   orca \
   speech-dispatcher \
   libao4
-PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
+# The Windows build: the cross-compiler, GoogleTest's sources, and Wine on Xvfb to run the
+# tests, with a font that has Cyrillic letters for Wine to draw the captions in.
+WINDOWS_PACKAGES := \
+  cmake \
+  make \
+  g++-mingw-w64-x86-64-posix \
+  googletest \
+  wine64 \
+  fonts-dejavu-core \
+  xvfb \
+  xauth \
+  xdotool
+PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES)
 # Two builds of the same commit give the same bytes (dist/source-date-epoch.sh).
 export SOURCE_DATE_EPOCH := $(shell dist/source-date-epoch.sh)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test deps build game package game-folder screenshot bench clean
+.PHONY: run test deps build game package windows windows-build game-folder screenshot bench clean
 
 run: PACKAGES := $(RUN_PACKAGES)
 run: deps game game-folder
@@ -75,6 +90,8 @@ test: deps build
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j2
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure
+	$(MAKE) --no-print-directory windows-build
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -98,6 +115,13 @@ game:
 package: PACKAGES := $(RUN_PACKAGES)
 package: deps game
 	cmake --build --preset game --target deb
+
+windows: PACKAGES := $(WINDOWS_PACKAGES)
+windows: deps windows-build
+
+windows-build:
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows -j2
 
 # The game runs from its own portable folder outside build/, so statistics survive rebuilds.
 # Its media come from the build tree's pack; a file put into game/Data base replaces one.

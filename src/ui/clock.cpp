@@ -7,6 +7,20 @@
 #include <ctime>
 
 namespace kn::ui {
+namespace {
+
+// The local broken-down time of a moment, thread-safe: POSIX and Windows spell it apart.
+std::tm LocalTime(std::time_t seconds) {
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &seconds);
+#else
+  localtime_r(&seconds, &local);
+#endif
+  return local;
+}
+
+}  // namespace
 
 Date Clock::DateAt(std::int64_t local_ms) {
   return DateFromDays(local_ms >= 0 ? local_ms / kMsPerDay
@@ -27,8 +41,7 @@ std::int64_t SystemClock::LocalMs() const {
   using namespace std::chrono;
   const auto now = system_clock::now();
   const std::time_t seconds = system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
+  const std::tm local = LocalTime(seconds);
   const std::int64_t days = DaysFromDate({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
   const std::int64_t ms_part =
       duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "ui/utf8_path.h"
+
 namespace kn::ui {
 namespace {
 
@@ -18,7 +20,7 @@ fs::path& InstalledDataFolder() {
 std::optional<std::string> Find(const std::string& path) {
   for (std::string& candidate : DataFileCandidates(path)) {
     std::error_code error;
-    if (fs::exists(candidate, error)) return std::move(candidate);
+    if (fs::exists(PathFromUtf8(candidate), error)) return std::move(candidate);
   }
   return std::nullopt;
 }
@@ -32,8 +34,8 @@ void SetInstalledDataFolder(fs::path folder) {
 std::vector<std::string> DataFileCandidates(const std::string& path) {
   std::vector<std::string> candidates{path};
   const fs::path& installed = InstalledDataFolder();
-  if (!installed.empty() && fs::path(path).is_relative())
-    candidates.push_back((installed / path).string());
+  if (!installed.empty() && PathFromUtf8(path).is_relative())
+    candidates.push_back(Utf8FromPath(installed / PathFromUtf8(path)));
   return candidates;
 }
 

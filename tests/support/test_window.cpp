@@ -5,44 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <random>
-
 #include "stats/stats_file.h"
 
 namespace kn::test {
-
-TempDir::TempDir() : previous_(std::filesystem::current_path()) {
-  std::random_device seed;
-  path_ = std::filesystem::temp_directory_path() / ("kn-test-" + std::to_string(seed()));
-  std::filesystem::create_directories(path_);
-  std::filesystem::current_path(path_);
-}
-
-TempDir::~TempDir() {
-  std::filesystem::current_path(previous_);
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  const std::filesystem::path p(path);
-  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-std::set<std::string> Entries(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
 
 std::string StatsFileWith(std::initializer_list<std::pair<int, std::string>> rows) {
   std::vector<std::string> lines = stats::FreshLines();
@@ -50,24 +15,6 @@ std::string StatsFileWith(std::initializer_list<std::pair<int, std::string>> row
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   return bytes;
-}
-
-bool RecordingErrorBox::Ask(const std::string& message) {
-  messages.push_back(message);
-  if (answers.empty()) ADD_FAILURE() << "unexpected question " << message;
-  if (answers.empty()) return false;
-  const bool answer = answers.front();
-  answers.pop_front();
-  return answer;
-}
-
-std::optional<std::string> ScriptedDialogs::Run(const ui::FileDialog& dialog) {
-  shown.push_back(dialog.GetSettings().title);
-  if (answers.empty()) ADD_FAILURE() << "unexpected dialog " << dialog.GetSettings().title;
-  if (answers.empty()) return std::nullopt;
-  std::optional<std::string> answer = answers.front();
-  answers.pop_front();
-  return answer;
 }
 
 TestWindow::TestWindow() : app({clock, random, errors, dialogs, media}), form(app) {

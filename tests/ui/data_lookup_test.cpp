@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_window.h"
+#include "support/fakes.h"
+#include "ui/utf8_path.h"
 
 namespace kn::ui {
 namespace {
@@ -18,7 +19,9 @@ struct DataLookupTest : ::testing::Test {
   DataLookupTest() { SetInstalledDataFolder(Installed()); }
   ~DataLookupTest() override { SetInstalledDataFolder({}); }
   fs::path Installed() const { return dir.Path() / "share"; }
-  std::string InInstalled(const std::string& path) const { return (Installed() / path).string(); }
+  std::string InInstalled(const std::string& path) const {
+    return Utf8FromPath(Installed() / PathFromUtf8(path));
+  }
 
   test::TempDir dir;
 };
@@ -45,8 +48,11 @@ TEST_F(DataLookupTest, TheGameFoldersFileComesFirstThenTheInstalledOne) {
 }
 
 TEST_F(DataLookupTest, AnAbsolutePathIsLookedUpNowhereElse) {
-  const std::string absolute = (dir.Path() / "elsewhere.wav").string();
-  WriteFile(InInstalled(absolute.substr(1)), "installed");
+  const fs::path place = dir.Path() / "elsewhere.wav";
+  const std::string absolute = Utf8FromPath(place);
+  // The same path below the installed folder exists, and is still not looked at.
+  WriteFile(InInstalled(Utf8FromPath(place.relative_path())), "installed");
+  ASSERT_TRUE(fs::exists(Installed() / place.relative_path()));
   EXPECT_EQ(DataFileCandidates(absolute), std::vector<std::string>{absolute});
   EXPECT_FALSE(DataFileExists(absolute));
 }

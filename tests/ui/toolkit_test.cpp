@@ -5,7 +5,8 @@
 
 #include <deque>
 
-#include "support/test_window.h"
+#include "support/fakes.h"
+#include "ui/application.h"
 #include "ui/convert.h"
 
 namespace kn::ui {

@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/win32/control_painter.h"
+
+#include <algorithm>
+
+#include "ui/win32/wide_text.h"
+
+namespace kn::ui::win32 {
+
+COLORREF ToColorRef(Color color) {
+  if (color == clWindowText) return GetSysColor(COLOR_WINDOWTEXT);
+  if (color == clBtnFace) return GetSysColor(COLOR_BTNFACE);
+  return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+}
+
+void ControlPainter::PaintChildren(HDC dc, const Container& container, POINT origin,
+                                   const Pointer& pointer) {
+  // A notebook shows its current page only.
+  const auto* notebook = dynamic_cast<const TabbedNotebook*>(&container);
+  int index = 0;
+  for (const Control* child : container.Children()) {
+    if (notebook != nullptr && index++ != notebook->PageIndex()) continue;
+    if (!child->Visible()) continue;
+    const Rect& b = child->Bounds();
+    const RECT box{origin.x + b.left, origin.y + b.top, origin.x + b.left + b.width,
+                   origin.y + b.top + b.height};
+    Paint(dc, *child, box, pointer);
+    if (const auto* inner = dynamic_cast<const Container*>(child))
+      PaintChildren(dc, *inner, {box.left, box.top}, pointer);
+  }
+}
+
+void ControlPainter::Paint(HDC dc, const Control& control, RECT box, const Pointer& pointer) {
+  if (const auto* button = dynamic_cast<const SpeedButton*>(&control)) {
+    PaintButton(dc, *button, box, pointer);
+  } else if (const auto* bar = dynamic_cast<const StatusBar*>(&control)) {
+    PaintStatusBar(dc, *bar, box);
+  } else if (dynamic_cast<const Panel*>(&control) != nullptr) {
+    FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+    DrawEdge(dc, &box, BDR_RAISEDINNER, BF_RECT);
+    DrawCaption(dc, control, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  } else if (dynamic_cast<const Label*>(&control) != nullptr) {
+    DrawCaption(dc, control, box, DT_LEFT | DT_TOP | DT_NOCLIP);
+  } else if (dynamic_cast<const Bevel*>(&control) != nullptr) {
+    // A lowered frame; what lies behind shows through it.
+    DrawEdge(dc, &box, BDR_SUNKENOUTER, BF_RECT);
+  }
+}
+
+// Flat: a plain face, raised by a thin frame while the pointer is over it and it takes input.
+// Not flat: a raised button. Held down: sunken.
+void ControlPainter::PaintButton(HDC dc, const SpeedButton& button, RECT box,
+                                 const Pointer& pointer) {
+  FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+  const bool down = pointer.pressed == &button && pointer.hovered == &button;
+  if (!button.Flat())
+    DrawEdge(dc, &box, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  else if (pointer.hovered == &button && button.TakesInput())
+    DrawEdge(dc, &box, down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+  DrawCaption(dc, button, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void ControlPainter::PaintStatusBar(HDC dc, const StatusBar& bar, RECT box) {
+  FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+  const auto& panels = bar.Panels();
+  int left = box.left;
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    // The last panel takes the rest of the bar.
+    const int width =
+        i + 1 == panels.size() ? std::max<int>(panels[i].width, box.right - left) : panels[i].width;
+    RECT panel{left, box.top + 2, left + width - 2, box.bottom};
+    DrawEdge(dc, &panel, BDR_SUNKENOUTER, BF_RECT);
+    RECT text{panel.left + 3, panel.top, panel.right - 2, panel.bottom};
+    SelectObject(dc, fonts_.Get(bar.GetFont()));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    const std::wstring wide = Wide(panels[i].text);
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &text,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    left += width;
+  }
+}
+
+void ControlPainter::DrawCaption(HDC dc, const Control& control, RECT box, UINT format) {
+  const std::wstring caption = Wide(control.Caption());
+  if (caption.empty()) return;
+  SelectObject(dc, fonts_.Get(control.GetFont()));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ToColorRef(control.FontColor()));
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &box, format | DT_NOPREFIX);
+}
+
+}  // namespace kn::ui::win32

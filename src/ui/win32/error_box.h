@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "ui/error.h"
+
+namespace kn::ui::win32 {
+
+// The error box and the information box: Windows' message boxes, modal to the game's window,
+// with the window's caption and buttons that speak the game's Russian whatever the system's
+// language ("ОК", "Да", "Нет", "Закрыть").
+class ErrorBox : public ui::ErrorBox {
+ public:
+  void SetOwner(HWND owner) { owner_ = owner; }
+  void Show(const std::string& message) override;
+  bool Ask(const std::string& message) override;
+  bool Confirm(const std::string& message) override;
+  void ShowInfo(const InfoText& info) override;
+
+ private:
+  int Run(const std::string& text, const std::wstring& caption, UINT style,
+          const wchar_t* ok_caption);
+  std::wstring OwnerCaption() const;
+
+  HWND owner_ = nullptr;
+};
+
+}  // namespace kn::ui::win32

@@ -1,0 +1,190 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/win32/form_window.h"
+
+#include <windowsx.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "ui/win32/view_binding.h"
+#include "ui/win32/wide_text.h"
+
+namespace kn::ui::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"KrestikiNolikiForm";
+// A frame of fixed size: a title with the close and minimize buttons, nothing to resize by.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+void RegisterFormClass(WNDPROC procedure) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = procedure;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.lpszClassName = kClassName;
+  RegisterClassExW(&window_class);  // fails harmlessly when registered before
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Application& app, Form& form)
+    : app_(app), form_(form), menu_(app, form.MainMenu(), [this] {
+        if (window_ != nullptr) DrawMenuBar(window_);
+      }) {
+  RegisterFormClass(WindowProc);
+  window_ =
+      CreateWindowExW(0, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                      CW_USEDEFAULT, nullptr, menu_.Handle(), GetModuleHandleW(nullptr), this);
+  if (window_ == nullptr) throw std::runtime_error("the game's window could not be made");
+  BindTree(form_);
+  bindings_.push_back(std::make_unique<ViewBinding>(form_, [this] {
+    SetWindowTextW(window_, Wide(form_.Caption()).c_str());
+    Resize();
+  }));
+  form_.OnClose = [this] { DestroyWindow(window_); };
+  // Start centred on the desktop, clear of the task bar.
+  RECT area, frame;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  GetWindowRect(window_, &frame);
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  SetWindowPos(window_, nullptr, area.left + (area.right - area.left - width) / 2,
+               area.top + (area.bottom - area.top - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+FormWindow::~FormWindow() {
+  form_.OnClose = nullptr;
+  for (Container* container : containers_) container->OnStackingChanged = nullptr;
+  bindings_.clear();
+  if (IsWindow(window_)) DestroyWindow(window_);
+}
+
+void FormWindow::BindTree(Container& container) {
+  containers_.push_back(&container);
+  container.OnStackingChanged = [this] { Redraw(); };
+  for (Control* child : container.Children()) {
+    bindings_.push_back(std::make_unique<ViewBinding>(*child, [this] { Redraw(); }));
+    if (auto* inner = dynamic_cast<Container*>(child)) BindTree(*inner);
+  }
+}
+
+// The frame around the model's client size. A menu bar too long for one line takes a second
+// one, which only the made window can tell: the height is then put right.
+void FormWindow::Resize() {
+  const Rect& b = form_.Bounds();
+  RECT frame{0, 0, b.width, b.height};
+  AdjustWindowRectEx(&frame, kStyle, TRUE, 0);
+  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client;
+  GetClientRect(window_, &client);
+  if (client.bottom != b.height)
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left,
+                 frame.bottom - frame.top + b.height - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Redraw();
+}
+
+// Drawn off screen and copied at once, so that no control is seen half drawn.
+void FormWindow::Paint() {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(window_, &paint);
+  RECT client;
+  GetClientRect(window_, &client);
+  const HDC buffer = CreateCompatibleDC(dc);
+  const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  const HGDIOBJ old_bitmap = SelectObject(buffer, bitmap);
+  const HGDIOBJ old_font = GetCurrentObject(buffer, OBJ_FONT);
+  FillRect(buffer, &client, GetSysColorBrush(COLOR_BTNFACE));
+  painter_.PaintChildren(buffer, form_, {0, 0}, {hovered_, pressed_});
+  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, old_font);
+  SelectObject(buffer, old_bitmap);
+  DeleteObject(bitmap);
+  DeleteDC(buffer);
+  EndPaint(window_, &paint);
+}
+
+void FormWindow::Hover(Control* control) {
+  if (control == hovered_) return;
+  hovered_ = control;
+  Redraw();
+}
+
+// A click is a press and a release on the same control; the model decides whether it acts.
+void FormWindow::Release(int x, int y) {
+  Control* pressed = std::exchange(pressed_, nullptr);
+  Redraw();
+  if (pressed != nullptr && form_.ControlAt(x, y) == pressed)
+    app_.Dispatch([pressed] { pressed->Click(); });
+}
+
+LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  const int x = GET_X_LPARAM(lparam), y = GET_Y_LPARAM(lparam);
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // Paint covers all
+    case WM_MOUSEMOVE: {
+      TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window_, 0};
+      TrackMouseEvent(&track);
+      Hover(form_.ControlAt(x, y));
+      return 0;
+    }
+    case WM_MOUSELEAVE:
+      Hover(nullptr);
+      return 0;
+    case WM_LBUTTONDOWN:
+      SetCapture(window_);
+      pressed_ = hovered_ = form_.ControlAt(x, y);
+      Redraw();
+      return 0;
+    case WM_LBUTTONUP:
+      ReleaseCapture();
+      Release(x, y);
+      return 0;
+    case WM_COMMAND:
+      if (HIWORD(wparam) <= 1 && menu_.Command(LOWORD(wparam))) return 0;
+      break;
+    case WM_CLOSE:
+      app_.Dispatch([this] { form_.Close(); });
+      return 0;
+    case WM_DESTROY:
+      // The program ends with its window closed, not with the skin taken down.
+      if (form_.Closed()) PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(window_, message, wparam, lparam);
+}
+
+LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+    auto* self = static_cast<FormWindow*>(create->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  return self->Handle(message, wparam, lparam);
+}
+
+int RunMessages(const FormWindow& window) {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (window.Menu().Accelerators() != nullptr &&
+        TranslateAcceleratorW(window.Handle(), window.Menu().Accelerators(), &message))
+      continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace kn::ui::win32

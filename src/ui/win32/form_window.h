@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/win32/control_painter.h"
+#include "ui/win32/menu_bar.h"
+
+namespace kn::ui::win32 {
+
+// Shows a ui::Form as a Windows window: the client area the model's size, no maximizing and
+// no resizing by the frame, centred on the desktop at first, the model's menu as its menu
+// bar. The controls are drawn, not made windows of their own; a click goes to whatever the
+// model's hit test finds in front, through the application's dispatcher.
+class FormWindow {
+ public:
+  FormWindow(Application& app, Form& form);
+  ~FormWindow();
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  HWND Handle() const { return window_; }
+  const MenuBar& Menu() const { return menu_; }
+  void Show() { ShowWindow(window_, SW_SHOWNORMAL); }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void BindTree(Container& container);
+  void Resize();
+  void Paint();
+  void Hover(Control* control);
+  void Release(int x, int y);
+  void Redraw() { InvalidateRect(window_, nullptr, FALSE); }
+
+  Application& app_;
+  Form& form_;
+  ControlPainter painter_;
+  HWND window_ = nullptr;
+  MenuBar menu_;
+  std::vector<std::unique_ptr<View>> bindings_;
+  std::vector<Container*> containers_;  // whose stacking order is watched
+  Control* hovered_ = nullptr;          // under the pointer
+  Control* pressed_ = nullptr;          // where the mouse button went down
+};
+
+// Runs the thread's messages, the menu's keys included, until WM_QUIT; gives its exit code.
+int RunMessages(const FormWindow& window);
+
+}  // namespace kn::ui::win32

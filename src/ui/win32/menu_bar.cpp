@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/win32/menu_bar.h"
+
+#include <algorithm>
+
+#include "ui/win32/shortcut_keys.h"
+#include "ui/win32/view_binding.h"
+#include "ui/win32/wide_text.h"
+
+namespace kn::ui::win32 {
+namespace {
+
+// Clear of the ids Windows' own commands and dialogs use.
+constexpr WORD kFirstCommand = 1000;
+
+std::wstring ItemText(const MenuItem& item) {
+  std::wstring text = Wide(item.Caption());
+  if (!item.ShortCut().empty()) text += L"\t" + Wide(item.ShortCut());
+  return text;
+}
+
+}  // namespace
+
+MenuBar::MenuBar(Dispatcher& dispatcher, MenuItem& main_menu, std::function<void()> redraw)
+    : dispatcher_(dispatcher), redraw_(std::move(redraw)), bar_(CreateMenu()) {
+  const auto& titles = main_menu.Items();
+  for (UINT position = 0; position < titles.size(); ++position) {
+    MenuItem& title = *titles[position];
+    const HMENU popup = CreatePopupMenu();
+    Build(title, popup);
+    AppendMenuW(bar_, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Wide(title.Caption()).c_str());
+    Bind(title, [this, &title, position] {
+      EnableMenuItem(bar_, position, MF_BYPOSITION | (title.Enabled() ? MF_ENABLED : MF_GRAYED));
+      if (redraw_) redraw_();
+    });
+  }
+  std::vector<ACCEL> keys;
+  for (const MenuItem* item : commands_)
+    if (auto accel = AccelFor(item->ShortCut(), CommandOf(*item))) keys.push_back(*accel);
+  if (!keys.empty())
+    accelerators_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
+}
+
+MenuBar::~MenuBar() {
+  if (accelerators_ != nullptr) DestroyAcceleratorTable(accelerators_);
+  // A bar that belongs to a window goes with the window; one that never did goes here.
+  if (IsMenu(bar_)) DestroyMenu(bar_);
+}
+
+void MenuBar::Build(MenuItem& item, HMENU menu) {
+  for (MenuItem* child : item.Items()) {
+    if (child->IsSeparator()) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
+    if (!child->Items().empty()) {
+      const HMENU sub = CreatePopupMenu();
+      Build(*child, sub);
+      AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), Wide(child->Caption()).c_str());
+      continue;
+    }
+    commands_.push_back(child);
+    const WORD id = CommandOf(*child);
+    AppendMenuW(menu, MF_STRING, id, ItemText(*child).c_str());
+    Bind(*child, [menu, child, id] {
+      CheckMenuItem(menu, id, MF_BYCOMMAND | (child->Checked() ? MF_CHECKED : MF_UNCHECKED));
+      EnableMenuItem(menu, id, MF_BYCOMMAND | (child->Enabled() ? MF_ENABLED : MF_GRAYED));
+    });
+  }
+}
+
+void MenuBar::Bind(MenuItem& item, std::function<void()> sync) {
+  bindings_.push_back(std::make_unique<ViewBinding>(item, std::move(sync)));
+}
+
+WORD MenuBar::CommandOf(const MenuItem& item) const {
+  const auto it = std::find(commands_.begin(), commands_.end(), &item);
+  return static_cast<WORD>(kFirstCommand + (it - commands_.begin()));
+}
+
+bool MenuBar::Command(WORD id) {
+  if (id < kFirstCommand || id >= kFirstCommand + commands_.size()) return false;
+  MenuItem& item = *commands_[id - kFirstCommand];
+  // An accelerator reaches a disabled item too: the model's state decides.
+  if (item.Enabled() && item.OnClick) dispatcher_.Dispatch(item.OnClick);
+  return true;
+}
+
+}  // namespace kn::ui::win32

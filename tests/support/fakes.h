@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/error.h"
+#include "ui/file_dialog.h"
+#include "ui/media.h"
+
+// Stand-ins for the platform services and a temporary folder: all that a test of the window
+// model needs, without the game's window itself.
+namespace kn::test {
+
+// A fresh temporary folder that is the working directory for the test's lifetime.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+// Paths in UTF-8, as the game keeps them.
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+// The names in a folder.
+std::set<std::string> Entries(const std::filesystem::path& folder);
+
+// Records every message and information box; questions are answered from a script.
+class RecordingErrorBox : public ui::ErrorBox {
+ public:
+  void Show(const std::string& message) override { messages.push_back(message); }
+  bool Ask(const std::string& message) override;
+  bool Confirm(const std::string& message) override { return Ask(message); }
+  void ShowInfo(const ui::InfoText& info) override { infos.push_back(info); }
+  std::vector<std::string> messages;  // questions too
+  std::deque<bool> answers;
+  std::vector<ui::InfoText> infos;
+};
+
+// Answers file dialogs from a script: a path, or nothing for a cancel.
+class ScriptedDialogs : public ui::DialogHost {
+ public:
+  std::optional<std::string> Run(const ui::FileDialog& dialog) override;
+  std::deque<std::optional<std::string>> answers;
+  std::vector<std::string> shown;  // titles, in order
+};
+
+// Records what each player was asked to do: "MP open Data base/Sound/Cpu.wav" etc.
+class RecordingMedia : public ui::MediaBackend {
+ public:
+  void Open(const ui::MediaPlayer& player) override { Record(player, "open"); }
+  void Play(const ui::MediaPlayer& player) override { Record(player, "play"); }
+  void Stop(const ui::MediaPlayer& player) override { Record(player, "stop"); }
+  std::vector<std::string> calls;
+
+ private:
+  void Record(const ui::MediaPlayer& player, const char* what) {
+    calls.push_back(player.Name() + " " + what + " " + player.FileName());
+  }
+};
+
+// What a screen reader is told to say at once, in order.
+class RecordingNews : public ui::View {
+ public:
+  void Changed() override {}
+  void Announced(const std::string& news) override { heard.push_back(news); }
+  std::vector<std::string> heard;
+};
+
+}  // namespace kn::test

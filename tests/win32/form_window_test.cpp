@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/win32/form_window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/fakes.h"
+#include "ui/application.h"
+
+namespace kn::ui::win32 {
+namespace {
+
+// A small form of the model's controls and menu, shown as a real window->
+struct FormWindowTest : ::testing::Test {
+  FormWindowTest() {
+    form.SetCaption("Крестики-нолики");
+    for (Control* control : std::initializer_list<Control*>{&cover, &cell, &message})
+      form.Add(*control);
+    form.Add(status);
+    form.Dock(status);
+    cell.SetOnClick([this] { clicks.push_back("cell"); });
+    message.SetOnClick([this] { clicks.push_back("message"); });
+    form.MainMenu().Add(game);
+    game.Add(new_game);
+    game.Add(separator);
+    game.Add(quit);
+    form.MainMenu().Add(options);
+    options.Add(sound);
+    new_game.SetShortCut("Ctrl+N");
+    new_game.OnClick = [this] { clicks.push_back("new game"); };
+    sound.OnClick = [this] { clicks.push_back("sound"); };
+    window = std::make_unique<FormWindow>(app, form);
+    window->Show();
+    Pump();
+  }
+
+  // Handles every message waiting, as the program's loop would.
+  static void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  void ClickAt(int x, int y) {
+    const LPARAM at = MAKELPARAM(x, y);
+    PostMessageW(window->Handle(), WM_MOUSEMOVE, 0, at);
+    PostMessageW(window->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(window->Handle(), WM_LBUTTONUP, 0, at);
+    Pump();
+  }
+  void ClickCentre(const Control& control) {
+    const Rect& b = control.Bounds();
+    ClickAt(b.left + b.width / 2, b.top + b.height / 2);
+  }
+  UINT MenuState(const MenuItem& item) {
+    return GetMenuState(GetMenu(window->Handle()), window->Menu().CommandOf(item), MF_BYCOMMAND);
+  }
+  void Choose(const MenuItem& item) {
+    SendMessageW(window->Handle(), WM_COMMAND, window->Menu().CommandOf(item), 0);
+  }
+  std::wstring Title() {
+    wchar_t title[128] = L"";
+    GetWindowTextW(window->Handle(), title, 128);
+    return title;
+  }
+  SIZE ClientSize() {
+    RECT client;
+    GetClientRect(window->Handle(), &client);
+    return {client.right, client.bottom};
+  }
+
+  ManualClock clock;
+  ScriptedRandom random;
+  test::RecordingErrorBox errors;
+  test::ScriptedDialogs dialogs;
+  test::RecordingMedia media;
+  Application app{{clock, random, errors, dialogs, media}};
+  Form form{"Form1", 240, 160};
+  Bevel cover{"Bevel1", {0, 0, 240, 100}};
+  SpeedButton cell{"btnX1Y1", {20, 20, 50, 50}};
+  Panel message{"Panel1", {100, 20, 120, 30}};
+  StatusBar status{"StatusBar1", {{"Ход игрока", 100}, {"0:00:00", 60}}};
+  MenuItem game{"N1", "Игра"}, new_game{"N2", "Новая игра"}, separator{"N11", "-"},
+      quit{"N3", "Выход"}, options{"N5", "Параметры"}, sound{"N6", "Звук"};
+  std::vector<std::string> clicks;
+  // Made from the whole model once it is put together, as the program does.
+  std::unique_ptr<FormWindow> window;
+};
+
+TEST_F(FormWindowTest, TheWindowHasTheModelsClientSizeAndCaptionAndCannotBeResized) {
+  EXPECT_EQ(ClientSize().cx, 240);
+  EXPECT_EQ(ClientSize().cy, 160);
+  EXPECT_EQ(Title(), L"Крестики-нолики");
+  const LONG style = GetWindowLongW(window->Handle(), GWL_STYLE);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+
+  form.SetClientSize(300, 180);  // as the statistics widen the window
+  form.SetCaption("Крестики-нолики: статистика");
+  EXPECT_EQ(ClientSize().cx, 300);
+  EXPECT_EQ(ClientSize().cy, 180);
+  EXPECT_EQ(Title(), L"Крестики-нолики: статистика");
+}
+
+TEST_F(FormWindowTest, AClickGoesToTheControlTheModelFindsInFront) {
+  ClickCentre(cell);
+  ClickCentre(message);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"cell", "message"}));
+  clicks.clear();
+  form.BringToFront(cover);  // the bevel over the board locks it
+  ClickCentre(cell);
+  ClickCentre(message);
+  EXPECT_EQ(clicks, std::vector<std::string>{});
+  form.SendToBack(cover);
+  cell.SetVisible(false);
+  ClickCentre(cell);
+  EXPECT_EQ(clicks, std::vector<std::string>{});
+  cell.SetVisible(true);
+  ClickAt(5, 5);  // on the bevel alone
+  ClickCentre(cell);
+  EXPECT_EQ(clicks, std::vector<std::string>{"cell"});
+}
+
+TEST_F(FormWindowTest, APressThatEndsOnAnotherControlIsNoClick) {
+  const Rect& b = cell.Bounds();
+  PostMessageW(window->Handle(), WM_LBUTTONDOWN, MK_LBUTTON,
+               MAKELPARAM(b.left + b.width / 2, b.top + b.height / 2));
+  PostMessageW(window->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(150, 35));
+  Pump();
+  EXPECT_EQ(clicks, std::vector<std::string>{});
+}
+
+TEST_F(FormWindowTest, TheMenuShowsTheModelsStatesAndRunsItsCommands) {
+  wchar_t text[64] = L"";
+  GetMenuStringW(GetMenu(window->Handle()), window->Menu().CommandOf(new_game), text, 64,
+                 MF_BYCOMMAND);
+  EXPECT_EQ(std::wstring(text), L"Новая игра\tCtrl+N");
+  GetMenuStringW(GetMenu(window->Handle()), 1, text, 64, MF_BYPOSITION);
+  EXPECT_EQ(std::wstring(text), L"Параметры");
+
+  EXPECT_FALSE(MenuState(sound) & MF_CHECKED);
+  sound.SetChecked(true);
+  EXPECT_TRUE(MenuState(sound) & MF_CHECKED);
+  Choose(sound);
+  sound.SetEnabled(false);
+  EXPECT_TRUE(MenuState(sound) & MF_GRAYED);
+  Choose(sound);  // a disabled item does nothing, however it is reached
+  Choose(new_game);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"sound", "new game"}));
+
+  options.SetEnabled(false);
+  EXPECT_TRUE(GetMenuState(GetMenu(window->Handle()), 1, MF_BYPOSITION) & MF_GRAYED);
+}
+
+TEST_F(FormWindowTest, ItemKeysAreTheWindowsAccelerators) {
+  ACCEL keys[8];
+  const int count = CopyAcceleratorTableW(window->Menu().Accelerators(), keys, 8);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(keys[0].fVirt, FVIRTKEY | FCONTROL);
+  EXPECT_EQ(keys[0].key, 'N');
+  EXPECT_EQ(keys[0].cmd, window->Menu().CommandOf(new_game));
+}
+
+TEST_F(FormWindowTest, ClosingTheWindowClosesTheFormAndEndsTheMessageLoop) {
+  PostMessageW(window->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(RunMessages(*window), 0);
+  EXPECT_TRUE(form.Closed());
+  EXPECT_FALSE(IsWindow(window->Handle()));
+}
+
+}  // namespace
+}  // namespace kn::ui::win32

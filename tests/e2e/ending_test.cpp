@@ -285,6 +285,18 @@ std::map<std::string, std::string> Snapshot() {
   return entries;
 }
 
+// A second game started in the folder while the first runs: its only window is the message
+// that the statistics are in use, and closing it ends that game with status 1.
+void ExpectASecondGameRefused(RunningGame& first) {
+  const pid_t second = StartGame();
+  const std::optional<xcb_window_t> message = first.x.WaitForWindowOf(second, 30s);
+  ASSERT_TRUE(message) << "the second game showed no message";
+  first.x.SendDeleteWindow(*message);
+  const std::optional<int> status = WaitForExit(second, 30s);
+  ASSERT_TRUE(status) << "the second game did not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+}
+
 // Whatever stands at "Save/.lock" (where older versions kept their lock file), a second game
 // in the folder is refused with a message at once, and ends without touching anything.
 TEST(EndingTheRealProgram, ASecondGameInTheSameFolderEndsWithoutTouchingIt) {
@@ -312,14 +324,7 @@ TEST(EndingTheRealProgram, ASecondGameInTheSameFolderEndsWithoutTouchingIt) {
     ASSERT_TRUE(first.x.WaitForWindowOf(first.pid, 30s)) << "the game's window did not appear";
     if (std::string(kind) == "regular file") fs::remove("Save/.lock");  // deleted while it runs
     const auto before = Snapshot();
-    const pid_t second = StartGame();
-    // Its only window is the message that the statistics are in use; closing it ends the game.
-    const std::optional<xcb_window_t> message = first.x.WaitForWindowOf(second, 30s);
-    ASSERT_TRUE(message) << "the second game showed no message";
-    first.x.SendDeleteWindow(*message);
-    const std::optional<int> status = WaitForExit(second, 30s);
-    ASSERT_TRUE(status) << "the second game did not end";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+    ExpectASecondGameRefused(first);
     EXPECT_EQ(Snapshot(), before);
   }
 }
@@ -334,13 +339,7 @@ TEST(EndingTheRealProgram, AReplacedSaveFolderIsNeitherSharedNorWritten) {
   fs::rename("Save", "Save-old");
   fs::copy("Save-old", "Save");
   const auto before = Snapshot();
-  const pid_t second = StartGame();
-  const std::optional<xcb_window_t> message = first.x.WaitForWindowOf(second, 30s);
-  ASSERT_TRUE(message) << "the second game showed no message";
-  first.x.SendDeleteWindow(*message);
-  const std::optional<int> refused = WaitForExit(second, 30s);
-  ASSERT_TRUE(refused) << "the second game did not end";
-  EXPECT_TRUE(WIFEXITED(*refused) && WEXITSTATUS(*refused) == 1) << *refused;
+  ExpectASecondGameRefused(first);
   ::kill(first.pid, SIGTERM);
   const std::optional<int> ended = first.WaitForExit(30s);
   ASSERT_TRUE(ended) << "the first game did not end";

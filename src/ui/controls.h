@@ -24,7 +24,14 @@ inline constexpr Color clBlue = 0x0000FF;
 inline constexpr Color clOlive = 0x808000;
 inline constexpr Color clWindowText = 0x80000008;
 inline constexpr Color clBtnFace = 0x8000000F;
+inline constexpr Color clWindow = 0x80000005;  // the background of a list or a chart
 inline bool IsSystemColor(Color color) { return (color & 0x80000000u) != 0; }
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
 
 struct Rect {
   int left = 0;

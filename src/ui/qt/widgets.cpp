@@ -25,6 +25,7 @@ namespace kn::ui::qt {
 QColor ToQColor(Color color, const QPalette& palette) {
   if (color == clWindowText) return palette.color(QPalette::WindowText);
   if (color == clBtnFace) return palette.color(QPalette::Button);
+  if (color == clWindow) return palette.color(QPalette::Base);
   return QColor::fromRgb(color & 0xFFFFFF);
 }
 

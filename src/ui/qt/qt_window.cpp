@@ -136,8 +136,10 @@ void QtWindow::Resize() {
   setFixedSize(b.width, b.height + menuBar()->sizeHint().height());
   if (isVisible()) {
     const QRect frame(frameGeometry().topLeft(), size() + frame_margins);
-    const QPoint place = placement_.Resized(frame, screen()->availableGeometry());
-    if (place != frame.topLeft()) move(place);
+    const QRect free = screen()->availableGeometry();
+    const Point place = placement_.Resized({frame.x(), frame.y(), frame.width(), frame.height()},
+                                           {free.x(), free.y(), free.width(), free.height()});
+    if (QPoint(place.x, place.y) != frame.topLeft()) move(place.x, place.y);
   }
   BuildWhatCameIntoView();
   for (Control* child : form_.Children())

@@ -64,6 +64,10 @@ class Control : public Component {
   void SetBounds(const Rect& bounds) { Set(bounds_, bounds); }
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { Set(visible_, visible); }
+  // Whether a view shows the control: visible, and not wholly outside its parent like the
+  // statistics beyond the edge of the narrow window, so that neither the keyboard's focus nor
+  // a reader ever reaches it.
+  bool Shown() const;
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption) { Set(caption_, caption); }
   const Font& GetFont() const { return font_; }

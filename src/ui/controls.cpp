@@ -31,6 +31,14 @@ int Container::StackIndex(const Control& child) const {
   return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
 }
 
+bool Control::Shown() const {
+  if (!visible_) return false;
+  if (parent_ == nullptr) return true;
+  const Rect& p = parent_->bounds_;
+  return bounds_.left < p.width && bounds_.top < p.height && bounds_.left + bounds_.width > 0 &&
+         bounds_.top + bounds_.height > 0;
+}
+
 void Control::Click() {
   if (on_click_ && TakesInput()) on_click_();
 }

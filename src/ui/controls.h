@@ -24,7 +24,14 @@ inline constexpr Color clBlue = 0x0000FF;
 inline constexpr Color clOlive = 0x808000;
 inline constexpr Color clWindowText = 0x80000008;
 inline constexpr Color clBtnFace = 0x8000000F;
+inline constexpr Color clWindow = 0x80000005;  // the background of a list or a chart
 inline bool IsSystemColor(Color color) { return (color & 0x80000000u) != 0; }
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
 
 struct Rect {
   int left = 0;
@@ -57,6 +64,10 @@ class Control : public Component {
   void SetBounds(const Rect& bounds) { Set(bounds_, bounds); }
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { Set(visible_, visible); }
+  // Whether a view shows the control: visible, and not wholly outside its parent like the
+  // statistics beyond the edge of the narrow window, so that neither the keyboard's focus nor
+  // a reader ever reaches it.
+  bool Shown() const;
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption) { Set(caption_, caption); }
   const Font& GetFont() const { return font_; }

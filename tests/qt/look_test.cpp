@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPalette>
 #include <cstdlib>
@@ -132,26 +131,6 @@ TEST(Look, ADrawsCaptionLiesWholeInsideItsCellsFocusFrame) {
   EXPECT_TRUE(inside.contains(ink))
       << "ink at " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
   EXPECT_GT(ink.width(), inside.width() * 3 / 4) << "smaller than it needs to be";
-}
-
-// The largest size at which a caption fits, and never larger than its own.
-TEST(Look, AFittingFontIsTheLargestThatFits) {
-  QFont cells = ToQFont({"MS Sans Serif", 32, true, true, false});
-  const QSize area(72, 62);
-  struct Case {
-    const char* text;
-    bool shrinks;
-  };
-  for (const Case& c : {Case{"Ничья", true}, Case{"X", false}, Case{"0", false}}) {
-    SCOPED_TRACE(c.text);
-    const QFont fitted = FittingFont(cells, c.text, area);
-    EXPECT_EQ(fitted.pixelSize() < 32, c.shrinks);
-    EXPECT_LE(QFontMetricsF(fitted).tightBoundingRect(c.text).width(), area.width());
-    if (!c.shrinks) continue;
-    QFont larger = fitted;
-    larger.setPixelSize(fitted.pixelSize() + 1);
-    EXPECT_EQ(FittingFont(larger, c.text, area).pixelSize(), fitted.pixelSize());
-  }
 }
 
 }  // namespace

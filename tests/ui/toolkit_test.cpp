@@ -139,6 +139,27 @@ TEST(HitTesting, AControlTakesInputOnlyWhereTheHitTestFindsIt) {
   EXPECT_EQ(click_all(), Names{"Outside"});
 }
 
+// A control wholly outside its parent is not shown, one that reaches into it is.
+TEST(HitTesting, AControlShowsWhileVisibleAndInsideItsParent) {
+  struct Case {
+    Rect bounds;
+    bool shown;
+  };
+  const Case cases[] = {{{10, 10, 20, 20}, true}, {{99, 79, 5, 5}, true},
+                        {{100, 10, 5, 5}, false}, {{10, 80, 5, 5}, false},
+                        {{-5, -5, 6, 6}, true},   {{-5, 10, 5, 5}, false},
+                        {{10, -5, 5, 5}, false},  {{-10, -10, 200, 200}, true}};
+  for (const Case& c : cases) {
+    Form form("Form1", 100, 80);
+    Panel panel("Panel", c.bounds);
+    EXPECT_TRUE(panel.Shown()) << "on no window";
+    form.Add(panel);
+    EXPECT_EQ(panel.Shown(), c.shown) << c.bounds.left << "," << c.bounds.top;
+    panel.SetVisible(false);
+    EXPECT_FALSE(panel.Shown());
+  }
+}
+
 TEST(KeyGrid, DigitsCountRowByRowTheKeypadByPlaceAndStepsStopAtTheEdge) {
   std::deque<SpeedButton> buttons;
   KeyGrid::Places places{};

@@ -5,13 +5,11 @@
 
 #include <QWidget>
 
-class QPainter;
-
 #include "ui/charts.h"
 
 namespace kn::ui::qt {
 
-// Draws a BarChart with QPainter; the pointer over a bar shows its values.
+// Draws a BarChart as ui/chart_layout lays it out; the pointer over a bar shows its values.
 class BarChartWidget : public QWidget {
  public:
   BarChartWidget(const BarChart& chart, QWidget* parent);
@@ -23,15 +21,12 @@ class BarChartWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  QRect Plot() const;
-  double Top() const;
-  void DrawGroupValues(QPainter& painter, std::size_t i, double left, double width,
-                       double top) const;
   const BarChart& chart_;
 };
 
-// Draws a PointChart with QPainter: a hundred thousand points cost one pixel each at most,
-// as they are reduced to the pixels they fall on. The pointer shows the nearest point.
+// Draws a PointChart as ui/chart_layout lays it out: a hundred thousand points cost one
+// pixel each at most, as they are set straight into an image. The pointer shows the nearest
+// point.
 class PointChartWidget : public QWidget {
  public:
   PointChartWidget(const PointChart& chart, QWidget* parent);
@@ -42,12 +37,6 @@ class PointChartWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  struct Range {
-    double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
-  };
-  QRect Plot() const;
-  Range Bounds() const;
-  QPointF Map(const Range& range, double x, double y) const;
   const PointChart& chart_;
 };
 

@@ -40,7 +40,7 @@ bool IsActivationKey(const QKeyEvent& event) {
 
 void DrawFocusFrame(QPainter& painter, const QWidget& widget) {
   if (!widget.hasFocus() || !widget.window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
-  constexpr int kWidth = 3, kInset = kFocusFrameReach - kWidth;
+  constexpr int kWidth = kFocusFrameWidth, kInset = kFocusFrameReach - kWidth;
   QPen pen(widget.palette().color(QPalette::Highlight), kWidth);
   pen.setJoinStyle(Qt::MiterJoin);
   painter.save();

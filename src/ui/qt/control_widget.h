@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "ui/caption_fit.h"
 #include "ui/controls.h"
 #include "ui/timer.h"
 
@@ -43,10 +44,8 @@ bool BlockedByModalWindow(const QWidget& widget);
 // A plain Space or Enter activates a focused control; held down, they do not repeat.
 bool IsActivationKey(const QKeyEvent& event);
 
-// The frame that shows which control the keyboard is on, drawn only once the keyboard has
-// moved the focus, so that mouse players never see it.
+// The frame that shows which control the keyboard is on (ui/caption_fit.h), drawn only once
+// the keyboard has moved the focus, so that mouse players never see it.
 void DrawFocusFrame(QPainter& painter, const QWidget& widget);
-// How far in from a control's edge the focus frame reaches.
-constexpr int kFocusFrameReach = 7;
 
 }  // namespace kn::ui::qt

@@ -6,78 +6,48 @@
 #include <QMouseEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
-#include <algorithm>
+#include <vector>
 
 namespace kn::ui::qt {
 namespace {
 
-constexpr int kTextPadding = 4;  // each side of a caption
-constexpr int kRowPadding = 2;   // above and below a caption
+QRect ToQRect(const Rect& r) {
+  return {r.left, r.top, r.width, r.height};
+}
 
 }  // namespace
-
-std::vector<QRect> TabRows(int count, int selected, int width, int tab_width, int row_height) {
-  if (count <= 0 || width <= 0) return {};
-  int rows = 1;
-  while (rows < count && width / ((count + rows - 1) / rows) < tab_width) ++rows;
-  std::vector<QRect> places;
-  std::vector<int> row_of;
-  for (int row = 0; row < rows; ++row) {
-    const int in_row = count / rows + (row < count % rows ? 1 : 0);
-    for (int i = 0; i < in_row; ++i) {
-      const int left = width * i / in_row, right = width * (i + 1) / in_row;
-      places.emplace_back(left, 0, right - left, row_height);
-      row_of.push_back(row);
-    }
-  }
-  // The rows below the selected one move up by one, and the selected one goes to the bottom.
-  const int selected_row = selected >= 0 && selected < count ? row_of[selected] : rows - 1;
-  for (int i = 0; i < count; ++i) {
-    const int row = row_of[i];
-    const int shown = row == selected_row ? rows - 1 : row < selected_row ? row : row - 1;
-    places[i].moveTop(shown * row_height);
-  }
-  return places;
-}
 
 int TabRowBar::Width() const {
   return parentWidget() != nullptr ? parentWidget()->width() : width();
 }
 
-std::vector<QRect> TabRowBar::Rows() const {
-  int widest = 0;
-  for (int i = 0; i < count(); ++i)
-    widest = std::max(widest, fontMetrics().horizontalAdvance(tabText(i)));
-  return TabRows(count(), currentIndex(), Width(), widest + 2 * kTextPadding,
-                 fontMetrics().height() + 2 * kRowPadding);
+TabRows TabRowBar::Rows() const {
+  std::vector<int> widths;
+  for (int i = 0; i < count(); ++i) widths.push_back(fontMetrics().horizontalAdvance(tabText(i)));
+  return LayOutTabRows(widths, fontMetrics().height(), currentIndex(), Width());
 }
 
 QRect TabRowBar::RowRect(int index) const {
-  const std::vector<QRect> rows = Rows();
-  return index >= 0 && index < static_cast<int>(rows.size()) ? rows[index] : QRect();
+  const TabRows rows = Rows();
+  return index >= 0 && index < static_cast<int>(rows.tabs.size()) ? ToQRect(rows.tabs[index].rect)
+                                                                  : QRect();
 }
 
 QSize TabRowBar::sizeHint() const {
-  QRect all;
-  for (const QRect& place : Rows()) all |= place;
-  return {Width(), all.height()};
+  return {Width(), Rows().height};
 }
 
 void TabRowBar::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
-  const std::vector<QRect> rows = Rows();
-  // The selected tab last, so that its raised edge lies over its neighbours'.
-  std::vector<int> order;
-  for (int i = 0; i < count(); ++i)
-    if (i != currentIndex()) order.push_back(i);
-  if (currentIndex() >= 0) order.push_back(currentIndex());
-  for (int i : order) {
+  const TabRows rows = Rows();
+  for (int i : rows.paint_order) {
+    const TabPlace& place = rows.tabs[i];
     QStyleOptionTab option;
     initStyleOption(&option, i);
-    option.rect = rows[i];
+    option.rect = ToQRect(place.rect);
     option.state &= ~QStyle::State_MouseOver;  // the base bar's hover knows one row only
-    const bool first = i == 0 || rows[i - 1].top() != rows[i].top();
-    const bool last = i + 1 == count() || rows[i + 1].top() != rows[i].top();
+    const bool first = place.first_in_row;
+    const bool last = place.last_in_row;
     option.position = first && last ? QStyleOptionTab::OnlyOneTab
                       : first       ? QStyleOptionTab::Beginning
                       : last        ? QStyleOptionTab::End
@@ -87,9 +57,8 @@ void TabRowBar::paintEvent(QPaintEvent*) {
 }
 
 void TabRowBar::mousePressEvent(QMouseEvent* event) {
-  const std::vector<QRect> rows = Rows();
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-    if (rows[i].contains(event->position().toPoint()) && isTabEnabled(i)) setCurrentIndex(i);
+  const QPoint at = event->position().toPoint();
+  if (const int i = TabAt(Rows(), at.x(), at.y()); i >= 0 && isTabEnabled(i)) setCurrentIndex(i);
   event->accept();
 }
 

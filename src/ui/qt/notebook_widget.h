@@ -6,18 +6,13 @@
 #include <QRect>
 #include <QTabBar>
 #include <QTabWidget>
-#include <vector>
+
+#include "ui/tab_rows.h"
 
 namespace kn::ui::qt {
 
-// Where count tabs go in a bar width wide: in as few rows as let every tab be at least
-// tab_width wide, the tabs shared out evenly over the rows (the first rows take the odd
-// ones) and each row spread over the whole width. The row of the selected tab lies lowest,
-// next to its page, as many-row tabs do on every desktop.
-std::vector<QRect> TabRows(int count, int selected, int width, int tab_width, int row_height);
-
-// A tab bar that lays its tabs out in rows over its notebook's width, so that each tab shows
-// its whole caption in whatever font it has, instead of one row squeezed or scrolled.
+// A tab bar that lays its tabs out in rows over its notebook's width (ui/tab_rows.h), so
+// that each tab shows its whole caption in whatever font it has.
 class TabRowBar : public QTabBar {
  public:
   explicit TabRowBar(QWidget* parent) : QTabBar(parent) {}
@@ -35,7 +30,7 @@ class TabRowBar : public QTabBar {
 
  private:
   int Width() const;
-  std::vector<QRect> Rows() const;
+  TabRows Rows() const;
 };
 
 // The tabbed notebook: pages under a TabRowBar.

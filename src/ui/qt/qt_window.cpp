@@ -41,21 +41,11 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// A control that lies wholly outside its parent, like the statistics beyond the edge of the
-// narrow window, is hidden, so that neither the keyboard's focus nor a reader ever reaches it.
-bool Shown(const Control& control) {
-  if (!control.Visible()) return false;
-  if (control.Parent() == nullptr) return true;
-  const Rect& b = control.Bounds();
-  const Rect& p = control.Parent()->Bounds();
-  return b.left < p.width && b.top < p.height && b.left + b.width > 0 && b.top + b.height > 0;
-}
-
 // The place, visibility and font of a control, and the name a reader hears for it.
 void SyncGeometry(const Control& control, QWidget* widget) {
   const Rect& b = control.Bounds();
   widget->setGeometry(b.left, b.top, b.width, b.height);
-  widget->setVisible(Shown(control));
+  widget->setVisible(control.Shown());
   widget->setFont(ToQFont(control.GetFont()));
   // Qt tells a listening reader when the name changes. Readers take that for news only of the
   // control they are on (and Orca 43 not even then: Qt 6.4 sends the name in a form it cannot
@@ -136,12 +126,14 @@ void QtWindow::Resize() {
   setFixedSize(b.width, b.height + menuBar()->sizeHint().height());
   if (isVisible()) {
     const QRect frame(frameGeometry().topLeft(), size() + frame_margins);
-    const QPoint place = placement_.Resized(frame, screen()->availableGeometry());
-    if (place != frame.topLeft()) move(place);
+    const QRect free = screen()->availableGeometry();
+    const Point place = placement_.Resized({frame.x(), frame.y(), frame.width(), frame.height()},
+                                           {free.x(), free.y(), free.width(), free.height()});
+    if (QPoint(place.x, place.y) != frame.topLeft()) move(place.x, place.y);
   }
   BuildWhatCameIntoView();
   for (Control* child : form_.Children())
-    if (QWidget* widget = WidgetOf(*child)) widget->setVisible(Shown(*child));
+    if (QWidget* widget = WidgetOf(*child)) widget->setVisible(child->Shown());
 }
 
 // The size is the design's alone. A window decoration that knows no fixed size (Qt's own on

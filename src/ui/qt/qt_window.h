@@ -10,7 +10,7 @@
 
 #include "ui/application.h"
 #include "ui/controls.h"
-#include "ui/qt/window_placement.h"
+#include "ui/window_placement.h"
 
 class QAction;
 class QMenu;

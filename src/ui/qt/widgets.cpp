@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/caption_fit.h"
 #include "ui/qt/design_look.h"
 
 namespace kn::ui::qt {
@@ -25,6 +26,7 @@ namespace kn::ui::qt {
 QColor ToQColor(Color color, const QPalette& palette) {
   if (color == clWindowText) return palette.color(QPalette::WindowText);
   if (color == clBtnFace) return palette.color(QPalette::Button);
+  if (color == clWindow) return palette.color(QPalette::Base);
   return QColor::fromRgb(color & 0xFFFFFF);
 }
 
@@ -102,25 +104,29 @@ class PlainMenuBarStyle : public QProxyStyle {
 
 }  // namespace
 
+namespace {
+
+// The largest size of font, at most its own, at which text lies whole inside area.
+QFont FittingFont(const QFont& font, const QString& text, const Rect& area) {
+  const int size = FittingPixelSize(font.pixelSize(), area.width, area.height, [&](int pixel_size) {
+    QFont sized = font;
+    sized.setPixelSize(pixel_size);
+    const QFontMetricsF metrics(sized);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    return CaptionInk{metrics.horizontalAdvance(text), ink.left(), ink.right(), metrics.height()};
+  });
+  QFont fitted = font;
+  if (size != font.pixelSize()) fitted.setPixelSize(size);
+  return fitted;
+}
+
+}  // namespace
+
 void MakeMenuBarPlain(QMenuBar* bar) {
   // A style, not a style sheet: a sheet would restyle the bar and each of its menus at
   // start, a dear part of the first frame.
   static PlainMenuBarStyle* style = new PlainMenuBarStyle;  // lives as long as the program
   bar->setStyle(style);
-}
-
-QFont FittingFont(const QFont& font, const QString& text, const QSize& area) {
-  QFont fitted = font;
-  for (int size = font.pixelSize(); size > 1; --size) {
-    fitted.setPixelSize(size);
-    // The ink, italic overhang included, on either side of the centre the text is drawn at.
-    const QFontMetricsF metrics(fitted);
-    const QRectF ink = metrics.tightBoundingRect(text);
-    const qreal half_advance = metrics.horizontalAdvance(text) / 2;
-    const qreal half_width = std::max(half_advance - ink.left(), ink.right() - half_advance);
-    if (2 * half_width <= area.width() && metrics.height() <= area.height()) break;
-  }
-  return fitted;
 }
 
 CellButton::CellButton(Control& control, Dispatcher& dispatcher, QWidget* parent)
@@ -177,12 +183,9 @@ void CellButton::paintEvent(QPaintEvent*) {
     qDrawShadePanel(&painter, rect(), pal, isDown(), 1);
   painter.setPen(text_color_.isValid() ? text_color_ : pal.color(QPalette::ButtonText));
   if (fitted_text_ != face_ || fitted_from_ != font()) {
-    // Clear of the focus frame by 2 px, so that the caption never touches it.
-    constexpr int kMargin = kFocusFrameReach + 2;
     fitted_text_ = face_;
     fitted_from_ = font();
-    fitted_font_ =
-        FittingFont(font(), face_, rect().adjusted(kMargin, kMargin, -kMargin, -kMargin).size());
+    fitted_font_ = FittingFont(font(), face_, CaptionArea(width(), height()));
   }
   painter.setFont(fitted_font_);
   painter.drawText(rect(), Qt::AlignCenter, face_);

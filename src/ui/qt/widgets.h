@@ -22,9 +22,6 @@ QFont ToQFont(const Font& font);
 // would underline each title on its own, a faint broken line.
 void MakeMenuBarPlain(QMenuBar* bar);
 
-// The largest size of font, at most its own, at which text lies whole inside area.
-QFont FittingFont(const QFont& font, const QString& text, const QSize& area);
-
 // A flat speed button: a plain face while flat, a raised bevel otherwise; a frame under the
 // pointer while it takes input. A caption wider than the button, such as a draw's "Ничья",
 // shrinks to fit inside the focus frame.

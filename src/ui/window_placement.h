@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include <QPoint>
-#include <QRect>
 #include <optional>
 
-namespace kn::ui::qt {
+#include "ui/controls.h"
+
+namespace kn::ui {
 
 // Keeps a window that widens on its screen: a window that would now cross the screen's right
 // edge moves left just enough, never past the left edge; when it narrows again it goes back
@@ -15,12 +15,13 @@ namespace kn::ui::qt {
 class WindowPlacement {
  public:
   // frame: the window's frame with its new size, at its place; screen: the free area of
-  // the screen it is on. Gives where the frame's top left corner belongs.
-  QPoint Resized(const QRect& frame, const QRect& screen);
+  // the screen it is on, both in the desktop's pixels. Gives where the frame's top left
+  // corner belongs.
+  Point Resized(const Rect& frame, const Rect& screen);
 
  private:
-  std::optional<QPoint> stood_;  // where it stood before it was moved aside
-  QPoint moved_to_;
+  std::optional<Point> stood_;  // where it stood before it was moved aside
+  Point moved_to_;
 };
 
-}  // namespace kn::ui::qt
+}  // namespace kn::ui

@@ -1,28 +1,32 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/window_placement.h"
+#include "ui/window_placement.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace kn::ui::qt {
+namespace kn::ui {
 namespace {
 
 // The narrow and the wide window of the game at scale 2, on screens side by side.
-constexpr QSize kNarrow(582, 822), kWide(1466, 784);
-const QRect kLeftScreen(0, 0, 1600, 1200), kRightScreen(1600, 0, 1280, 1024);
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+constexpr Size kNarrow{582, 822}, kWide{1466, 784};
+constexpr Rect kLeftScreen{0, 0, 1600, 1200}, kRightScreen{1600, 0, 1280, 1024};
 
 struct Step {
-  QPoint at;  // where the frame stands when it takes the size
-  QSize size;
-  QPoint goes;  // where it belongs then
+  Point at;  // where the frame stands when it takes the size
+  Size size;
+  Point goes;  // where it belongs then
 };
 
 struct Case {
   const char* what;
-  QRect screen;
+  Rect screen;
   std::vector<Step> steps;
 };
 
@@ -33,7 +37,7 @@ TEST(WindowPlacement, WideningStaysOnTheScreenAndNarrowingGoesBack) {
        kLeftScreen,
        {{{509, 189}, kWide, {134, 189}}, {{134, 189}, kNarrow, {509, 189}}}},
       {"wider than the screen: at its left edge",
-       QRect(0, 0, 1024, 768),
+       Rect{0, 0, 1024, 768},
        {{{300, 10}, kWide, {0, 10}}, {{0, 10}, kNarrow, {300, 10}}}},
       {"moved by the player meanwhile: stays where he put it",
        kLeftScreen,
@@ -52,12 +56,14 @@ TEST(WindowPlacement, WideningStaysOnTheScreenAndNarrowingGoesBack) {
     SCOPED_TRACE(c.what);
     WindowPlacement placement;
     for (const Step& step : c.steps) {
-      const QPoint goes = placement.Resized(QRect(step.at, step.size), c.screen);
-      EXPECT_EQ(goes, step.goes) << "at " << step.at.x() << "," << step.at.y();
-      EXPECT_GE(goes.x(), c.screen.left());
+      const Point goes =
+          placement.Resized({step.at.x, step.at.y, step.size.width, step.size.height}, c.screen);
+      EXPECT_EQ(goes, step.goes) << "at " << step.at.x << "," << step.at.y << " to " << goes.x
+                                 << "," << goes.y;
+      EXPECT_GE(goes.x, c.screen.left);
     }
   }
 }
 
 }  // namespace
-}  // namespace kn::ui::qt
+}  // namespace kn::ui

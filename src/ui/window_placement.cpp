@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/window_placement.h"
+
+#include <algorithm>
+
+namespace kn::ui {
+
+Point WindowPlacement::Resized(const Rect& frame, const Rect& screen) {
+  const Point at{frame.left, frame.top};
+  const int screen_end = screen.left + screen.width;  // the first column past the screen
+  if (stood_) {
+    const Point back = *stood_;
+    stood_.reset();
+    if (at != moved_to_) return at;  // the player moved it
+    // Back where it stood, if it now fits there.
+    if (back.x + frame.width <= screen_end) return back;
+  }
+  if (frame.left + frame.width <= screen_end) return at;
+  const int left = std::max(screen.left, screen_end - frame.width);
+  if (left == frame.left) return at;
+  stood_ = at;
+  moved_to_ = {left, frame.top};
+  return moved_to_;
+}
+
+}  // namespace kn::ui

@@ -165,6 +165,8 @@ TEST(StatsFiles, ARefusedLoadChangesNothing) {
   EXPECT_EQ(run.form.statsCommands.OD.FileName(), "bad.ini");
 }
 
+#ifndef _WIN32
+// Pipes, device links and modes are POSIX's alone.
 TEST(StatsFiles, LoadingAPipeOrADeviceNeitherWaitsNorChangesAnything) {
   ProgramRun run({{"Save/AutoSave.ini", kPlayed}});
   ASSERT_EQ(::mkfifo("pipe.ini", 0600), 0);
@@ -180,7 +182,9 @@ TEST(StatsFiles, LoadingAPipeOrADeviceNeitherWaitsNorChangesAnything) {
   EXPECT_EQ(run.form.statistics.GetStore().Lines(), lines);
   EXPECT_EQ(run.form.Form1.Caption(), "Крестики-нолики");
 }
+#endif
 
+#ifndef _WIN32
 // Also as root, who could write it: the player protected the file on purpose.
 TEST(PermissionsStatsFiles, SaveAsOverAWriteProtectedFileWritesNothing) {
   ProgramRun run({{"A.ini", kPlayed}});
@@ -193,6 +197,7 @@ TEST(PermissionsStatsFiles, SaveAsOverAWriteProtectedFileWritesNothing) {
   EXPECT_EQ(ReadFile("A.ini"), kPlayed);
   EXPECT_EQ(run.form.Form1.Caption(), "Крестики-нолики");
 }
+#endif
 
 // The files in "Save" that keep replaced statistics, by name.
 std::set<std::string> KeptFiles() {

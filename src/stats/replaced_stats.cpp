@@ -126,10 +126,10 @@ std::string KeepReplacedStatistics(const std::vector<std::string>& lines, std::s
   const std::vector<KeptFile> kept = KeptFiles(kSaveFolder);
   const int first = NextNumber(kept, stamp);
   for (int n = first; n < first + 100; ++n) {
-    const fs::path path = fs::path(kSaveFolder) / ui::PathFromUtf8(FileName(command, stamp, n));
-    if (CreateFileIfAbsent(ui::Utf8FromPath(path), bytes, 0644)) {
-      RemoveAllButNewest(kept, path);
-      return ui::Utf8FromPath(path);
+    const std::string path = std::string(kSaveFolder) + "/" + FileName(command, stamp, n);
+    if (CreateFileIfAbsent(path, bytes, 0644)) {
+      RemoveAllButNewest(kept, ui::PathFromUtf8(path));
+      return path;
     }
   }
   throw ui::Error("Не удаётся сохранить прежнюю статистику: все имена файлов этой секунды заняты.");

@@ -64,9 +64,8 @@ bool IsDeviceName(const fs::path& path) {
   while (!stem.empty() && stem.back() == L' ') stem.pop_back();
   std::transform(stem.begin(), stem.end(), stem.begin(),
                  [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
-  static constexpr std::array<std::wstring_view, 6> kDevices = {L"CON",    L"PRN", L"AUX",
-                                                                L"NUL",    L"CONIN$",
-                                                                L"CONOUT$"};
+  static constexpr std::array<std::wstring_view, 6> kDevices = {L"CON", L"PRN",    L"AUX",
+                                                                L"NUL", L"CONIN$", L"CONOUT$"};
   if (std::find(kDevices.begin(), kDevices.end(), stem) != kDevices.end()) return true;
   return stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) &&
          stem[3] >= L'1' && stem[3] <= L'9';
@@ -108,7 +107,8 @@ OpenFile OpenToLookAt(const fs::path& path, std::error_code& error) {
 
 std::error_code Rename(const fs::path& from, const fs::path& to, DWORD flags) {
   if (IsDeviceName(to)) return SystemError(ERROR_BAD_DEVICE);
-  return Result(::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), flags | MOVEFILE_WRITE_THROUGH));
+  return Result(
+      ::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), flags | MOVEFILE_WRITE_THROUGH));
 }
 
 std::uint64_t Join(DWORD high, DWORD low) {
@@ -187,8 +187,8 @@ FileState StateOf(const OpenFile& file, std::error_code& error) {
     return {};
   }
   FileState state;
-  state.kind =
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileKind::kFolder : FileKind::kRegular;
+  state.kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileKind::kFolder
+                                                                       : FileKind::kRegular;
   state.size = Join(info.nFileSizeHigh, info.nFileSizeLow);
   state.write_protected = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
   return state;
@@ -258,8 +258,14 @@ std::error_code TakeOverPermissions(OpenFile& /*file*/, const FileState& /*repla
 // group, which every player's folder lets in anyway.
 void GiveToFolderOwner(OpenFile& /*file*/, const fs::path& /*folder*/) {}
 
+// Windows answers "access denied" when another program holds the file replaced; the player
+// is told that it is in use, which he can do something about.
 std::error_code ReplaceWith(const fs::path& from, const fs::path& to) {
-  return Rename(from, to, MOVEFILE_REPLACE_EXISTING);
+  const std::error_code error = Rename(from, to, MOVEFILE_REPLACE_EXISTING);
+  if (!Is(error, ERROR_ACCESS_DENIED)) return error;
+  std::error_code in_use;
+  Open(to, DELETE, kShareAll, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, in_use);
+  return Is(in_use, ERROR_SHARING_VIOLATION) ? in_use : error;
 }
 
 std::error_code MoveToFreeName(const fs::path& from, const fs::path& to) {

@@ -230,7 +230,7 @@ TEST(RemoveLeftoverTempFiles, RemovesOnlyTheTemporaryFilesOfSaves) {
   test::TempDir dir;
   for (const char* leftover : {".AutoSave.ini.3141592653.tmp", ".Мои игры.ini.kn0123456789abcdef.tmp"})
     WriteFile(leftover, "half a fi");
-  const std::set<std::string> kept = {".a.tmp",
+  std::set<std::string> kept = {".a.tmp",
                                       ".my notes.2024.tmp",
                                       ".Мои игры.ini.7.tmp",
                                       ".x.ini.kn0123456789abcde.tmp",
@@ -245,8 +245,10 @@ TEST(RemoveLeftoverTempFiles, RemovesOnlyTheTemporaryFilesOfSaves) {
   for (const std::string& name : kept) WriteFile(name, "mine");
   fs::remove(".folder.ini.kn0123456789abcdef.tmp");
   fs::create_directory(".folder.ini.kn0123456789abcdef.tmp");
-#ifndef _WIN32
   fs::remove(".link.ini.kn0123456789abcdef.tmp");
+#ifdef _WIN32
+  kept.erase(".link.ini.kn0123456789abcdef.tmp");  // no links without privileges
+#else
   fs::create_symlink("AutoSave.ini", ".link.ini.kn0123456789abcdef.tmp");
 #endif
   RemoveLeftoverTempFiles(".");

@@ -11,6 +11,7 @@
 #include "stats/replaced_stats.h"
 #include "stats/stats_file.h"
 #include "support/test_window.h"
+#include "ui/utf8_path.h"
 
 namespace kn::stats {
 namespace {
@@ -252,10 +253,10 @@ TEST(ReplacedStatistics, NothingIsKeptWhenNothingIsReplaced) {
 TEST(ReplacedStatistics, WhenTheyCannotBeKeptTheResetDoesNotHappen) {
   ProgramRun run({{"Save/AutoSave.ini", kPlayed}});
   const std::vector<std::string> lines = run.form.statistics.GetStore().Lines();
-  std::filesystem::create_directory("Save/До обнуления 2026-12-15 12-00-00.ini");
+  std::filesystem::create_directory(ui::PathFromUtf8("Save/До обнуления 2026-12-15 12-00-00.ini"));
   for (int n = 2; n <= 100; ++n)
-    std::filesystem::create_directory("Save/До обнуления 2026-12-15 12-00-00 (" +
-                                      std::to_string(n) + ").ini");
+    std::filesystem::create_directory(
+        ui::PathFromUtf8("Save/До обнуления 2026-12-15 12-00-00 (" + std::to_string(n) + ").ini"));
   run.Reset();
   ASSERT_EQ(run.errors.messages.size(), 1u);
   EXPECT_NE(run.errors.messages[0].find("прежнюю статистику"), std::string::npos);

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <optional>
 #include <random>
-#include <utility>
 
 #include "stats/file_errors.h"
 #include "stats/game_folder_lock.h"

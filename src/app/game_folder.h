@@ -8,19 +8,21 @@
 
 namespace kn::app {
 
-// The per-user folders the environment names; empty when unset.
+// The per-user folders the environment names, in UTF-8; empty when unset.
 struct UserFolders {
   std::string xdg_data_home;
   std::string home;
+  std::string app_data = {};  // Windows' %APPDATA%
   static UserFolders FromEnvironment();
 };
 
 // The game folder holds the statistics ("Save") and the player's own media ("Data base").
 // It is the working directory when that holds a "Save" folder: the portable layout, a folder
 // that goes wherever the player takes it. Otherwise it is the player's own folder,
-// $XDG_DATA_HOME/krestiki-noliki (by default ~/.local/share/krestiki-noliki), so that a game
-// started from a launcher never writes into whatever folder it happened to start in.
-// Throws ui::Error when no folder of the player's is known.
+// $XDG_DATA_HOME/krestiki-noliki (by default ~/.local/share/krestiki-noliki), or on Windows
+// %APPDATA%\krestiki-noliki, so that a game started from a launcher or a shortcut never writes
+// into whatever folder it happened to start in. Throws ui::Error when no folder of the
+// player's is known.
 std::filesystem::path ChooseGameFolder(const std::filesystem::path& working_dir,
                                        const UserFolders& user);
 

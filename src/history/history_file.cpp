@@ -3,11 +3,6 @@
 
 #include "history/history_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <utility>
 
@@ -15,6 +10,8 @@
 #include "stats/file_read.h"
 #include "stats/folders.h"
 #include "stats/game_folder_lock.h"
+#include "stats/system_files.h"
+#include "ui/utf8_path.h"
 
 namespace kn::history {
 namespace {
@@ -25,67 +22,60 @@ struct AppendFailure {
   std::string cause;
 };
 
-[[noreturn]] void FailWithErrno() {
-  throw AppendFailure{stats::CauseOf(errno)};
+[[noreturn]] void Fail(const std::error_code& error) {
+  throw AppendFailure{stats::CauseOf(error)};
 }
 
 class AppendFile {
  public:
-  // Without O_NONBLOCK, a pipe put in the file's place would hold the game up forever. A file
-  // made here belongs to the folder's owner, as every file of the game does.
-  explicit AppendFile(const std::string& path) {
-    constexpr int kFlags = O_RDWR | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    while ((fd_ = ::open(path.c_str(), kFlags)) < 0) {
-      if (errno != ENOENT) FailWithErrno();
-      fd_ = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
-      if (fd_ >= 0) {
-        stats::GiveToFolderOwner(fd_, std::filesystem::path(path).parent_path());
+  // A file made here belongs to the folder's owner, as every file of the game does.
+  explicit AppendFile(const std::filesystem::path& path) {
+    std::error_code error;
+    while (!(file_ = stats::os::OpenForAppending(path, false, error)).IsOpen()) {
+      if (error != std::errc::no_such_file_or_directory) Fail(error);
+      file_ = stats::os::OpenForAppending(path, true, error);
+      if (file_.IsOpen()) {
+        stats::os::GiveToFolderOwner(file_, path.parent_path());
         made_ = true;
         break;
       }
-      if (errno != EEXIST) FailWithErrno();
+      if (error != std::errc::file_exists) Fail(error);
     }
   }
-  ~AppendFile() { ::close(fd_); }
   AppendFile(const AppendFile&) = delete;
   AppendFile& operator=(const AppendFile&) = delete;
 
   bool Made() const { return made_; }
-  off_t Size() const {
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0) FailWithErrno();
-    if (!S_ISREG(status.st_mode)) throw AppendFailure{"это не обычный файл"};
+  std::uint64_t Size() const {
+    std::error_code error;
+    const stats::os::FileState state = stats::os::StateOf(file_, error);
+    if (error) Fail(error);
+    if (state.kind != stats::os::FileKind::kRegular) throw AppendFailure{"это не обычный файл"};
     // The player protected it on purpose; root could write it, and must not either.
-    if ((status.st_mode & S_IWUSR) == 0) throw AppendFailure{"файл защищён от записи"};
-    return status.st_size;
+    if (state.write_protected) throw AppendFailure{"файл защищён от записи"};
+    return state.size;
   }
   // What ends the last line properly: nothing after a LF, the LF of a CR LF after a CR, and
   // a whole line break after a line a hand edit left unfinished.
-  std::string_view LineEnd(off_t size) const {
+  std::string_view LineEnd(std::uint64_t size) {
     char last = '\n';
-    if (size > 0 && ::pread(fd_, &last, 1, size - 1) != 1) FailWithErrno();
+    std::error_code error;
+    if (size > 0 && stats::os::ReadAt(file_, size - 1, &last, 1, error) != 1) Fail(error);
     return last == '\n' ? "" : last == '\r' ? "\n" : "\r\n";
   }
   // All or nothing: what was written of a failed append is cut off again.
-  void Append(std::string_view bytes, off_t size) {
-    std::string_view rest = bytes;
-    while (!rest.empty()) {
-      const ssize_t n = ::write(fd_, rest.data(), rest.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) CutBackAndFail(size);
-      rest.remove_prefix(static_cast<std::size_t>(n));
-    }
-    if (::fsync(fd_) != 0) CutBackAndFail(size);
+  void Append(std::string_view bytes, std::uint64_t size) {
+    if (const std::error_code error = stats::os::WriteAll(file_, bytes))
+      CutBackAndFail(size, error);
+    if (const std::error_code error = stats::os::FlushToDisk(file_)) CutBackAndFail(size, error);
   }
 
  private:
-  [[noreturn]] void CutBackAndFail(off_t size) {
-    const int error = errno;
-    if (::ftruncate(fd_, size) == 0) ::fsync(fd_);
-    errno = error;
-    FailWithErrno();
+  [[noreturn]] void CutBackAndFail(std::uint64_t size, const std::error_code& error) {
+    if (!stats::os::CutBack(file_, size)) stats::os::FlushToDisk(file_);
+    Fail(error);
   }
-  int fd_ = -1;
+  stats::os::OpenFile file_;
   bool made_ = false;
 };
 
@@ -149,30 +139,23 @@ class HistoryParser {
   bool first_ = true;
 };
 
-// A new file's name must survive a crash as well as its bytes.
-void SyncFolderOf(const std::string& path) {
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 void AppendRow(const std::string& path, const GameRow& row) {
   try {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const std::filesystem::path file_path = ui::PathFromUtf8(path);
+    const std::filesystem::path folder = file_path.parent_path();
     if (std::optional<std::string> replaced = stats::ReplacedSaveFolder(folder))
       throw AppendFailure{std::move(*replaced)};
     stats::MakeFolders(folder);  // a folder that cannot be made fails at the open below
-    AppendFile file(path);
-    const off_t size = file.Size();
+    AppendFile file(file_path);
+    const std::uint64_t size = file.Size();
     std::string bytes(file.LineEnd(size));
     if (size == 0) bytes.append(kHeader).append("\r\n");
     bytes.append(FormatRow(row));
     file.Append(bytes, size);
-    if (file.Made()) SyncFolderOf(path);
+    // A new file's name must survive a crash as well as its bytes.
+    if (file.Made()) stats::os::SyncFolder(folder);
   } catch (const AppendFailure& failure) {
     throw ui::Error(failure.cause);
   }
@@ -187,8 +170,9 @@ History ParseHistory(std::string_view bytes) {
 }
 
 History ReadHistory(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0 && errno == ENOENT) return {};
+  std::error_code error;
+  stats::os::StateOf(ui::PathFromUtf8(path), error);
+  if (error == std::errc::no_such_file_or_directory) return {};
   History history;
   HistoryParser parser(history);
   stats::ReadFileInPieces(

@@ -3,13 +3,14 @@
 
 #include "history/history_window.h"
 
-#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "history/history_summary.h"
 #include "stats/file_errors.h"
 #include "stats/move_aside.h"
 #include "ui/convert.h"
+#include "ui/utf8_path.h"
 
 namespace kn::history {
 namespace {
@@ -96,16 +97,16 @@ void HistoryWindow::ClearClick() {
   if (!app_.Confirm("Очистить историю игр? Прежний файл истории останется рядом, с "
                      "расширением .bak."))
     return;
-  errno = 0;
   std::string cause;
-  const std::optional<std::string> backup = stats::MoveAside(games_.Path(), &cause);
-  if (!backup && errno != ENOENT)  // no history yet is nothing to clear
+  std::error_code error;
+  const std::optional<std::string> backup = stats::MoveAside(games_.Path(), &cause, &error);
+  if (!backup && error != std::errc::no_such_file_or_directory)  // no history yet: nothing to clear
     throw ui::Error("Не удаётся очистить историю: " + cause + ".");
   history_ = {};
   notice_.clear();
   if (backup)
     notice_ = "История очищена; прежняя сохранена в файле " +
-              stats::Quoted(std::filesystem::path(*backup).filename().string()) + ".";
+              stats::Quoted(ui::Utf8FromPath(ui::PathFromUtf8(*backup).filename())) + ".";
   ShowAll();
 }
 

@@ -12,12 +12,13 @@
 #include "stats/file_write.h"
 #include "stats/folders.h"
 #include "stats/move_aside.h"
+#include "ui/utf8_path.h"
 
 namespace kn::stats {
 
 AutoSave::Loaded AutoSave::Load() {
   // The game holds its folder by now, so no save is under way there.
-  RemoveLeftoverTempFiles(std::filesystem::path(kAutoSavePath).parent_path());
+  RemoveLeftoverTempFiles(ui::Utf8FromPath(std::filesystem::path(kAutoSavePath).parent_path()));
   Store& store = statistics_.GetStore();
   Loaded loaded;
   std::error_code error;

@@ -3,12 +3,11 @@
 
 #include "stats/file_errors.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <utility>
+
+#include "ui/utf8_path.h"
 
 namespace kn::stats {
 namespace {
@@ -24,7 +23,6 @@ std::string CauseOf(int error_number) {
       {EPERM, "операция не разрешена"},
       {EROFS, "диск доступен только для чтения"},
       {ENOSPC, "на диске нет места"},
-      {EDQUOT, "исчерпана дисковая квота"},
       {EFBIG, "файл слишком велик"},
       {EIO, "ошибка ввода-вывода"},
       {EISDIR, "это папка, а не файл"},
@@ -49,37 +47,38 @@ std::string CauseOf(int error_number) {
       {EOPNOTSUPP, "файловая система не поддерживает это действие"},
       {ENOSYS, "система не поддерживает это действие"},
       {ETIMEDOUT, "истекло время ожидания (сетевой диск?)"},
-      {ESTALE, "файл на сетевом диске больше недоступен"},
       {ENOTCONN, "сетевой диск не подключён"},
-      {EHOSTDOWN, "сетевой диск недоступен"},
       {EOVERFLOW, "файл слишком велик"},
       {EBADF, "файл открыт не для этого действия"},
       {ESPIPE, "это канал, а не файл"},
       {EPIPE, "канал закрыт"},
       {ENOBUFS, "недостаточно памяти"},
-      {EUCLEAN, "файловая система повреждена"},
-      {ENOMEDIUM, "в устройстве нет носителя"},
   };
   for (const auto& [number, cause] : kCauses)
     if (number == error_number) return cause;
-  // Rare ones: the error's symbolic name at least lets a helper look it up.
-  std::string cause = "непредвиденная системная ошибка ";
-  const char* name = ::strerrorname_np(error_number);
-  return cause.append(name != nullptr ? name : std::to_string(error_number));
+  return os::CauseOfUnlistedErrno(error_number);
 }
 
-std::string KindOf(unsigned mode) {
-  switch (mode & S_IFMT) {
-    case S_IFDIR:
+std::string CauseOf(const std::error_code& error) {
+  if (error.category() == std::generic_category()) return CauseOf(error.value());
+  return os::CauseOfSystemError(error.value());
+}
+
+std::string UnexpectedError(std::string_view name) {
+  return std::string("непредвиденная системная ошибка ").append(name);
+}
+
+std::string KindOf(os::FileKind kind) {
+  switch (kind) {
+    case os::FileKind::kFolder:
       return CauseOf(EISDIR);
-    case S_IFIFO:
+    case os::FileKind::kPipe:
       return "это именованный канал, а не файл";
-    case S_IFSOCK:
+    case os::FileKind::kSocket:
       return "это сокет, а не файл";
-    case S_IFCHR:
-    case S_IFBLK:
+    case os::FileKind::kDevice:
       return "это устройство, а не файл";
-    case S_IFLNK:
+    case os::FileKind::kLink:
       return "это символическая ссылка, а не файл";
     default:
       return "это не обычный файл";
@@ -97,10 +96,10 @@ void ShowAbsolutePaths(bool shown) {
 
 std::string QuotedPath(const std::string& path) {
   std::error_code error;
-  if (!absolute_paths_shown || path.empty() || std::filesystem::path(path).is_absolute())
-    return Quoted(path);
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  return Quoted(error ? path : absolute.lexically_normal().string());
+  const std::filesystem::path given = ui::PathFromUtf8(path);
+  if (!absolute_paths_shown || path.empty() || given.is_absolute()) return Quoted(path);
+  const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+  return Quoted(error ? path : ui::Utf8FromPath(absolute.lexically_normal()));
 }
 
 }  // namespace kn::stats

@@ -5,7 +5,9 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include "stats/system_files.h"
 #include "ui/error.h"
 
 namespace kn::stats {
@@ -23,11 +25,15 @@ class LayoutError : public ui::Error {
   using ui::Error::Error;
 };
 
-// Why a file operation failed, in words for the player ("на диске нет места").
+// Why a file operation failed, in words for the player ("на диске нет места"): by the C
+// library's error number, or by any error the file layer or std::filesystem reports.
 std::string CauseOf(int error_number);
+std::string CauseOf(const std::error_code& error);
+// The cause of an error no table names, by its name or number.
+std::string UnexpectedError(std::string_view name);
 
-// Why a file of this kind (st_mode) cannot be a statistics file: "это сокет, а не файл".
-std::string KindOf(unsigned mode);
+// Why a file of this kind cannot be a statistics file: "это сокет, а не файл".
+std::string KindOf(os::FileKind kind);
 
 // A name in the quotes of the game's messages.
 std::string Quoted(std::string_view text);

@@ -3,20 +3,16 @@
 
 #include "stats/file_write.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <random>
-#include <utility>
 
 #include "stats/file_errors.h"
-#include "stats/folders.h"
 #include "stats/game_folder_lock.h"
+#include "stats/system_files.h"
+#include "ui/utf8_path.h"
 
 namespace kn::stats {
 namespace {
@@ -38,19 +34,19 @@ struct WriteFailure {
 [[noreturn]] void Fail(const std::string& cause) {
   throw WriteFailure{cause};
 }
-[[noreturn]] void FailWithErrno() {
-  Fail(CauseOf(errno));
+[[noreturn]] void Fail(const std::error_code& error) {
+  Fail(CauseOf(error));
 }
 
 // The file a path finally names, following symbolic links of its last part; the link
 // itself stays, its target gets the new content.
 fs::path FinalTarget(const std::string& path) {
-  fs::path target(path);
+  fs::path target = ui::PathFromUtf8(path);
   for (int hops = 0; hops < 40; ++hops) {
     std::error_code error;
     if (!fs::is_symlink(fs::symlink_status(target, error))) return target;
     const fs::path link = fs::read_symlink(target, error);
-    if (error) Fail(CauseOf(error.value()));
+    if (error) Fail(error);
     target = link.is_absolute() ? link : target.parent_path() / link;
   }
   Fail(CauseOf(ELOOP));
@@ -60,59 +56,50 @@ fs::path FinalTarget(const std::string& path) {
 // target's place.
 class TempFile {
  public:
-  TempFile(const fs::path& target, mode_t mode) {
+  TempFile(const fs::path& target, unsigned mode) {
     std::random_device random;
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      name_ = target.parent_path() / TempFileName(target.filename().string(), random);
-      fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-      if (fd_ < 0 && errno != EEXIST) FailWithErrno();
+    std::error_code error = std::make_error_code(std::errc::file_exists);
+    for (int attempt = 0; attempt < 100 && error == std::errc::file_exists; ++attempt) {
+      name_ = target.parent_path() /
+              ui::PathFromUtf8(TempFileName(ui::Utf8FromPath(target.filename()), random));
+      file_ = os::CreateNewFile(name_, mode, error);
+      if (error && error != std::errc::file_exists) Fail(error);
     }
-    if (fd_ < 0) FailWithErrno();
+    if (error) Fail(error);
   }
   ~TempFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!name_.empty()) ::unlink(name_.c_str());
+    file_.Close();
+    if (!name_.empty()) os::RemoveFile(name_);
   }
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
 
-  int Fd() const { return fd_; }
+  os::OpenFile& File() { return file_; }
   void Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) FailWithErrno();
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    if (::fsync(fd_) != 0) FailWithErrno();
+    if (const std::error_code error = os::WriteAll(file_, bytes)) Fail(error);
+    if (const std::error_code error = os::FlushToDisk(file_)) Fail(error);
   }
   void ReplaceTarget(const fs::path& target) {
     Close();
-    if (::rename(name_.c_str(), target.c_str()) != 0) FailWithErrno();
+    if (const std::error_code error = os::ReplaceWith(name_, target)) Fail(error);
     name_.clear();
   }
   // Takes the target's name only while it is free; false when something stands there.
   bool TakeFreeTarget(const fs::path& target) {
     Close();
-    if (::renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-      name_.clear();
-      return true;
-    }
-    if (errno == EEXIST) return false;
-    if (errno != EINVAL && errno != ENOSYS) FailWithErrno();
-    // No such rename here: a hard link is taken only while free as well.
-    if (::link(name_.c_str(), target.c_str()) == 0) return true;
-    if (errno == EEXIST) return false;
-    FailWithErrno();
+    const std::error_code error = os::MoveToFreeName(name_, target);
+    if (error == std::errc::file_exists) return false;
+    if (error) Fail(error);
+    name_.clear();
+    return true;
   }
 
  private:
   void Close() {
-    const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0) FailWithErrno();  // a network file system may report here
+    if (const std::error_code error = file_.Close()) Fail(error);
   }
 
-  int fd_ = -1;
+  os::OpenFile file_;
   fs::path name_;
 };
 
@@ -137,16 +124,6 @@ bool IsTempFileName(const std::string& name) {
          TailIs(stem, dot, stem.size() - dot - 1, "0123456789");
 }
 
-// Makes the rename itself survive a crash. Some file systems cannot sync a folder; the file
-// is in place by then, so that is no reason to report a failed save.
-void SyncFolder(const fs::path& target) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // Nothing goes into a "Save" folder that is no longer the game's.
 void CheckFolderOf(const fs::path& file) {
   if (const std::optional<std::string> replaced = ReplacedSaveFolder(file.parent_path()))
@@ -155,48 +132,46 @@ void CheckFolderOf(const fs::path& file) {
 
 void Replace(const std::string& path, std::string_view bytes) {
   if (path.empty()) Fail(CauseOf(ENOENT));
-  CheckFolderOf(path);
+  CheckFolderOf(ui::PathFromUtf8(path));
   const fs::path target = FinalTarget(path);
   CheckFolderOf(target);
-  struct stat existing {};
-  std::optional<mode_t> kept_mode;
-  if (::stat(target.c_str(), &existing) == 0) {
-    if (!S_ISREG(existing.st_mode)) Fail(KindOf(existing.st_mode));
+  std::error_code error;
+  std::optional<os::FileState> existing = os::StateOf(target, error);
+  if (!error) {
+    if (existing->kind != os::FileKind::kRegular) Fail(KindOf(existing->kind));
     // The rename needs only the folder's permission; the file's own protection holds too,
     // by its mode, even for root, who may write anything: the player protected it on
     // purpose. Who owns it is no protection: a file root left in the player's folder (a game
     // once run with sudo) is his to replace.
-    if ((existing.st_mode & S_IWUSR) == 0) Fail("файл защищён от записи");
-    kept_mode = existing.st_mode & 07777;
-  } else if (errno != ENOENT) {
-    FailWithErrno();
+    if (existing->write_protected) Fail("файл защищён от записи");
+  } else if (error == std::errc::no_such_file_or_directory) {
+    existing.reset();
+  } else {
+    Fail(error);
   }
   // A new file gets the usual permissions (the umask applies); a replaced one keeps its own,
   // and is not readable by others meanwhile.
-  TempFile temp(target, kept_mode ? S_IRUSR | S_IWUSR : 0666);
+  TempFile temp(target, existing ? 0600 : 0666);
   temp.Write(bytes);
-  if (kept_mode) {
-    // Root saving a player's file gives it back to the player. Where the owner cannot be
-    // kept (an ordinary user saving another's file), the file becomes the writer's. The mode
-    // comes after, as a change of owner drops the set-id bits.
-    [[maybe_unused]] const int kept_owner = ::fchown(temp.Fd(), existing.st_uid, existing.st_gid);
-    if (::fchmod(temp.Fd(), *kept_mode) != 0) FailWithErrno();
+  if (existing) {
+    if (const std::error_code kept = os::TakeOverPermissions(temp.File(), *existing)) Fail(kept);
   } else {
-    GiveToFolderOwner(temp.Fd(), target.parent_path());
+    os::GiveToFolderOwner(temp.File(), target.parent_path());
   }
   temp.ReplaceTarget(target);
-  SyncFolder(target);
+  // Makes the rename itself survive a crash.
+  os::SyncFolder(target.parent_path());
 }
 
 bool Create(const std::string& path, std::string_view bytes, mode_t mode) {
   if (path.empty()) Fail(CauseOf(ENOENT));
-  const fs::path target(path);
+  const fs::path target = ui::PathFromUtf8(path);
   CheckFolderOf(target);
   TempFile temp(target, mode);
-  GiveToFolderOwner(temp.Fd(), target.parent_path());
+  os::GiveToFolderOwner(temp.File(), target.parent_path());
   temp.Write(bytes);
   if (!temp.TakeFreeTarget(target)) return false;
-  SyncFolder(target);
+  os::SyncFolder(target.parent_path());
   return true;
 }
 
@@ -221,10 +196,10 @@ bool CreateFileIfAbsent(const std::string& path, std::string_view bytes, mode_t 
 
 void RemoveLeftoverTempFiles(const std::string& folder) {
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(ui::PathFromUtf8(folder), error)) {
     std::error_code ignored;  // a leftover that cannot be removed does no harm
-    if (IsTempFileName(entry.path().filename().string()) && entry.is_regular_file(ignored) &&
-        !entry.is_symlink(ignored))
+    if (IsTempFileName(ui::Utf8FromPath(entry.path().filename())) &&
+        entry.is_regular_file(ignored) && !entry.is_symlink(ignored))
       fs::remove(entry.path(), ignored);
   }
 }

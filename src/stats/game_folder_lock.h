@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
+
+#include "stats/system_files.h"
 
 namespace kn::stats {
 
@@ -23,19 +26,19 @@ class GameFolderLock {
   GameFolderLock& operator=(const GameFolderLock&) = delete;
 
   // The folder is this game's. When not, the game must end without touching it.
-  bool Held() const { return save_fd_ >= 0; }
+  bool Held() const { return save_.Held(); }
   // Another running game holds the folder (otherwise the lock could not be taken at all).
   bool HeldByAnotherGame() const { return held_by_another_; }
   // What to tell the player when the lock is not held: the folder and the cause.
   std::string RefusalMessage() const;
 
  private:
-  bool Lock(int& fd, const char* folder);
+  bool Lock(os::FolderLock& lock, const char* folder);
 
-  int game_folder_fd_ = -1;
-  int save_fd_ = -1;
+  os::FolderLock game_folder_;
+  os::FolderLock save_;
   bool held_by_another_ = false;
-  int error_ = 0;  // why the lock could not be taken, when no other game holds it
+  std::error_code error_;  // why the lock could not be taken, when no other game holds it
   std::string failed_folder_;
 };
 

@@ -3,35 +3,18 @@
 
 #include "stats/move_aside.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <utility>
 
 #include "stats/file_errors.h"
 #include "stats/file_write.h"
 #include "stats/game_folder_lock.h"
+#include "stats/system_files.h"
+#include "ui/utf8_path.h"
 
 namespace kn::stats {
 namespace {
 
 constexpr int kMaxBackups = 1000;
-
-// A rename that fails instead of replacing an existing name. Where the file system cannot
-// promise that, a name is taken only after it was seen to be free.
-bool RenameToFreeName(const std::string& from, const std::string& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  struct stat taken {};
-  if (::lstat(to.c_str(), &taken) == 0 || errno != ENOENT) {
-    errno = EEXIST;
-    return false;
-  }
-  return std::rename(from.c_str(), to.c_str()) == 0;
-}
 
 std::string BackupName(const std::string& path, int n) {
   std::string backup = path + ".bak";
@@ -46,17 +29,20 @@ std::string AllNamesTaken(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> MoveAside(const std::string& path, std::string* cause) {
-  if (std::optional<std::string> replaced =
-          ReplacedSaveFolder(std::filesystem::path(path).parent_path())) {
+std::optional<std::string> MoveAside(const std::string& path, std::string* cause,
+                                     std::error_code* error) {
+  const std::filesystem::path from = ui::PathFromUtf8(path);
+  if (std::optional<std::string> replaced = ReplacedSaveFolder(from.parent_path())) {
     *cause = std::move(*replaced);
     return std::nullopt;
   }
   for (int n = 0; n < kMaxBackups; ++n) {
     std::string backup = BackupName(path, n);
-    if (RenameToFreeName(path, backup)) return backup;
-    if (errno != EEXIST && errno != ENOTEMPTY) {
-      *cause = CauseOf(errno);
+    const std::error_code moved = os::MoveToFreeName(from, ui::PathFromUtf8(backup));
+    if (!moved) return backup;
+    if (moved != std::errc::file_exists && moved != std::errc::directory_not_empty) {
+      *cause = CauseOf(moved);
+      if (error != nullptr) *error = moved;
       return std::nullopt;
     }
   }

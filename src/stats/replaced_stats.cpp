@@ -15,6 +15,7 @@
 #include "stats/stat_rows.h"
 #include "stats/stats_file.h"
 #include "ui/error.h"
+#include "ui/utf8_path.h"
 
 namespace kn::stats {
 namespace {
@@ -83,7 +84,7 @@ std::vector<KeptFile> KeptFiles(const fs::path& folder) {
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     std::error_code ignored;
     if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
-    if (auto order = OrderOf(entry.path().filename().string()))
+    if (auto order = OrderOf(ui::Utf8FromPath(entry.path().filename())))
       kept.push_back({entry.path(), std::get<0>(*order), std::get<1>(*order),
                       entry.last_write_time(ignored)});
   }
@@ -125,10 +126,10 @@ std::string KeepReplacedStatistics(const std::vector<std::string>& lines, std::s
   const std::vector<KeptFile> kept = KeptFiles(kSaveFolder);
   const int first = NextNumber(kept, stamp);
   for (int n = first; n < first + 100; ++n) {
-    const fs::path path = fs::path(kSaveFolder) / FileName(command, stamp, n);
-    if (CreateFileIfAbsent(path.string(), bytes, 0644)) {
-      RemoveAllButNewest(kept, path);
-      return path.string();
+    const std::string path = std::string(kSaveFolder) + "/" + FileName(command, stamp, n);
+    if (CreateFileIfAbsent(path, bytes, 0644)) {
+      RemoveAllButNewest(kept, ui::PathFromUtf8(path));
+      return path;
     }
   }
   throw ui::Error("Не удаётся сохранить прежнюю статистику: все имена файлов этой секунды заняты.");

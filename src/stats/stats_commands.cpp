@@ -7,6 +7,7 @@
 
 #include "stats/file_errors.h"
 #include "stats/replaced_stats.h"
+#include "ui/utf8_path.h"
 
 namespace kn::stats {
 namespace {
@@ -107,7 +108,7 @@ void StatsCommands::N15Click() {
 }
 
 void StatsCommands::ShowFileInCaption(const std::string& path) {
-  const std::string name = std::filesystem::path(path).filename().string();
+  const std::string name = ui::Utf8FromPath(ui::PathFromUtf8(path).filename());
   window_.form.SetCaption(window_.caption + "   [" + name + "]");
 }
 

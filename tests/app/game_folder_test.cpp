@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "stats/file_write.h"
 #include "support/test_window.h"
 #include "ui/error.h"
+#include "ui/utf8_path.h"
 
 namespace kn::app {
 namespace {
@@ -38,6 +41,7 @@ struct GameFolderTest : ::testing::Test {
   test::TempDir dir;
 };
 
+#ifndef _WIN32
 TEST_F(GameFolderTest, TheWorkingFolderWithSaveIsPortableOtherwiseThePlayersOwnFolder) {
   struct Case {
     const char* what;
@@ -66,6 +70,29 @@ TEST_F(GameFolderTest, WithoutAnyHomeThereIsNoFolderToKeepStatisticsIn) {
   EXPECT_THROW(ChooseGameFolder(Here(), {"", ""}), ui::Error);
   EXPECT_THROW(ChooseGameFolder(Here(), {"data", "home"}), ui::Error);
 }
+#else
+TEST_F(GameFolderTest, TheWorkingFolderWithSaveIsPortableOtherwiseAppData) {
+  struct Case {
+    const char* what;
+    bool save_folder_here;
+    bool save_file_here;  // a file named "Save" is no game folder
+    fs::path expected;
+  };
+  const fs::path app_data = Here() / ui::PathFromUtf8("Данные программ");
+  for (const Case& c : {
+           Case{"portable", true, false, Here()},
+           Case{"APPDATA", false, false, app_data / "krestiki-noliki"},
+           Case{"a file named Save", false, true, app_data / "krestiki-noliki"},
+       }) {
+    fs::remove_all(Here() / "Save");
+    if (c.save_folder_here) fs::create_directory(Here() / "Save");
+    if (c.save_file_here) WriteFile("Save", "");
+    EXPECT_EQ(ChooseGameFolder(Here(), {"", "", ui::Utf8FromPath(app_data)}), c.expected) << c.what;
+  }
+  EXPECT_THROW(ChooseGameFolder(Here(), {"", "", ""}), ui::Error);
+  EXPECT_THROW(ChooseGameFolder(Here(), {"", "", "AppData"}), ui::Error);
+}
+#endif
 
 TEST_F(GameFolderTest, ANewSaveFolderStartsWithTheTemplate) {
   const fs::path folder = Home() / "deep" / "krestiki-noliki";
@@ -77,6 +104,7 @@ TEST_F(GameFolderTest, ANewSaveFolderStartsWithTheTemplate) {
   EXPECT_EQ(ReadFile((folder / "Save" / "AutoSave.ini").string()), "played");
 }
 
+#ifndef _WIN32
 // A template from a read-only checkout or package store: the copy is the player's, with the
 // mode his own new files get, so that every autosave can replace it.
 TEST_F(GameFolderTest, AReadOnlyTemplateGivesAnOrdinaryWritableCopy) {
@@ -95,6 +123,7 @@ TEST_F(GameFolderTest, AReadOnlyTemplateGivesAnOrdinaryWritableCopy) {
     EXPECT_EQ(fs::directory_iterator(folder / "Save")->path().filename(), "AutoSave.ini");
   }
 }
+#endif
 
 TEST_F(GameFolderTest, AnExistingSaveFolderIsNeverFilledIn) {
   // The player removed his statistics: the game starts them afresh itself, as it always has.
@@ -115,13 +144,16 @@ TEST_F(GameFolderTest, AFolderThatCannotBeMadeIsReportedByName) {
     PrepareGameFolder(Here() / "blocked" / "krestiki-noliki", Template());
     ADD_FAILURE() << "no error";
   } catch (const ui::Error& error) {
-    EXPECT_NE(
-        std::string(error.what()).find("blocked/krestiki-noliki/Save»: " + stats::CauseOf(ENOTDIR)),
-        std::string::npos)
+    EXPECT_NE(std::string(error.what())
+                  .find(ui::Utf8FromPath(fs::path("blocked") / "krestiki-noliki" / "Save") +
+                        "»: " + stats::CauseOf(ENOTDIR)),
+              std::string::npos)
         << error.what();
   }
 }
 
+#ifndef _WIN32
+// HOME, XDG_DATA_HOME and owners are POSIX's.
 // Sets an environment variable for one test, and puts back what was there.
 class ScopedVariable {
  public:
@@ -181,6 +213,7 @@ TEST_F(GameFolderTest, WhatRootMakesInThePlayersHomeIsThePlayers) {
   }
   EXPECT_EQ(made, 7);  // .local, share, the game folder, Save and its three files
 }
+#endif
 
 TEST_F(GameFolderTest, APortableFolderKeepsItsPathsShort) {
   fs::create_directory("Save");
@@ -188,6 +221,7 @@ TEST_F(GameFolderTest, APortableFolderKeepsItsPathsShort) {
   EXPECT_EQ(stats::QuotedPath("Save/AutoSave.ini"), "«Save/AutoSave.ini»");
 }
 
+#ifndef _WIN32
 TEST_F(GameFolderTest, AFolderThatCannotBeEnteredKeepsTheWorkingFolder) {
   ScopedVariable home("HOME", (Here() / "blocked").string());
   ScopedVariable xdg("XDG_DATA_HOME", std::nullopt);
@@ -195,6 +229,7 @@ TEST_F(GameFolderTest, AFolderThatCannotBeEnteredKeepsTheWorkingFolder) {
   EXPECT_THROW(EnterGameFolder(Template()), ui::Error);
   EXPECT_EQ(fs::current_path(), Here());
 }
+#endif
 
 }  // namespace
 }  // namespace kn::app

@@ -4,8 +4,10 @@
 // The whole window, headless: every finished game becomes a row of the history as it is
 // recorded, whatever happens to the file, and the history window shows and clears it.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -82,6 +84,8 @@ TEST_F(HistoryTest, EachResultAtEachLevelIsAppendedAsTheGameIsRecorded) {
   EXPECT_EQ(w.form.StatusBar1.PanelText(0), "Программа загружена");
 }
 
+#ifndef _WIN32
+// rlimits and modes are POSIX's alone.
 TEST_F(HistoryTest, AFullDiskSaysWhyInTheStatusBarAndTheStatisticsStillCountTheGame) {
   Play(1, kEndings[0]);
   const std::string before = ReadFile(kHistoryPath);
@@ -105,7 +109,9 @@ TEST_F(HistoryTest, AFullDiskSaysWhyInTheStatusBarAndTheStatisticsStillCountTheG
   Play(3, kEndings[1]);
   EXPECT_NE(ReadFile(stats::kAutoSavePath).find("Total Games=3\r\n"), std::string::npos);
 }
+#endif
 
+#ifndef _WIN32
 // Run again as an unprivileged user by PermissionsAsUser.
 using PermissionsHistoryTest = HistoryTest;
 
@@ -119,6 +125,7 @@ TEST_F(PermissionsHistoryTest, AReadOnlyHistorySaysWhyAndLosesNoRow) {
   EXPECT_EQ(ReadFile(kHistoryPath), before);
   EXPECT_EQ(w.form.statistics.Counters().NoGame3, 1);
 }
+#endif
 
 TEST_F(HistoryTest, TheWindowOpensFromTheLastItemOfParametersAndShowsTheFile) {
   ASSERT_EQ(w.form.N5.Items().back(), &w.form.N17);

@@ -6,9 +6,11 @@
 #include "history/history_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -30,6 +32,7 @@ const GameRow kLoss{{2026, 12, 17}, 23 * 3600 + 59 * 60 + 59, 4, Result::kLoss, 
 const std::string kWinLine = "2026-12-16,07:01:02,1,win,12,0:01:15\r\n";
 const std::string kLossLine = "2026-12-17,23:59:59,4,loss,-3,10:00:00\r\n";
 
+#ifndef _WIN32
 // Expects an append to fail with the cause and the file to keep every byte it had.
 void ExpectAppendRefused(const std::string& path, const std::string& cause) {
   const bool regular = std::filesystem::is_regular_file(path);  // a pipe is not read here
@@ -44,6 +47,7 @@ void ExpectAppendRefused(const std::string& path, const std::string& cause) {
     EXPECT_EQ(ReadFile(path), before);
   }
 }
+#endif
 
 TEST(GameRow, IsWrittenAsTheClockShowsItAndReadBackAsWritten) {
   EXPECT_EQ(FormatRow(kWin), kWinLine);
@@ -173,6 +177,8 @@ TEST(HistoryFile, TheNextGameStartsALineOfItsOwnHoweverTheLastOneEnded) {
   }
 }
 
+#ifndef _WIN32
+// Modes, rlimits and pipes are POSIX's alone.
 // Root may write any file; a history the player protected stays as it is all the same.
 TEST(PermissionsHistoryFile, AWriteProtectedHistoryIsLeftAsItIsEvenByRoot) {
   test::TempDir dir;
@@ -203,6 +209,8 @@ TEST(HistoryFile, AFullDiskOrSomethingElseInItsPlaceLeavesEveryRowAsItWas) {
   std::filesystem::create_directory("folder.csv");
   ExpectAppendRefused("folder.csv", "это папка");
 }
+
+#endif
 
 }  // namespace
 }  // namespace kn::history

@@ -7,6 +7,7 @@
 #include "media/media_files.h"
 #include "support/test_window.h"
 #include "ui/data_lookup.h"
+#include "ui/utf8_path.h"
 
 namespace kn::media {
 namespace {
@@ -24,7 +25,9 @@ struct InstalledMediaTest : ::testing::Test {
   }
   ~InstalledMediaTest() override { ui::SetInstalledDataFolder({}); }
   std::filesystem::path Installed() const { return w.dir.Path() / "share"; }
-  std::string InInstalled(const char* path) const { return (Installed() / path).string(); }
+  std::string InInstalled(const char* path) const {
+    return ui::Utf8FromPath(Installed() / ui::PathFromUtf8(path));
+  }
 
   test::TestWindow w;
 };

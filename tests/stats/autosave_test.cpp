@@ -73,11 +73,13 @@ TEST(AutoSave, AFileThatWasNotReadIsMovedAsideUnderAFreeName) {
         WriteFile(kAutoSavePath, kRefused);
       },
       bak + ".2", "строка 7");
+#ifndef _WIN32
   ExpectMovedAsideAndKept([] { ::mkfifo(kAutoSavePath, 0600); }, bak, "это именованный канал");
   ExpectMovedAsideAndKept([] { fs::create_symlink("/dev/zero", kAutoSavePath); }, bak,
                           "это устройство");
   ExpectMovedAsideAndKept([] { fs::create_symlink("gone.ini", kAutoSavePath); }, bak,
                           "не существует");
+#endif
   ExpectMovedAsideAndKept([] { WriteFile(kAutoSavePath, std::string(2 << 20, '\n')); }, bak,
                           "больше 1 МиБ");
 }
@@ -130,10 +132,12 @@ TEST(AutoSave, TheStartRemovesWhatAKilledSaveLeft) {
   EXPECT_TRUE(w.errors.messages.empty());
   EXPECT_EQ(w.Label("Label10"), "3");
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator("Save")) names.insert(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator("Save")) names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"AutoSave.ini", "notes.txt"}));
 }
 
+#ifndef _WIN32
+// Modes are POSIX's alone.
 TEST(PermissionsAutoSave, AnUnreadableFileIsMovedAsideAndKept) {
   KN_SKIP_AS_ROOT();
   ExpectMovedAsideAndKept(
@@ -164,6 +168,8 @@ TEST(PermissionsAutoSave, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
   EXPECT_EQ(ReadFile(kAutoSavePath), kRefused);
   EXPECT_EQ(std::distance(fs::directory_iterator("Save"), fs::directory_iterator()), 1);
 }
+
+#endif
 
 }  // namespace
 }  // namespace kn::stats

@@ -5,12 +5,12 @@
 // message that says why, and the store keeps what it had.
 #include "stats/file_read.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 #include <filesystem>
@@ -56,6 +56,7 @@ void ExpectRefused(const std::vector<RefusedFile>& cases) {
   }
 }
 
+#ifndef _WIN32
 // A socket cannot even be opened: the message must still say what it is.
 void MakeSocket(const char* path) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -65,6 +66,7 @@ void MakeSocket(const char* path) {
   ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   ::close(fd);
 }
+#endif
 
 std::string Digits(std::size_t count) {
   return std::string(count, '7');
@@ -72,6 +74,7 @@ std::string Digits(std::size_t count) {
 
 TEST(StatsFileReading, SpecialAndOversizedFilesAreRefusedWithoutWaiting) {
   ExpectRefused({
+#ifndef _WIN32
       {"a pipe without a writer",
        [] { ASSERT_EQ(::mkfifo("f.ini", 0600), 0); },
        {"«f.ini»", "это именованный канал"}},
@@ -80,6 +83,7 @@ TEST(StatsFileReading, SpecialAndOversizedFilesAreRefusedWithoutWaiting) {
        [] { fs::create_symlink("/dev/urandom", "f.ini"); },
        {"это устройство"}},
       {"a socket", [] { MakeSocket("f.ini"); }, {"это сокет"}},
+#endif
       {"a folder", [] { fs::create_directory("f.ini"); }, {"это папка"}},
       {"missing", [] {}, {"«f.ini»", "не существует"}},
       {"100 MB, sparse",
@@ -121,6 +125,8 @@ TEST(StatsFileReading, AFileOfExactly1MiBIsReadWhole) {
   EXPECT_EQ(ReadStatsFileBytes("f.ini").size(), kMaxStatsFileBytes);
 }
 
+#ifndef _WIN32
+// Modes are POSIX's alone.
 TEST(PermissionsStatsFileReading, AnUnreadableFileIsRefused) {
   KN_SKIP_AS_ROOT();
   ExpectRefused({{"mode 000",
@@ -130,6 +136,7 @@ TEST(PermissionsStatsFileReading, AnUnreadableFileIsRefused) {
                   },
                   {"«f.ini»", "нет прав доступа"}}});
 }
+#endif
 
 }  // namespace
 }  // namespace kn::stats

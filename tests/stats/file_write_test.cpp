@@ -6,10 +6,12 @@
 #include "stats/file_write.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -26,11 +28,13 @@ using test::Entries;
 using test::WriteFile;
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
 mode_t ModeOf(const char* path) {
   struct stat status {};
   EXPECT_EQ(::stat(path, &status), 0) << path;
   return status.st_mode & 07777;
 }
+#endif
 
 // Expects the replace to fail naming the file and the cause, with its folder as it was.
 void ExpectRefused(const std::string& path, const std::string& cause) {
@@ -54,6 +58,8 @@ void ExpectRefused(const std::string& path, const std::string& cause) {
   }
 }
 
+#ifndef _WIN32
+// Links, modes, owners, rlimits and pipes are POSIX's alone.
 TEST(ReplaceFile, FollowsLinksAndReplacesTheirTarget) {
   test::TempDir dir;
   WriteFile("real/stats.ini", "old");
@@ -71,7 +77,9 @@ TEST(ReplaceFile, FollowsLinksAndReplacesTheirTarget) {
   EXPECT_EQ(ReadFile("real/new.ini"), "made");
   EXPECT_EQ(Entries("real"), (std::set<std::string>{"new.ini", "stats.ini"}));
 }
+#endif
 
+#ifndef _WIN32
 TEST(ReplaceFile, KeepsTheFilesPermissionsAndGivesNewOnesTheUsualOnes) {
   test::TempDir dir;
   for (const mode_t mode : {0600, 0640, 0604, 0664}) {
@@ -86,13 +94,14 @@ TEST(ReplaceFile, KeepsTheFilesPermissionsAndGivesNewOnesTheUsualOnes) {
   ::umask(previous);
   EXPECT_EQ(ModeOf("fresh.ini"), 0644u);
 }
+#endif
 
 TEST(ReplaceFile, LeftoversOfAKilledSaveDoNotDisturbTheNext) {
   test::TempDir dir;
   WriteFile("f.ini", "old");
   fs::create_directory("f.ini.tmp");  // the fixed name of older versions
   WriteFile(".f.ini.12345.tmp", "half a fi");
-  ::chmod(".f.ini.12345.tmp", 0400);
+  std::filesystem::permissions(".f.ini.12345.tmp", fs::perms::owner_read);
   const std::set<std::string> before = Entries(".");
   ReplaceFile("f.ini", "new");
   EXPECT_EQ(ReadFile("f.ini"), "new");
@@ -102,13 +111,16 @@ TEST(ReplaceFile, LeftoversOfAKilledSaveDoNotDisturbTheNext) {
 TEST(ReplaceFile, AFailureKeepsTheOldFileAndLeavesNoTemporary) {
   test::TempDir dir;
   fs::create_directory("folder.ini");
-  ASSERT_EQ(::mkfifo("pipe.ini", 0600), 0);
   ExpectRefused("missing/f.ini", "не существует");
   ExpectRefused("", "не существует");
   ExpectRefused("folder.ini", "это папка");
+#ifndef _WIN32
+  ASSERT_EQ(::mkfifo("pipe.ini", 0600), 0);
   ExpectRefused("pipe.ini", "это именованный канал");
+#endif
 }
 
+#ifndef _WIN32
 TEST(ReplaceFile, AWriteErrorIsNamedAndTheOldFileStays) {
   test::TempDir dir;
   WriteFile("f.ini", "old");
@@ -123,7 +135,9 @@ TEST(ReplaceFile, AWriteErrorIsNamedAndTheOldFileStays) {
   ::setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previous_handler);
 }
+#endif
 
+#ifndef _WIN32
 // Root may write any file, but a file protected by its mode is refused all the same: the
 // player protected it on purpose. Runs as root and, in PermissionsAsUser, as a player.
 TEST(PermissionsReplaceFile, AWriteProtectedFileIsRefusedEvenForRootAndKeepsItsMode) {
@@ -137,7 +151,9 @@ TEST(PermissionsReplaceFile, AWriteProtectedFileIsRefusedEvenForRootAndKeepsItsM
     ::chmod("f.ini", 0600);
   }
 }
+#endif
 
+#ifndef _WIN32
 // Root saving a player's file (a game run once with sudo in his folder) gives it back to
 // him, so that his next save is not refused.
 TEST(ReplaceFile, RootKeepsTheOwnerOfTheFileItReplaces) {
@@ -156,7 +172,9 @@ TEST(ReplaceFile, RootKeepsTheOwnerOfTheFileItReplaces) {
   EXPECT_EQ(status.st_mode & 07777, 0640u);
   EXPECT_EQ(ReadFile("f.ini"), "new");
 }
+#endif
 
+#ifndef _WIN32
 // A game once run with sudo in the player's folder left a file of root's there; the player's
 // next save replaces it all the same, and the file is his again.
 TEST(ReplaceFile, APlayerReplacesWhatRootLeftInHisFolder) {
@@ -187,7 +205,9 @@ TEST(ReplaceFile, APlayerReplacesWhatRootLeftInHisFolder) {
   ASSERT_EQ(::stat("Save/f.ini", &file), 0);
   EXPECT_EQ(file.st_uid, kPlayer);
 }
+#endif
 
+#ifndef _WIN32
 TEST(CreateFileIfAbsent, MakesANewFileWithTheModeAskedOrLeavesWhatStandsThere) {
   test::TempDir dir;
   const mode_t previous = ::umask(027);
@@ -202,6 +222,7 @@ TEST(CreateFileIfAbsent, MakesANewFileWithTheModeAskedOrLeavesWhatStandsThere) {
   EXPECT_EQ(ReadFile("taken.ini"), "mine");
   EXPECT_EQ(Entries("."), (std::set<std::string>{"dangling.ini", "new.ini", "taken.ini"}));
 }
+#endif
 
 // Only names of exactly the form saves give their temporaries (and an earlier version gave the
 // autosave's) go; a player's own ".tmp" files stay, however alike.
@@ -209,7 +230,7 @@ TEST(RemoveLeftoverTempFiles, RemovesOnlyTheTemporaryFilesOfSaves) {
   test::TempDir dir;
   for (const char* leftover : {".AutoSave.ini.3141592653.tmp", ".Мои игры.ini.kn0123456789abcdef.tmp"})
     WriteFile(leftover, "half a fi");
-  const std::set<std::string> kept = {".a.tmp",
+  std::set<std::string> kept = {".a.tmp",
                                       ".my notes.2024.tmp",
                                       ".Мои игры.ini.7.tmp",
                                       ".x.ini.kn0123456789abcde.tmp",
@@ -225,12 +246,17 @@ TEST(RemoveLeftoverTempFiles, RemovesOnlyTheTemporaryFilesOfSaves) {
   fs::remove(".folder.ini.kn0123456789abcdef.tmp");
   fs::create_directory(".folder.ini.kn0123456789abcdef.tmp");
   fs::remove(".link.ini.kn0123456789abcdef.tmp");
+#ifdef _WIN32
+  kept.erase(".link.ini.kn0123456789abcdef.tmp");  // no links without privileges
+#else
   fs::create_symlink("AutoSave.ini", ".link.ini.kn0123456789abcdef.tmp");
+#endif
   RemoveLeftoverTempFiles(".");
   EXPECT_EQ(Entries("."), kept);
   EXPECT_EQ(ReadFile("AutoSave.ini"), "mine");
 }
 
+#ifndef _WIN32
 TEST(PermissionsReplaceFile, AFolderWithoutWriteRightIsRefused) {
   KN_SKIP_AS_ROOT();
   test::TempDir dir;
@@ -239,6 +265,7 @@ TEST(PermissionsReplaceFile, AFolderWithoutWriteRightIsRefused) {
   ExpectRefused("Save/f.ini", "нет прав доступа");
   ::chmod("Save", 0755);  // so that the temporary folder can be removed
 }
+#endif
 
 }  // namespace
 }  // namespace kn::stats

@@ -4,10 +4,12 @@
 #include "stats/game_folder_lock.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -20,6 +22,7 @@
 #include "stats/folders.h"
 #include "stats/move_aside.h"
 #include "support/test_window.h"
+#include "ui/utf8_path.h"
 
 namespace kn::stats {
 namespace {
@@ -41,6 +44,9 @@ TEST(GameFolderLock, ASecondGameInTheSameFolderIsRefusedUntilTheFirstEnds) {
   EXPECT_TRUE(GameFolderLock().Held());
 }
 
+#ifndef _WIN32
+// The old lock place, a Save replaced under a held lock and a killed process are POSIX's
+// alone: Windows holds the folder by a ".lock" of its own and lets nobody replace "Save".
 // Whatever a player, a crash or another program leaves at "Save/.lock" (the place of an
 // earlier lock file), one game per folder still holds, and nothing there is touched.
 TEST(GameFolderLock, HoldsWhateverStandsAtTheOldLockPlace) {
@@ -71,7 +77,9 @@ TEST(GameFolderLock, HoldsWhateverStandsAtTheOldLockPlace) {
     EXPECT_TRUE(fs::exists(fs::symlink_status("Save/.lock")));
   }
 }
+#endif
 
+#ifndef _WIN32
 TEST(GameFolderLock, HoldsWhenTheOldLockFileIsDeletedWhileTheGameRuns) {
   test::TempDir dir;
   fs::create_directory("Save");
@@ -80,13 +88,16 @@ TEST(GameFolderLock, HoldsWhenTheOldLockFileIsDeletedWhileTheGameRuns) {
   fs::remove("Save/.lock");
   EXPECT_TRUE(GameFolderLock().HeldByAnotherGame());
 }
+#endif
 
 // A "Save" that is no folder: refused at once, naming the place and the cause.
 TEST(GameFolderLock, ASaveThatIsNoFolderIsRefusedWithItsCause) {
   const std::pair<const char*, std::function<void()>> places[] = {
       {"file", [] { test::WriteFile("Save", "x"); }},
+#ifndef _WIN32
       {"pipe", [] { ASSERT_EQ(::mkfifo("Save", 0644), 0); }},
       {"dangling link", [] { fs::create_symlink("nowhere/deeper", "Save"); }},
+#endif
   };
   for (const auto& [kind, make] : places) {
     SCOPED_TRACE(kind);
@@ -96,12 +107,14 @@ TEST(GameFolderLock, ASaveThatIsNoFolderIsRefusedWithItsCause) {
     EXPECT_FALSE(lock.Held());
     EXPECT_FALSE(lock.HeldByAnotherGame());
     const std::string message = lock.RefusalMessage();
-    EXPECT_NE(message.find(Quoted((dir.Path() / "Save").string())), std::string::npos) << message;
+    EXPECT_NE(message.find(Quoted(ui::Utf8FromPath(dir.Path() / "Save"))), std::string::npos)
+        << message;
     EXPECT_NE(message.find(": "), std::string::npos) << message;
     EXPECT_EQ(message.find("системная ошибка"), std::string::npos) << message;
   }
 }
 
+#ifndef _WIN32
 // A "Save" moved away and copied back, or removed and made anew, while the game runs may be
 // another game's by now: nothing of this game goes into it, the cause names it, and a second
 // game is still refused. Files elsewhere are written as ever.
@@ -149,13 +162,16 @@ TEST(GameFolderLock, ASaveFolderReplacedWhileTheGameRunsIsNeverWritten) {
     MakeFolders("Save");
     EXPECT_EQ(fs::exists("Save"), exists);
     if (exists) EXPECT_EQ(test::Entries("Save"), before);
-    if (before.contains("AutoSave.ini")) EXPECT_EQ(test::ReadFile("Save/AutoSave.ini"), "statistics");
+    if (before.contains("AutoSave.ini"))
+      EXPECT_EQ(test::ReadFile("Save/AutoSave.ini"), "statistics");
     EXPECT_TRUE(GameFolderLock().HeldByAnotherGame());
     ReplaceFile("elsewhere.ini", "new");
     EXPECT_EQ(test::ReadFile("elsewhere.ini"), "new");
   }
 }
+#endif
 
+#ifndef _WIN32
 TEST(GameFolderLock, AKilledGameLeavesNoLockBehind) {
   test::TempDir dir;
   int ready[2];
@@ -179,12 +195,13 @@ TEST(GameFolderLock, AKilledGameLeavesNoLockBehind) {
   ::close(ready[0]);
   ::close(ready[1]);
 }
+#endif
 
 TEST(GameFolderLock, TheMessageNamesTheFolder) {
   test::TempDir dir;
   const GameFolderLock first;
   const std::string message = GameFolderLock().RefusalMessage();
-  EXPECT_NE(message.find(dir.Path().string()), std::string::npos) << message;
+  EXPECT_NE(message.find(ui::Utf8FromPath(dir.Path())), std::string::npos) << message;
   EXPECT_NE(message.find("другой запущенной игрой"), std::string::npos) << message;
 }
 

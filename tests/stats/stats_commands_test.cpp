@@ -11,6 +11,7 @@
 #include "stats/replaced_stats.h"
 #include "stats/stats_file.h"
 #include "support/test_window.h"
+#include "ui/utf8_path.h"
 
 namespace kn::stats {
 namespace {
@@ -165,6 +166,8 @@ TEST(StatsFiles, ARefusedLoadChangesNothing) {
   EXPECT_EQ(run.form.statsCommands.OD.FileName(), "bad.ini");
 }
 
+#ifndef _WIN32
+// Pipes, device links and modes are POSIX's alone.
 TEST(StatsFiles, LoadingAPipeOrADeviceNeitherWaitsNorChangesAnything) {
   ProgramRun run({{"Save/AutoSave.ini", kPlayed}});
   ASSERT_EQ(::mkfifo("pipe.ini", 0600), 0);
@@ -180,7 +183,9 @@ TEST(StatsFiles, LoadingAPipeOrADeviceNeitherWaitsNorChangesAnything) {
   EXPECT_EQ(run.form.statistics.GetStore().Lines(), lines);
   EXPECT_EQ(run.form.Form1.Caption(), "Крестики-нолики");
 }
+#endif
 
+#ifndef _WIN32
 // Also as root, who could write it: the player protected the file on purpose.
 TEST(PermissionsStatsFiles, SaveAsOverAWriteProtectedFileWritesNothing) {
   ProgramRun run({{"A.ini", kPlayed}});
@@ -193,6 +198,7 @@ TEST(PermissionsStatsFiles, SaveAsOverAWriteProtectedFileWritesNothing) {
   EXPECT_EQ(ReadFile("A.ini"), kPlayed);
   EXPECT_EQ(run.form.Form1.Caption(), "Крестики-нолики");
 }
+#endif
 
 // The files in "Save" that keep replaced statistics, by name.
 std::set<std::string> KeptFiles() {
@@ -247,10 +253,10 @@ TEST(ReplacedStatistics, NothingIsKeptWhenNothingIsReplaced) {
 TEST(ReplacedStatistics, WhenTheyCannotBeKeptTheResetDoesNotHappen) {
   ProgramRun run({{"Save/AutoSave.ini", kPlayed}});
   const std::vector<std::string> lines = run.form.statistics.GetStore().Lines();
-  std::filesystem::create_directory("Save/До обнуления 2026-12-15 12-00-00.ini");
+  std::filesystem::create_directory(ui::PathFromUtf8("Save/До обнуления 2026-12-15 12-00-00.ini"));
   for (int n = 2; n <= 100; ++n)
-    std::filesystem::create_directory("Save/До обнуления 2026-12-15 12-00-00 (" +
-                                      std::to_string(n) + ").ini");
+    std::filesystem::create_directory(
+        ui::PathFromUtf8("Save/До обнуления 2026-12-15 12-00-00 (" + std::to_string(n) + ").ini"));
   run.Reset();
   ASSERT_EQ(run.errors.messages.size(), 1u);
   EXPECT_NE(run.errors.messages[0].find("прежнюю статистику"), std::string::npos);

@@ -8,6 +8,11 @@
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {
+namespace {
+
+constexpr int kGroupCaptionIndent = 8;
+
+}  // namespace
 
 COLORREF ToColorRef(Color color) {
   if (color == clWindowText) return GetSysColor(COLOR_WINDOWTEXT);
@@ -43,6 +48,8 @@ void ControlPainter::Paint(HDC dc, const Control& control, RECT box, const Point
     DrawCaption(dc, control, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   } else if (dynamic_cast<const Label*>(&control) != nullptr) {
     DrawCaption(dc, control, box, DT_LEFT | DT_TOP | DT_NOCLIP);
+  } else if (dynamic_cast<const GroupBox*>(&control) != nullptr) {
+    PaintGroupBox(dc, control, box);
   } else if (dynamic_cast<const Bevel*>(&control) != nullptr) {
     // A lowered frame; what lies behind shows through it.
     DrawEdge(dc, &box, BDR_SUNKENOUTER, BF_RECT);
@@ -60,6 +67,25 @@ void ControlPainter::PaintButton(HDC dc, const SpeedButton& button, RECT box,
   else if (pointer.hovered == &button && button.TakesInput())
     DrawEdge(dc, &box, down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
   DrawCaption(dc, button, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+// An etched frame whose top line runs through the middle of the caption, which stands 8 px
+// in on a patch of the face, as the design's group boxes look.
+void ControlPainter::PaintGroupBox(HDC dc, const Control& group, RECT box) {
+  SelectObject(dc, fonts_.Get(group.GetFont()));
+  TEXTMETRICW metrics;
+  GetTextMetricsW(dc, &metrics);
+  RECT frame{box.left, box.top + metrics.tmHeight / 2, box.right, box.bottom};
+  DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+  const std::wstring caption = Wide(group.Caption());
+  if (caption.empty()) return;
+  RECT text{box.left + kGroupCaptionIndent, box.top, box.right - kGroupCaptionIndent,
+            box.top + metrics.tmHeight};
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  RECT patch{text.left - 2, text.top, text.right + 2, text.bottom};
+  FillRect(dc, &patch, GetSysColorBrush(COLOR_BTNFACE));
+  DrawCaption(dc, group, text, DT_LEFT | DT_TOP | DT_SINGLELINE);
 }
 
 void ControlPainter::PaintStatusBar(HDC dc, const StatusBar& bar, RECT box) {

@@ -12,9 +12,9 @@ namespace kn::ui::win32 {
 
 COLORREF ToColorRef(Color color);
 
-// Draws the model's controls as the game shows them (of group boxes and notebooks, so far
-// only what lies in them). None is a window of its own: the stacking order is the order of
-// drawing, and the model's hit test alone decides who takes a click.
+// Draws the model's controls as the game shows them (of notebooks, so far only what lies on
+// the page shown: their tabs are not drawn). None is a window of its own: the stacking order is the
+// order of drawing, and the model's hit test alone decides who takes a click.
 class ControlPainter {
  public:
   struct Pointer {
@@ -28,6 +28,7 @@ class ControlPainter {
  private:
   void Paint(HDC dc, const Control& control, RECT box, const Pointer& pointer);
   void PaintButton(HDC dc, const SpeedButton& button, RECT box, const Pointer& pointer);
+  void PaintGroupBox(HDC dc, const Control& group, RECT box);
   void PaintStatusBar(HDC dc, const StatusBar& bar, RECT box);
   void DrawCaption(HDC dc, const Control& control, RECT box, UINT format);
 

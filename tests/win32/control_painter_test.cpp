@@ -82,11 +82,10 @@ TEST_F(PainterTest, AButtonIsFlatRaisedUnderThePointerOrRaisedAsTheModelSays) {
   for (const Case& c : cases) {
     button.SetFlat(c.flat);
     button.SetBounds(c.covered ? Rect{10, 70, 40, 40} : Rect{10, 10, 40, 40});
-    const ControlPainter::Pointer pointer{c.hovered ? &button : nullptr,
-                                          c.pressed ? &button : nullptr};
+    const ControlPainter::Marks marks{c.hovered ? &button : nullptr, c.pressed ? &button : nullptr};
     if (c.covered) form.BringToFront(cover);
     Canvas canvas(form);
-    painter.PaintChildren(canvas.Dc(), form, {0, 0}, pointer);
+    painter.PaintChildren(canvas.Dc(), form, {0, 0}, marks);
     const Rect& b = button.Bounds();
     EXPECT_EQ(canvas.At(b.left + b.width - 1, b.top + b.height - 1), GetSysColor(c.corner_color))
         << c.what;

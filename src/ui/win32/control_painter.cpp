@@ -11,6 +11,9 @@ namespace kn::ui::win32 {
 namespace {
 
 constexpr int kGroupCaptionIndent = 8;
+// The focus frame: a band this wide, reaching this far in from the control's edge.
+constexpr int kFocusFrameWidth = 3;
+constexpr int kFocusFrameReach = 7;
 
 }  // namespace
 
@@ -21,7 +24,7 @@ COLORREF ToColorRef(Color color) {
 }
 
 void ControlPainter::PaintChildren(HDC dc, const Container& container, POINT origin,
-                                   const Pointer& pointer) {
+                                   const Marks& marks) {
   // A notebook shows its current page only.
   const auto* notebook = dynamic_cast<const TabbedNotebook*>(&container);
   int index = 0;
@@ -31,21 +34,22 @@ void ControlPainter::PaintChildren(HDC dc, const Container& container, POINT ori
     const Rect& b = child->Bounds();
     const RECT box{origin.x + b.left, origin.y + b.top, origin.x + b.left + b.width,
                    origin.y + b.top + b.height};
-    Paint(dc, *child, box, pointer);
+    Paint(dc, *child, box, marks);
     if (const auto* inner = dynamic_cast<const Container*>(child))
-      PaintChildren(dc, *inner, {box.left, box.top}, pointer);
+      PaintChildren(dc, *inner, {box.left, box.top}, marks);
   }
 }
 
-void ControlPainter::Paint(HDC dc, const Control& control, RECT box, const Pointer& pointer) {
+void ControlPainter::Paint(HDC dc, const Control& control, RECT box, const Marks& marks) {
   if (const auto* button = dynamic_cast<const SpeedButton*>(&control)) {
-    PaintButton(dc, *button, box, pointer);
+    PaintButton(dc, *button, box, marks);
   } else if (const auto* bar = dynamic_cast<const StatusBar*>(&control)) {
     PaintStatusBar(dc, *bar, box);
   } else if (dynamic_cast<const Panel*>(&control) != nullptr) {
     FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(dc, &box, BDR_RAISEDINNER, BF_RECT);
     DrawCaption(dc, control, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (marks.framed == &control) DrawFocusFrame(dc, box);
   } else if (dynamic_cast<const Label*>(&control) != nullptr) {
     DrawCaption(dc, control, box, DT_LEFT | DT_TOP | DT_NOCLIP);
   } else if (dynamic_cast<const GroupBox*>(&control) != nullptr) {
@@ -58,15 +62,25 @@ void ControlPainter::Paint(HDC dc, const Control& control, RECT box, const Point
 
 // Flat: a plain face, raised by a thin frame while the pointer is over it and it takes input.
 // Not flat: a raised button. Held down: sunken.
-void ControlPainter::PaintButton(HDC dc, const SpeedButton& button, RECT box,
-                                 const Pointer& pointer) {
+void ControlPainter::PaintButton(HDC dc, const SpeedButton& button, RECT box, const Marks& marks) {
   FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
-  const bool down = pointer.pressed == &button && pointer.hovered == &button;
+  const bool down = marks.pressed == &button && marks.hovered == &button;
   if (!button.Flat())
     DrawEdge(dc, &box, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-  else if (pointer.hovered == &button && button.TakesInput())
+  else if (marks.hovered == &button && button.TakesInput())
     DrawEdge(dc, &box, down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
   DrawCaption(dc, button, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  if (marks.framed == &button) DrawFocusFrame(dc, box);
+}
+
+// A band in the highlight colour, inside the control's edge.
+void ControlPainter::DrawFocusFrame(HDC dc, RECT box) {
+  const HBRUSH brush = GetSysColorBrush(COLOR_HIGHLIGHT);
+  InflateRect(&box, -(kFocusFrameReach - kFocusFrameWidth), -(kFocusFrameReach - kFocusFrameWidth));
+  for (int i = 0; i < kFocusFrameWidth; ++i) {
+    FrameRect(dc, &box, brush);
+    InflateRect(&box, -1, -1);
+  }
 }
 
 // An etched frame whose top line runs through the middle of the caption, which stands 8 px

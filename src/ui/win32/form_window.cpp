@@ -31,7 +31,7 @@ void RegisterFormClass(WNDPROC procedure) {
 }  // namespace
 
 FormWindow::FormWindow(Application& app, Form& form)
-    : app_(app), form_(form), menu_(app, form.MainMenu(), [this] {
+    : app_(app), form_(form), keyboard_(form, app), menu_(app, form.MainMenu(), [this] {
         if (window_ != nullptr) DrawMenuBar(window_);
       }) {
   RegisterFormClass(WindowProc);
@@ -99,7 +99,8 @@ void FormWindow::Paint() {
   const HGDIOBJ old_bitmap = SelectObject(buffer, bitmap);
   const HGDIOBJ old_font = GetCurrentObject(buffer, OBJ_FONT);
   FillRect(buffer, &client, GetSysColorBrush(COLOR_BTNFACE));
-  painter_.PaintChildren(buffer, form_, {0, 0}, {hovered_, pressed_});
+  painter_.PaintChildren(buffer, form_, {0, 0},
+                         {hovered_, pressed_, has_focus_ ? keyboard_.Framed() : nullptr});
   BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
   SelectObject(buffer, old_font);
   SelectObject(buffer, old_bitmap);
@@ -142,12 +143,24 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDOWN:
       SetCapture(window_);
       pressed_ = hovered_ = form_.ControlAt(x, y);
+      keyboard_.Pressed(pressed_);
       Redraw();
       return 0;
     case WM_LBUTTONUP:
       ReleaseCapture();
       Release(x, y);
       return 0;
+    case WM_KEYDOWN:
+      if (!keyboard_.KeyDown(wparam, lparam)) break;
+      Redraw();
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      has_focus_ = message == WM_SETFOCUS;
+      Redraw();
+      return 0;
+    case WM_MENUCHAR:
+      return menu_.MenuChar(LOWORD(wparam), reinterpret_cast<HMENU>(lparam));
     case WM_COMMAND:
       if (HIWORD(wparam) <= 1 && menu_.Command(LOWORD(wparam))) return 0;
       break;

@@ -219,6 +219,36 @@ TEST_F(FormWindowTest, F10OrAltWithATitlesFirstLetterOpensAMenuWhoseItemsALetter
   }
 }
 
+TEST_F(FormWindowTest, ThePointerIsTheHourglassAllOverTheWindowWhileTheGameAsksForIt) {
+  const HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT), arrow = LoadCursorW(nullptr, IDC_ARROW);
+  POINT middle{form.Bounds().width / 2, form.Bounds().height / 2};
+  ClientToScreen(window->Handle(), &middle);
+  SetCursorPos(middle.x, middle.y);
+  Pump();
+  // At once where the pointer is, without its moving.
+  app.SetCursor(Cursor::kHourGlass);
+  EXPECT_EQ(GetCursor(), wait);
+  app.SetCursor(Cursor::kDefault);
+  EXPECT_EQ(GetCursor(), arrow);
+  // Then wherever it moves over the window.
+  struct Case {
+    Cursor asked;
+    LRESULT hit;
+    HCURSOR shown;
+  };
+  const Case cases[] = {{Cursor::kHourGlass, HTCLIENT, wait},
+                        {Cursor::kHourGlass, HTCAPTION, wait},
+                        {Cursor::kHourGlass, HTMENU, wait},
+                        {Cursor::kDefault, HTCLIENT, arrow}};
+  for (const Case& c : cases) {
+    app.SetCursor(c.asked);
+    SetCursor(nullptr);
+    SendMessageW(window->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(window->Handle()),
+                 MAKELPARAM(c.hit, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), c.shown) << c.hit;
+  }
+}
+
 TEST_F(FormWindowTest, ClosingTheWindowClosesTheFormAndEndsTheMessageLoop) {
   PostMessageW(window->Handle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(RunMessages(*window), 0);

@@ -24,6 +24,7 @@ void RegisterFormClass(WNDPROC procedure) {
   window_class.lpfnWndProc = procedure;
   window_class.hInstance = GetModuleHandleW(nullptr);
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hIcon = LoadIconW(window_class.hInstance, MAKEINTRESOURCEW(kGameIconId));
   window_class.lpszClassName = kClassName;
   RegisterClassExW(&window_class);  // fails harmlessly when registered before
 }
@@ -45,6 +46,7 @@ FormWindow::FormWindow(Application& app, Form& form)
     Resize();
   }));
   form_.OnClose = [this] { DestroyWindow(window_); };
+  bindings_.push_back(std::make_unique<ViewBinding>(app_, [this] { CursorChanged(); }));
   // Start centred on the desktop, clear of the task bar.
   RECT area, frame;
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
@@ -123,6 +125,23 @@ void FormWindow::Release(int x, int y) {
     app_.Dispatch([pressed] { pressed->Click(); });
 }
 
+// The hourglass stands for the whole window, the frame and the menu bar too; otherwise the
+// class's arrow and Windows' own pointers on the frame.
+bool FormWindow::ShowCursor() {
+  if (app_.GetCursor() != Cursor::kHourGlass) return false;
+  SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  return true;
+}
+
+// The pointer changes at once where it is, not only when it next moves.
+void FormWindow::CursorChanged() {
+  POINT at;
+  if (!GetCursorPos(&at) || WindowFromPoint(at) != window_) return;
+  const LRESULT hit = SendMessageW(window_, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+  SendMessageW(window_, WM_SETCURSOR, reinterpret_cast<WPARAM>(window_),
+               MAKELPARAM(hit, WM_MOUSEMOVE));
+}
+
 LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   const int x = GET_X_LPARAM(lparam), y = GET_Y_LPARAM(lparam);
   switch (message) {
@@ -159,6 +178,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       has_focus_ = message == WM_SETFOCUS;
       Redraw();
       return 0;
+    case WM_SETCURSOR:
+      if (ShowCursor()) return TRUE;
+      break;
     case WM_MENUCHAR:
       return menu_.MenuChar(LOWORD(wparam), reinterpret_cast<HMENU>(lparam));
     case WM_COMMAND:

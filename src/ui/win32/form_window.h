@@ -16,11 +16,16 @@
 
 namespace kn::ui::win32 {
 
+// The resource id of the game's icon in the exe; while the exe has none, the window shows
+// Windows' default icon.
+inline constexpr int kGameIconId = 1;
+
 // Shows a ui::Form as a Windows window: the client area the model's size, no maximizing and
 // no resizing by the frame, centred on the desktop at first, the model's menu as its menu
 // bar. The controls are drawn, not made windows of their own; a click goes to whatever the
 // model's hit test finds in front, through the application's dispatcher, and so does a key
-// (keyboard_play.h). F10, Alt and Alt with a title's first letter open the menu.
+// (keyboard_play.h). F10, Alt and Alt with a title's first letter open the menu. The pointer
+// is the hourglass all over the window while the application asks for it.
 class FormWindow {
  public:
   FormWindow(Application& app, Form& form);
@@ -41,6 +46,8 @@ class FormWindow {
   void Hover(Control* control);
   void Release(int x, int y);
   void Redraw() { InvalidateRect(window_, nullptr, FALSE); }
+  bool ShowCursor();
+  void CursorChanged();
 
   Application& app_;
   Form& form_;

@@ -127,7 +127,7 @@ void FormWindow::Release(int x, int y) {
 
 // The hourglass stands for the whole window, the frame and the menu bar too; otherwise the
 // class's arrow and Windows' own pointers on the frame.
-bool FormWindow::ShowCursor() {
+bool FormWindow::ShowHourglass() {
   if (app_.GetCursor() != Cursor::kHourGlass) return false;
   SetCursor(LoadCursorW(nullptr, IDC_WAIT));
   return true;
@@ -179,7 +179,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Redraw();
       return 0;
     case WM_SETCURSOR:
-      if (ShowCursor()) return TRUE;
+      if (ShowHourglass()) return TRUE;
       break;
     case WM_MENUCHAR:
       return menu_.MenuChar(LOWORD(wparam), reinterpret_cast<HMENU>(lparam));

@@ -46,7 +46,7 @@ class FormWindow {
   void Hover(Control* control);
   void Release(int x, int y);
   void Redraw() { InvalidateRect(window_, nullptr, FALSE); }
-  bool ShowCursor();
+  bool ShowHourglass();
   void CursorChanged();
 
   Application& app_;

@@ -12,23 +12,27 @@ namespace kn::ui::win32 {
 
 COLORREF ToColorRef(Color color);
 
-// Draws the model's controls as the game shows them (of group boxes and notebooks, so far
-// only what lies in them). None is a window of its own: the stacking order is the order of
-// drawing, and the model's hit test alone decides who takes a click.
+// Draws the model's controls as the game shows them (of notebooks, so far only what lies on
+// the page shown: their tabs are not drawn). None is a window of its own: the stacking order is the
+// order of drawing, and the model's hit test alone decides who takes a click.
 class ControlPainter {
  public:
-  struct Pointer {
+  // What the player's hands single out.
+  struct Marks {
     const Control* hovered = nullptr;  // under the pointer
     const Control* pressed = nullptr;  // held down by the mouse
+    const Control* framed = nullptr;   // has the keyboard's focus, shown by a frame
   };
 
   // The visible children of a container, back to front, its client area's origin at origin.
-  void PaintChildren(HDC dc, const Container& container, POINT origin, const Pointer& pointer);
+  void PaintChildren(HDC dc, const Container& container, POINT origin, const Marks& marks);
 
  private:
-  void Paint(HDC dc, const Control& control, RECT box, const Pointer& pointer);
-  void PaintButton(HDC dc, const SpeedButton& button, RECT box, const Pointer& pointer);
+  void Paint(HDC dc, const Control& control, RECT box, const Marks& marks);
+  void PaintButton(HDC dc, const SpeedButton& button, RECT box, const Marks& marks);
+  void PaintGroupBox(HDC dc, const Control& group, RECT box);
   void PaintStatusBar(HDC dc, const StatusBar& bar, RECT box);
+  void DrawFocusFrame(HDC dc, RECT box);
   void DrawCaption(HDC dc, const Control& control, RECT box, UINT format);
 
   FontCache fonts_;

@@ -5,15 +5,13 @@
 
 #include <algorithm>
 
+#include "ui/caption_fit.h"
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {
 namespace {
 
 constexpr int kGroupCaptionIndent = 8;
-// The focus frame: a band this wide, reaching this far in from the control's edge.
-constexpr int kFocusFrameWidth = 3;
-constexpr int kFocusFrameReach = 7;
 
 }  // namespace
 

@@ -18,21 +18,12 @@ bool Held(int key) {
   return (GetKeyState(key) & 0x8000) != 0;
 }
 
-// A control lying wholly outside its parent (the statistics beyond the narrow window's edge)
-// cannot be seen, and the keyboard does not reach it.
-bool Shown(const Control& control) {
-  if (!control.Visible()) return false;
-  const Rect& b = control.Bounds();
-  const Rect& p = control.Parent()->Bounds();
-  return b.left < p.width && b.top < p.height && b.left + b.width > 0 && b.top + b.height > 0;
-}
-
 void CollectTabStops(const Container& container, std::vector<Control*>& stops) {
   const auto* notebook = dynamic_cast<const TabbedNotebook*>(&container);
   int index = 0;
   for (Control* child : container.Children()) {
     if (notebook != nullptr && index++ != notebook->PageIndex()) continue;
-    if (!Shown(*child)) continue;
+    if (!child->Shown()) continue;
     if (dynamic_cast<SpeedButton*>(child) != nullptr || dynamic_cast<Panel*>(child) != nullptr)
       stops.push_back(child);
     else if (const auto* inner = dynamic_cast<const Container*>(child))

@@ -165,8 +165,9 @@ TEST(StatsFile, EveryAcceptedFileIsWrittenBackIntoOneThatLoadsTheSame) {
       {"no final line end", StatsFileWith({}) + "extra", true},
       {"trailing rows", StatsFileWith({}) + "extra=1\r\n[x]\n\n", true},
       {"header at the row limit", StatsFileWith({{1, header}}), true},
-      {"header past the row limit", StatsFileWith({{2, header + "h"}}), false},
-      {"trailing row past the row limit", StatsFileWith({}) + header + "x\r\n", false},
+      // A header line may say anything: only the key rows have a length limit.
+      {"a header line of 5000 bytes", StatsFileWith({{2, std::string(5000, 'h')}}), true},
+      {"a trailing line past the row limit", StatsFileWith({}) + header + "x\r\n", true},
       {"kept lines at the size limit, LF", WithLineEnds(edge_head, "\n") + Filler(edge_fill, "\n"),
        true},
       {"kept lines past the size limit, LF",

@@ -27,8 +27,8 @@ TForm1::TForm1(ui::Application& app)
   Form1.Add(StatusBar1);
   Form1.Dock(StatusBar1);
   Form1.Dock(StatusBar2);
-  for (ui::Component* component : std::initializer_list<ui::Component*>{
-           &Setup, &StatusBar1, &StatusBar2, &clock.Timer})
+  for (ui::Component* component :
+       std::initializer_list<ui::Component*>{&Setup, &StatusBar1, &StatusBar2, &clock.Timer})
     Form1.Register(*component);
   BuildMenu();
 }

@@ -34,7 +34,8 @@ AutoSave::Loaded AutoSave::Load() {
       loaded.error = unread.what();
       std::string cause;
       if (const std::optional<std::string> backup = MoveAside(kAutoSavePath, &cause)) {
-        loaded.error += "\nФайл сохранён как " + QuotedPath(*backup) + "; статистика начата заново.";
+        loaded.error +=
+            "\nФайл сохранён как " + QuotedPath(*backup) + "; статистика начата заново.";
       } else {
         refusal_ = "Статистика не сохранена: файл " + QuotedPath(kAutoSavePath) +
                    " не удалось ни прочитать, ни переименовать, и он не будет перезаписан.";

@@ -34,8 +34,8 @@ std::vector<int> ResetOrder() {
 
 }  // namespace
 
-StatsCommands::StatsCommands(ui::Application& app, Statistics& statistics,
-                             const AutoSave& autosave, Window window)
+StatsCommands::StatsCommands(ui::Application& app, Statistics& statistics, const AutoSave& autosave,
+                             Window window)
     : OD("OD", DialogSettings(ui::FileDialog::Kind::kOpen, "Открытие своей статистики:"),
          app.Dialogs()),
       SD("SD", DialogSettings(ui::FileDialog::Kind::kSave, "Сохранение своей статистики:"),

@@ -124,15 +124,15 @@ void CheckLayout(const std::vector<std::string>& lines, const std::string& path)
     if (IsKey(NameOf(lines[row - 1]))) Refuse(path, row, "строка заголовка содержит ключ");
   for (const StatRow& row : kStatRows) {
     const std::string& line = lines[row.row - 1];
-    if (!SameKey(NameOf(line), row.key))
-      Refuse(path, row.row, "ожидался ключ " + Quoted(row.key));
+    if (!SameKey(NameOf(line), row.key)) Refuse(path, row.row, "ожидался ключ " + Quoted(row.key));
     CheckValue(row, ValueOf(line), path);
   }
 }
 
 std::vector<std::string> FreshLines() {
   std::vector<std::string> lines{std::string(kHeader1), std::string(kHeader2)};
-  for (const StatRow& row : kStatRows) lines.push_back(std::string(row.key) + "=" + std::string(row.reset));
+  for (const StatRow& row : kStatRows)
+    lines.push_back(std::string(row.key) + "=" + std::string(row.reset));
   return lines;
 }
 

@@ -25,7 +25,9 @@ inline constexpr Color clOlive = 0x808000;
 inline constexpr Color clWindowText = 0x80000008;
 inline constexpr Color clBtnFace = 0x8000000F;
 inline constexpr Color clWindow = 0x80000005;  // the background of a list or a chart
-inline bool IsSystemColor(Color color) { return (color & 0x80000000u) != 0; }
+inline bool IsSystemColor(Color color) {
+  return (color & 0x80000000u) != 0;
+}
 
 struct Point {
   int x = 0;

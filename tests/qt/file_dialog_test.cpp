@@ -12,8 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QListView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -153,11 +153,10 @@ TEST(FileDialogs, QtsOwnWordsAreRussian) {
   const QLocale system = QLocale::system();
   EXPECT_EQ(system.formattedDataSize(500).toStdString(), "500 байты");
   EXPECT_EQ(system.formattedDataSize(2048).toStdString(), "2,00 KiB");
-  EXPECT_EQ(system.toString(QDate(2026, 12, 16), QLocale::ShortFormat).toStdString(),
-            "16.12.2026");
+  EXPECT_EQ(system.toString(QDate(2026, 12, 16), QLocale::ShortFormat).toStdString(), "16.12.2026");
   char number[8];
   std::snprintf(number, sizeof number, "%.1f", 0.5);
-  EXPECT_STREQ(number, "0.5");  // the C library's numbers stay C's
+  EXPECT_STREQ(number, "0.5");                  // the C library's numbers stay C's
   EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8");  // and its character set the user's
 }
 

@@ -89,7 +89,8 @@ TEST(AutoSave, AFileThatWasNotReadIsMovedAsideUnderAFreeName) {
 TEST(AutoSave, TextPastANulIsCopiedAsideBeforeAnySave) {
   TestWindow w;
   fs::create_directory("Save");
-  const std::string bytes = StatsFileWith({{7, "Max Games_1=3"}}) + std::string("\0my notes\r\n", 11);
+  const std::string bytes =
+      StatsFileWith({{7, "Max Games_1=3"}}) + std::string("\0my notes\r\n", 11);
   WriteFile(kAutoSavePath, bytes);
   w.Create();
   EXPECT_TRUE(w.errors.messages.empty());
@@ -132,7 +133,8 @@ TEST(AutoSave, TheStartRemovesWhatAKilledSaveLeft) {
   EXPECT_TRUE(w.errors.messages.empty());
   EXPECT_EQ(w.Label("Label10"), "3");
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator("Save")) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator("Save"))
+    names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"AutoSave.ini", "notes.txt"}));
 }
 

@@ -78,11 +78,31 @@ TEST(StatsReset, WritesTheFileLastChosenByTheDialogItFollows) {
     const char* written;  // the one file of the player's the reset writes, or "" for none
   };
   const Case cases[] = {
-      {"load A, save as B", [](ProgramRun& r) { r.Load("A.ini"); r.SaveAs("B.ini"); }, "B.ini"},
-      {"save as B, load A", [](ProgramRun& r) { r.SaveAs("B.ini"); r.Load("A.ini"); }, "A.ini"},
+      {"load A, save as B",
+       [](ProgramRun& r) {
+         r.Load("A.ini");
+         r.SaveAs("B.ini");
+       },
+       "B.ini"},
+      {"save as B, load A",
+       [](ProgramRun& r) {
+         r.SaveAs("B.ini");
+         r.Load("A.ini");
+       },
+       "A.ini"},
       {"load A, save as B, cancelled load",
-       [](ProgramRun& r) { r.Load("A.ini"); r.SaveAs("B.ini"); r.Load(std::nullopt); }, "A.ini"},
-      {"save as B, cancelled load", [](ProgramRun& r) { r.SaveAs("B.ini"); r.Load(std::nullopt); }, ""},
+       [](ProgramRun& r) {
+         r.Load("A.ini");
+         r.SaveAs("B.ini");
+         r.Load(std::nullopt);
+       },
+       "A.ini"},
+      {"save as B, cancelled load",
+       [](ProgramRun& r) {
+         r.SaveAs("B.ini");
+         r.Load(std::nullopt);
+       },
+       ""},
   };
   for (const Case& c : cases) {
     ProgramRun run({{"A.ini", kPlayed}, {"Save/AutoSave.ini", kPlayed}});

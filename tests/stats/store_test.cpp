@@ -54,13 +54,16 @@ TEST(Store, ReadsByRowAndWritesByKeyInPlace) {
   store.PutValue("Max Chislo_1", "12");  // in place, with the caller's spelling
   store.PutValue("Center", "3");         // absent: appended
   EXPECT_EQ(setup.Lines(), (std::vector<std::string>{"head", "x", "Max Chislo_1=12",
-                                                      "no equals sign", "a=b=c", "Center=3"}));
+                                                     "no equals sign", "a=b=c", "Center=3"}));
 }
 
 TEST(StatsFile, AcceptsTheLayoutWithAnyHeaderSpellingAndExtraLines) {
   test::TempDir dir;
-  WriteFile("ok.ini", StatsFileWith({{1, "[Statistics]"}, {2, ""}, {3, "max chislo_1=7"},
-                                     {35, "MinTime=0:00:05"}, {37, "DateBegin=anything"}}) +
+  WriteFile("ok.ini", StatsFileWith({{1, "[Statistics]"},
+                                     {2, ""},
+                                     {3, "max chislo_1=7"},
+                                     {35, "MinTime=0:00:05"},
+                                     {37, "DateBegin=anything"}}) +
                           "Extra=1\r\n");
   ui::ValueList setup{"Setup", {}};
   Store store(setup);
@@ -105,7 +108,8 @@ TEST(StatsFile, RefusesAFileWithoutTheLayoutWhole) {
 
 TEST(StatsFile, WritesEveryLineBackByteForByteWithCrLf) {
   test::TempDir dir;
-  const std::string lf_only = "[Head]\n\n" + StatsFileWith({}).substr(StatsFileWith({}).find("Max"));
+  const std::string lf_only =
+      "[Head]\n\n" + StatsFileWith({}).substr(StatsFileWith({}).find("Max"));
   std::string expected;
   for (const std::string& line : SplitLines(lf_only)) expected += line + "\r\n";
   WriteFile("in.ini", lf_only);
@@ -213,10 +217,18 @@ TEST(StatsFile, AnyBytesLoadOrAreRefused) {
     for (int e = 0; e < edits && !bytes.empty(); ++e) {
       const std::size_t at = rng() % bytes.size();
       switch (rng() % 4) {
-        case 0: bytes[at] = static_cast<char>(rng() % 256); break;
-        case 1: bytes.erase(at, rng() % 40); break;
-        case 2: bytes.insert(at, std::string(rng() % 300, static_cast<char>(rng() % 256))); break;
-        case 3: bytes.insert(at, 1, "\r\n=\0"[rng() % 4]); break;
+        case 0:
+          bytes[at] = static_cast<char>(rng() % 256);
+          break;
+        case 1:
+          bytes.erase(at, rng() % 40);
+          break;
+        case 2:
+          bytes.insert(at, std::string(rng() % 300, static_cast<char>(rng() % 256)));
+          break;
+        case 3:
+          bytes.insert(at, 1, "\r\n=\0"[rng() % 4]);
+          break;
       }
     }
     if (i % 10 == 0) bytes.resize(rng() % 600);

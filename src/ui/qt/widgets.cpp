@@ -92,7 +92,8 @@ class PlainMenuBarStyle : public QProxyStyle {
       return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
-    const bool open = option->state.testFlag(State_Selected) && option->state.testFlag(State_Sunken);
+    const bool open =
+        option->state.testFlag(State_Selected) && option->state.testFlag(State_Sunken);
     if (element == CE_MenuBarItem && !open) {
       painter->save();
       painter->setPen(option->palette.window().color());

@@ -244,9 +244,12 @@ void Game::EndGame(int level, Outcome outcome) {
   // tells every failure of the two.
   auto saved = [&] {
     const std::string not_saved = OnRecorded ? OnRecorded() : std::string();
+    if (not_kept.empty() && not_saved.empty()) return;
+    const char* brief = not_saved.empty() ? "История не записана"
+                        : not_kept.empty() ? "Статистика не записана"
+                                           : "Ошибка записи файлов";
     if (!not_kept.empty() && !not_saved.empty()) not_kept += ". ";
-    not_kept += not_saved;
-    if (!not_kept.empty()) status_bar1_.SetPanelText(kMessagePanel, not_kept);
+    status_bar1_.SetPanelText(kMessagePanel, brief, not_kept + not_saved);
   };
   try {
     stats::RecordResult(statistics_, level, ending.result, chislo_, clock_.GameTime(), rnd_);

@@ -72,7 +72,9 @@ void StatsCommands::N6Click() {
 
 void StatsCommands::KeepReplaced(std::string_view command) {
   const std::string kept = KeepReplacedStatistics(statistics_.GetStore().Lines(), command, clock_);
-  if (!kept.empty()) window_.status_bar1.SetPanelText(0, "Прежняя статистика: " + QuotedPath(kept));
+  if (!kept.empty())
+    window_.status_bar1.SetPanelText(0, "Прежняя статистика сохранена",
+                                     "Прежняя статистика: " + QuotedPath(kept));
 }
 
 void StatsCommands::SaveAndReadBack(const std::string& path) {

@@ -180,6 +180,9 @@ class TabbedNotebook : public Container {
 struct StatusPanel {
   std::string text;
   int width = 0;
+  // The whole message where the panel says less ("Прежняя статистика сохранена" for where it
+  // was kept): the pointer shows it, and a reader hears it instead of the text.
+  std::string detail;
   friend bool operator==(const StatusPanel&, const StatusPanel&) = default;
 };
 
@@ -190,7 +193,7 @@ class StatusBar : public Control {
   StatusBar(std::string name, std::vector<StatusPanel> panels);
   const std::vector<StatusPanel>& Panels() const { return panels_; }
   const std::string& PanelText(int index) const { return panels_.at(index).text; }
-  void SetPanelText(int index, const std::string& text);
+  void SetPanelText(int index, const std::string& text, const std::string& detail = {});
 
  private:
   std::vector<StatusPanel> panels_;

@@ -94,8 +94,9 @@ TEST(AutoSave, TextPastANulIsCopiedAsideBeforeAnySave) {
   WriteFile(kAutoSavePath, bytes);
   w.Create();
   EXPECT_TRUE(w.errors.messages.empty());
-  EXPECT_TRUE(Has(w.form.StatusBar1.PanelText(0), "«Save/AutoSave.ini.bak»"))
-      << w.form.StatusBar1.PanelText(0);
+  EXPECT_EQ(w.form.StatusBar1.PanelText(0), "Файл статистики скопирован");
+  EXPECT_TRUE(Has(w.form.StatusBar1.Panels()[0].detail, "«Save/AutoSave.ini.bak»"))
+      << w.form.StatusBar1.Panels()[0].detail;
   EXPECT_EQ(w.Label("Label10"), "3");
   w.Choose(w.form.N3);
   EXPECT_EQ(ReadFile(kAutoSavePath), StatsFileWith({{7, "Max Games_1=3"}}));

@@ -250,7 +250,8 @@ TEST(ReplacedStatistics, ResetAndLoadKeepWhatTheyReplaceAsALoadableFile) {
     EXPECT_TRUE(run.errors.messages.empty());
     EXPECT_EQ(run.form.statistics.Counters(), Stats{});
     EXPECT_EQ(ReadFile(c.kept), JoinLines(replaced));
-    EXPECT_EQ(run.form.StatusBar1.Panels()[0].text,
+    EXPECT_EQ(run.form.StatusBar1.Panels()[0].text, "Прежняя статистика сохранена");
+    EXPECT_EQ(run.form.StatusBar1.Panels()[0].detail,
               "Прежняя статистика: «" + std::string(c.kept) + "»");
     run.Load(c.kept);
     EXPECT_EQ(run.Label("Label10"), "4");
@@ -331,7 +332,7 @@ TEST(ReplacedStatistics, TheBackupJustMadeIsNeverTheOneRemoved) {
       run.Reset();
     }
     EXPECT_EQ(KeptFiles().size(), kMaxKeptReplaced);
-    const std::string said = run.form.StatusBar1.Panels()[0].text;
+    const std::string said = run.form.StatusBar1.Panels()[0].detail;
     const std::size_t open = said.find("«Save/");
     ASSERT_NE(open, std::string::npos) << said;
     const std::string newest = said.substr(open + 2, said.rfind("»") - open - 2);

@@ -223,13 +223,15 @@ void ClickPanel::keyPressEvent(QKeyEvent* event) {
 
 void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
   panels_ = panels;
-  // A message longer than its panel (where replaced statistics were kept, why the history
-  // was not written) is cut with an ellipsis; the pointer over the bar shows it whole.
-  QStringList cut;
+  // The pointer over the bar shows the whole of what a panel says less of, and of a text that
+  // does not fit its panel (cut with an ellipsis).
+  QStringList whole;
   for (const StatusPanel& panel : panels_)
-    if (fontMetrics().horizontalAdvance(QString::fromStdString(panel.text)) > panel.width - 7)
-      cut << QString::fromStdString(panel.text);
-  setToolTip(cut.join('\n'));
+    if (!panel.detail.empty())
+      whole << QString::fromStdString(panel.detail);
+    else if (fontMetrics().horizontalAdvance(QString::fromStdString(panel.text)) > panel.width - 7)
+      whole << QString::fromStdString(panel.text);
+  setToolTip(whole.join('\n'));
   update();
 }
 

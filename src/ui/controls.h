@@ -129,6 +129,10 @@ class Container : public Control {
   std::vector<Control*> children_;
 };
 
+// A flat button's outline, one pixel at its edge, so that the cells of an empty board show
+// where they lie: a line of the look's own, which changes no colour or caption of the game.
+inline constexpr Color kFlatButtonOutline = 0xA0A0A0;
+
 class SpeedButton : public Control {
  public:
   using Control::Control;

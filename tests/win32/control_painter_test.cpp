@@ -60,24 +60,25 @@ struct PainterTest : ::testing::Test {
   ControlPainter painter;
 };
 
-// The lower right corner tells the look: the face alone, a thin raised frame, a raised
-// button's dark outer edge, or a held button's sunken one.
+// The lower right corner tells the look: a flat button's faint outline, a thin raised frame, a
+// raised button's dark outer edge, or a held button's sunken one.
 TEST_F(PainterTest, AButtonIsFlatRaisedUnderThePointerOrRaisedAsTheModelSays) {
+  const COLORREF outline = ToColorRef(kFlatButtonOutline);
   struct Case {
     const char* what;
     bool flat;
     bool hovered;
     bool pressed;
     bool covered;
-    int corner_color;
+    COLORREF corner_color;
   };
   const Case cases[] = {
-      {"flat", true, false, false, false, COLOR_BTNFACE},
-      {"flat under the pointer", true, true, false, false, COLOR_BTNSHADOW},
-      {"flat held down", true, true, true, false, COLOR_BTNHIGHLIGHT},
-      {"flat under the pointer but covered", true, true, false, true, COLOR_BTNFACE},
-      {"raised", false, false, false, false, COLOR_3DDKSHADOW},
-      {"raised held down", false, true, true, false, COLOR_3DHIGHLIGHT},
+      {"flat", true, false, false, false, outline},
+      {"flat under the pointer", true, true, false, false, GetSysColor(COLOR_BTNSHADOW)},
+      {"flat held down", true, true, true, false, GetSysColor(COLOR_BTNHIGHLIGHT)},
+      {"flat under the pointer but covered", true, true, false, true, outline},
+      {"raised", false, false, false, false, GetSysColor(COLOR_3DDKSHADOW)},
+      {"raised held down", false, true, true, false, GetSysColor(COLOR_3DHIGHLIGHT)},
   };
   for (const Case& c : cases) {
     button.SetFlat(c.flat);
@@ -87,8 +88,7 @@ TEST_F(PainterTest, AButtonIsFlatRaisedUnderThePointerOrRaisedAsTheModelSays) {
     Canvas canvas(form);
     painter.PaintChildren(canvas.Dc(), form, {0, 0}, marks);
     const Rect& b = button.Bounds();
-    EXPECT_EQ(canvas.At(b.left + b.width - 1, b.top + b.height - 1), GetSysColor(c.corner_color))
-        << c.what;
+    EXPECT_EQ(canvas.At(b.left + b.width - 1, b.top + b.height - 1), c.corner_color) << c.what;
     form.SendToBack(cover);
   }
 }

@@ -182,6 +182,10 @@ void CellButton::paintEvent(QPaintEvent*) {
     qDrawWinButton(&painter, rect(), pal, isDown());
   else if (hovered_ && isEnabled())
     qDrawShadePanel(&painter, rect(), pal, isDown(), 1);
+  else {
+    painter.setPen(ToQColor(kFlatButtonOutline, pal));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   painter.setPen(text_color_.isValid() ? text_color_ : pal.color(QPalette::ButtonText));
   if (fitted_text_ != face_ || fitted_from_ != font()) {
     fitted_text_ = face_;

@@ -13,6 +13,12 @@ namespace {
 
 constexpr int kGroupCaptionIndent = 8;
 
+// The one brush of the flat buttons' outline, made once for the program's life.
+HBRUSH OutlineBrush() {
+  static const HBRUSH brush = CreateSolidBrush(ToColorRef(kFlatButtonOutline));
+  return brush;
+}
+
 }  // namespace
 
 COLORREF ToColorRef(Color color) {
@@ -67,6 +73,8 @@ void ControlPainter::PaintButton(HDC dc, const SpeedButton& button, RECT box, co
     DrawEdge(dc, &box, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
   else if (marks.hovered == &button && button.TakesInput())
     DrawEdge(dc, &box, down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+  else
+    FrameRect(dc, &box, OutlineBrush());
   DrawCaption(dc, button, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   if (marks.framed == &button) DrawFocusFrame(dc, box);
 }

@@ -182,6 +182,8 @@ class TabbedNotebook : public Container {
 };
 
 struct StatusPanel {
+  StatusPanel(std::string panel_text, int panel_width)
+      : text(std::move(panel_text)), width(panel_width) {}
   std::string text;
   int width = 0;
   // The whole message where the panel says less ("Прежняя статистика сохранена" for where it

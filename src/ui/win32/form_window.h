@@ -10,8 +10,10 @@
 
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/win32/chart_tip.h"
 #include "ui/win32/control_painter.h"
 #include "ui/win32/menu_bar.h"
+#include "ui/win32/monitor_placement.h"
 
 namespace kn::ui::win32 {
 
@@ -28,6 +30,7 @@ class FormWindow {
 
   HWND Handle() const { return window_; }
   const MenuBar& Menu() const { return menu_; }
+  const ChartTip& Tip() const { return tip_; }
   void Show() { ShowWindow(window_, SW_SHOWNORMAL); }
 
  private:
@@ -38,6 +41,7 @@ class FormWindow {
   void Paint();
   void Hover(Control* control);
   void Release(int x, int y);
+  void TurnPage(int x, int y);
   void Redraw() { InvalidateRect(window_, nullptr, FALSE); }
 
   Application& app_;
@@ -45,6 +49,8 @@ class FormWindow {
   ControlPainter painter_;
   HWND window_ = nullptr;
   MenuBar menu_;
+  ChartTip tip_;
+  MonitorPlacement placement_;
   std::vector<std::unique_ptr<View>> bindings_;
   std::vector<Container*> containers_;  // whose stacking order is watched
   Control* hovered_ = nullptr;          // under the pointer

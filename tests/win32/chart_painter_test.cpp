@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -73,8 +74,8 @@ bool Near(COLORREF a, COLORREF b) {
 }
 
 // Looks at the pixels the layout gives a colour: the middle of every fill but the background
-// (bars and legend squares), both ends of a solid line, the start of a dashed one and a gap in
-// it, and the middle of every dot, laid on with its opacity.
+// (bars and legend squares), both ends of a solid line, the start of a dashed one and its
+// gaps, and the middle of every dot, laid on with its opacity.
 void ExpectPainted(const Canvas& canvas, const Rect& chart, const std::vector<ChartShape>& shapes) {
   const COLORREF background = GetSysColor(COLOR_WINDOW);
   auto at = [&](double x, double y) {
@@ -93,9 +94,16 @@ void ExpectPainted(const Canvas& canvas, const Rect& chart, const std::vector<Ch
         EXPECT_EQ(at(line->to.x, line->to.y), colour) << "line to y " << line->to.y;
         continue;
       }
-      int gaps = 0;
-      for (double x = line->from.x; x <= line->to.x; ++x) gaps += at(x, line->from.y) != colour;
-      EXPECT_GT(gaps, 0) << "dashed line at y " << line->from.y;
+      // Dashes of 4 pixels with gaps of 2 between.
+      int pixels = 0, gaps = 0, dash = 0, longest_dash = 0;
+      for (double x = line->from.x; x <= line->to.x; ++x, ++pixels) {
+        const bool gap = at(x, line->from.y) != colour;
+        gaps += gap;
+        dash = gap ? 0 : dash + 1;
+        longest_dash = std::max(longest_dash, dash);
+      }
+      EXPECT_GE(gaps * 4, pixels) << "dashed line at y " << line->from.y;
+      EXPECT_EQ(longest_dash, 4) << "dashed line at y " << line->from.y;
     } else if (const auto* dots = std::get_if<ChartDots>(&shape)) {
       const COLORREF expected = Over(ToColorRef(dots->color), background, dots->opacity);
       for (const Point& corner : dots->corners) {

@@ -35,12 +35,14 @@ class ShapePainter {
     DeleteObject(brush);
   }
 
-  // A cosmetic pen, so that a dashed line keeps its dashes at one pixel's width; LineTo leaves
-  // the last pixel out, and the line has both ends.
+  // A dashed line takes a geometric pen: a cosmetic pen's dashes are counted in the device's
+  // style units, three pixels on a screen, not in pixels. LineTo leaves the last pixel out,
+  // and the line has both ends.
   void operator()(const ChartLine& line) const {
     LOGBRUSH colour{BS_SOLID, ToColorRef(line.color), 0};
     static constexpr DWORD kDashes[] = {4, 2};
-    const HPEN pen = line.dashed ? ExtCreatePen(PS_COSMETIC | PS_USERSTYLE, 1, &colour, 2, kDashes)
+    const HPEN pen = line.dashed ? ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, 1,
+                                                &colour, 2, kDashes)
                                  : ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &colour, 0, nullptr);
     const HGDIOBJ old_pen = SelectObject(dc_, pen);
     const POINT from{box_.left + Pixel(line.from.x), box_.top + Pixel(line.from.y)};

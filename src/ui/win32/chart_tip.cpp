@@ -47,10 +47,8 @@ void ChartTip::Make(HWND owner) {
   SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
 }
 
-// Hidden while its text changes: a shown tip does not always take its new size with it.
 void ChartTip::Set(const std::wstring& text) {
   if (text == text_) return;  // the same text again would only flicker
-  Hide();
   text_ = text;
   TOOLINFOW tool = Tool(owner_, text_.data());
   SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));

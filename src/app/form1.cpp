@@ -27,8 +27,8 @@ TForm1::TForm1(ui::Application& app)
   Form1.Add(StatusBar1);
   Form1.Dock(StatusBar1);
   Form1.Dock(StatusBar2);
-  for (ui::Component* component : std::initializer_list<ui::Component*>{
-           &Setup, &StatusBar1, &StatusBar2, &clock.Timer})
+  for (ui::Component* component :
+       std::initializer_list<ui::Component*>{&Setup, &StatusBar1, &StatusBar2, &clock.Timer})
     Form1.Register(*component);
   BuildMenu();
 }
@@ -72,7 +72,7 @@ void TForm1::FormCreate() {
   game.Inform.SetFontColor(ui::clBlack);
   StatusBar1.SetPanelText(0, "Программа загружена");
   const stats::AutoSave::Loaded loaded = autoSave.Load();
-  if (!loaded.notice.empty()) StatusBar1.SetPanelText(0, loaded.notice);
+  if (!loaded.notice.empty()) StatusBar1.SetPanelText(0, loaded.notice_brief, loaded.notice);
   if (!loaded.error.empty()) app_.ShowError(loaded.error);
 }
 
@@ -83,7 +83,7 @@ void TForm1::N3Click() {
 
 void TForm1::KeepAutoSaveCurrent() {
   if (const std::string failed = autoSave.SaveQuietly(); !failed.empty())
-    StatusBar1.SetPanelText(0, failed);
+    StatusBar1.SetPanelText(0, "Статистика не записана", failed);
 }
 
 void TForm1::ReplacingStatistics(void (stats::StatsCommands::*command)()) {

@@ -65,8 +65,8 @@ class TForm1 {
                             {"Разработчик: Дулмеро", 200},
                             {"[v. 1.2]", 43},
                             {"0:00:00", 50}}};
-  ui::StatusBar StatusBar2{
-      "StatusBar2", {{"Разработчик: Дулмеро", 170}, {"[v. 1.2]", 43}, {"0:00:00", 50}}};
+  ui::StatusBar StatusBar2{"StatusBar2",
+                           {{"Разработчик: Дулмеро", 170}, {"[v. 1.2]", 43}, {"0:00:00", 50}}};
   ui::ValueList Setup{"Setup", {158, 5, 119, 52}};
 
   // The shared scratch value: the last random draw, or the average score after a recording.

@@ -19,10 +19,14 @@
 #include "ui/win32/form_window.h"
 #include "ui/win32/gdi_text_measure.h"
 #include "win32/canvas.h"
-#include "win32/shown_window.h"
+#include "win32/window_input.h"
 
 namespace kn::ui::win32 {
 namespace {
+
+using test::MoveMouse;
+using test::Pump;
+using test::WindowHarness;
 
 // A history in small: games won and lost on two levels, and scores with their records.
 struct ChartTest : ::testing::Test {

@@ -25,36 +25,35 @@ struct PainterTest : ::testing::Test {
   ControlPainter painter;
 };
 
-// The lower right corner tells the look: the face alone, a thin raised frame, a raised
-// button's dark outer edge, or a held button's sunken one.
+// The lower right corner tells the look: a flat button's faint outline, a thin raised frame, a
+// raised button's dark outer edge, or a held button's sunken one.
 TEST_F(PainterTest, AButtonIsFlatRaisedUnderThePointerOrRaisedAsTheModelSays) {
+  const COLORREF outline = ToColorRef(kFlatButtonOutline);
   struct Case {
     const char* what;
     bool flat;
     bool hovered;
     bool pressed;
     bool covered;
-    int corner_color;
+    COLORREF corner_color;
   };
   const Case cases[] = {
-      {"flat", true, false, false, false, COLOR_BTNFACE},
-      {"flat under the pointer", true, true, false, false, COLOR_BTNSHADOW},
-      {"flat held down", true, true, true, false, COLOR_BTNHIGHLIGHT},
-      {"flat under the pointer but covered", true, true, false, true, COLOR_BTNFACE},
-      {"raised", false, false, false, false, COLOR_3DDKSHADOW},
-      {"raised held down", false, true, true, false, COLOR_3DHIGHLIGHT},
+      {"flat", true, false, false, false, outline},
+      {"flat under the pointer", true, true, false, false, GetSysColor(COLOR_BTNSHADOW)},
+      {"flat held down", true, true, true, false, GetSysColor(COLOR_BTNHIGHLIGHT)},
+      {"flat under the pointer but covered", true, true, false, true, outline},
+      {"raised", false, false, false, false, GetSysColor(COLOR_3DDKSHADOW)},
+      {"raised held down", false, true, true, false, GetSysColor(COLOR_3DHIGHLIGHT)},
   };
   for (const Case& c : cases) {
     button.SetFlat(c.flat);
     button.SetBounds(c.covered ? Rect{10, 70, 40, 40} : Rect{10, 10, 40, 40});
-    const ControlPainter::Pointer pointer{c.hovered ? &button : nullptr,
-                                          c.pressed ? &button : nullptr};
+    const ControlPainter::Marks marks{c.hovered ? &button : nullptr, c.pressed ? &button : nullptr};
     if (c.covered) form.BringToFront(cover);
     Canvas canvas(form);
-    painter.PaintChildren(canvas.Dc(), form, {0, 0}, pointer);
+    painter.PaintChildren(canvas.Dc(), form, {0, 0}, marks);
     const Rect& b = button.Bounds();
-    EXPECT_EQ(canvas.At(b.left + b.width - 1, b.top + b.height - 1), GetSysColor(c.corner_color))
-        << c.what;
+    EXPECT_EQ(canvas.At(b.left + b.width - 1, b.top + b.height - 1), c.corner_color) << c.what;
     form.SendToBack(cover);
   }
 }
@@ -77,6 +76,40 @@ TEST_F(PainterTest, CaptionsAreDrawnInTheFontColourAndHiddenControlsNotAtAll) {
       control->SetVisible(true);
     }
     control->SetCaption("");
+  }
+}
+
+// The frame's top line is found where it runs clear of the caption, at the right end; then the
+// caption must cut it near the left end, in the caption's colour, and what lies in the box is
+// drawn in the box's place.
+TEST_F(PainterTest, AGroupBoxIsAnEtchedFrameWhoseTopLineTheCaptionCuts) {
+  GroupBox group("GroupBox1", {20, 62, 170, 55});  // clear of the cover's lines
+  Label inside("Label9", {10, 25, 40, 20});
+  group.Add(inside);
+  form.Add(group);
+  inside.SetCaption("Ж");
+  inside.SetFontColor(clBlue);
+  group.SetFontColor(clRed);
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  for (const char* caption : {"", "Рекорды:"}) {
+    group.SetCaption(caption);
+    Canvas canvas(form);
+    painter.PaintChildren(canvas.Dc(), form, {0, 0}, {});
+    const Rect& g = group.Bounds();
+    int line = g.top;
+    while (line < g.top + g.height && canvas.At(g.left + g.width - 10, line) != shadow) ++line;
+    ASSERT_LT(line, g.top + 12) << caption;
+    EXPECT_EQ(canvas.At(g.left, line + 5), shadow) << caption;  // the left side, etched too
+    const Rect under_caption{g.left + 10, line, 30, 1};
+    const bool has_caption = *caption != '\0';
+    EXPECT_EQ(canvas.Count(under_caption, shadow) < 30, has_caption) << caption;
+    EXPECT_EQ(canvas.Count({g.left, g.top, g.width, line - g.top + 6}, ToColorRef(clRed)) > 0,
+              has_caption)
+        << caption;
+    const Rect& i = inside.Bounds();
+    EXPECT_GT(canvas.Count({g.left + i.left, g.top + i.top, i.width, i.height}, ToColorRef(clBlue)),
+              0)
+        << caption;
   }
 }
 

@@ -16,10 +16,21 @@ namespace {
 // What a box showed, read from another thread while the box waits for its answer.
 struct Seen {
   std::vector<std::wstring> texts;    // the box's static texts that say something
+  std::vector<std::wstring> bold;     // those of them in a bold font
   std::vector<std::wstring> buttons;  // of IDOK, IDYES, IDNO, those the box has
 };
 
-// Waits for the game's box (up to 20 s), reads it and presses the button `press`.
+bool IsBold(HWND control) {
+  LOGFONTW font{};
+  const auto handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  return handle != nullptr && GetObjectW(handle, sizeof font, &font) != 0 &&
+         font.lfWeight >= FW_BOLD;
+}
+
+// How the player answers: a button, or the Escape key (press 0).
+constexpr int kEscape = 0;
+
+// Waits for the game's box (up to 20 s), reads it and answers it.
 Seen AnswerBox(int press) {
   HWND box = nullptr;
   for (int i = 0; i < 200 && box == nullptr; ++i) {
@@ -32,65 +43,57 @@ Seen AnswerBox(int press) {
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
     GetClassNameW(child, kind, 32);
-    if (lstrcmpiW(kind, L"Static") == 0 && GetWindowTextW(child, text, 512) > 0)
-      seen.texts.emplace_back(text);
+    if (lstrcmpiW(kind, L"Static") != 0 || GetWindowTextW(child, text, 512) == 0) continue;
+    seen.texts.emplace_back(text);
+    if (IsBold(child)) seen.bold.emplace_back(text);
   }
   for (int id : {IDOK, IDYES, IDNO})
     if (GetDlgItem(box, id) != nullptr) {
       GetDlgItemTextW(box, id, text, 512);
       seen.buttons.emplace_back(text);
     }
-  PostMessageW(box, WM_COMMAND, MAKEWPARAM(press, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(box, press)));
+  if (press == kEscape)
+    PostMessageW(box, WM_KEYDOWN, VK_ESCAPE, 1);
+  else
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(press, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, press)));
   return seen;
 }
 
-TEST(ErrorBox, BoxesSpeakRussianAndGiveTheAnswerPressed) {
+TEST(ErrorBox, BoxesSpeakRussianAndGiveTheAnswerGiven) {
+  const auto error = [](ErrorBox& box) {
+    box.Show("Файл не найден");
+    return false;
+  };
+  const auto ask = [](ErrorBox& box) { return box.Ask("Файл испорчен. Заменить?"); };
+  const auto confirm = [](ErrorBox& box) { return box.Confirm("Очистить историю игр?"); };
+  const auto info = [](ErrorBox& box) {
+    box.ShowInfo({"Крестики-нолики", "О программе", {"Версия 1.2", "Игра для двоих."}});
+    return false;
+  };
+  const std::vector<std::wstring> yes_no{L"Да", L"Нет"}, none;
+  const std::vector<std::wstring> question{L"Файл испорчен. Заменить?"};
+  const std::vector<std::wstring> clear{L"Очистить историю игр?"};
+  const std::vector<std::wstring> about{L"О программе", L"Версия 1.2", L"Игра для двоих."};
   struct Case {
     const char* what;
     std::function<bool(ErrorBox&)> show;  // the answer, true for "Да"
     int press;
-    std::wstring text;
+    std::vector<std::wstring> texts;
+    std::vector<std::wstring> bold;
     std::vector<std::wstring> buttons;
     bool answer;
   };
   const Case cases[] = {
-      {"error",
-       [](ErrorBox& box) {
-         box.Show("Файл не найден");
-         return false;
-       },
-       IDOK,
-       L"Файл не найден",
-       {L"ОК"},
-       false},
-      {"question about an error, no",
-       [](ErrorBox& box) { return box.Ask("Файл испорчен. Заменить?"); },
-       IDNO,
-       L"Файл испорчен. Заменить?",
-       {L"Да", L"Нет"},
-       false},
-      {"question about an error, yes",
-       [](ErrorBox& box) { return box.Ask("Файл испорчен. Заменить?"); },
-       IDYES,
-       L"Файл испорчен. Заменить?",
-       {L"Да", L"Нет"},
-       true},
-      {"the game's question",
-       [](ErrorBox& box) { return box.Confirm("Очистить историю игр?"); },
-       IDYES,
-       L"Очистить историю игр?",
-       {L"Да", L"Нет"},
-       true},
-      {"information",
-       [](ErrorBox& box) {
-         box.ShowInfo({"Крестики-нолики", "О программе", {"Версия 1.2"}});
-         return false;
-       },
-       IDOK,
-       L"О программе\n\nВерсия 1.2",
-       {L"Закрыть"},
-       false},
+      {"error", error, IDOK, {L"Файл не найден"}, none, {L"ОК"}, false},
+      {"error, Escape", error, kEscape, {L"Файл не найден"}, none, {L"ОК"}, false},
+      {"question about an error, no", ask, IDNO, question, none, yes_no, false},
+      {"question about an error, yes", ask, IDYES, question, none, yes_no, true},
+      {"question about an error, Escape", ask, kEscape, question, none, yes_no, false},
+      {"the game's question, yes", confirm, IDYES, clear, none, yes_no, true},
+      {"the game's question, Escape", confirm, kEscape, clear, none, yes_no, false},
+      {"information", info, IDOK, about, {L"О программе"}, {L"Закрыть"}, false},
+      {"information, Escape", info, kEscape, about, {L"О программе"}, {L"Закрыть"}, false},
   };
   for (const Case& c : cases) {
     ErrorBox box;
@@ -98,7 +101,8 @@ TEST(ErrorBox, BoxesSpeakRussianAndGiveTheAnswerPressed) {
     EXPECT_EQ(c.show(box), c.answer) << c.what;
     const Seen got = seen.get();
     EXPECT_EQ(got.buttons, c.buttons) << c.what;
-    EXPECT_EQ(got.texts, std::vector<std::wstring>{c.text}) << c.what;
+    EXPECT_EQ(got.texts, c.texts) << c.what;
+    EXPECT_EQ(got.bold, c.bold) << c.what;
   }
 }
 

@@ -5,15 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/fakes.h"
 #include "ui/application.h"
+#include "win32/window_input.h"
 
 namespace kn::ui::win32 {
 namespace {
+
+using test::Pump;
 
 // A small form of the model's controls and menu, shown as a real window->
 struct FormWindowTest : ::testing::Test {
@@ -39,21 +43,7 @@ struct FormWindowTest : ::testing::Test {
     Pump();
   }
 
-  // Handles every message waiting, as the program's loop would.
-  static void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  }
-  void ClickAt(int x, int y) {
-    const LPARAM at = MAKELPARAM(x, y);
-    PostMessageW(window->Handle(), WM_MOUSEMOVE, 0, at);
-    PostMessageW(window->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(window->Handle(), WM_LBUTTONUP, 0, at);
-    Pump();
-  }
+  void ClickAt(int x, int y) { test::ClickAt(window->Handle(), x, y); }
   void ClickCentre(const Control& control) {
     const Rect& b = control.Bounds();
     ClickAt(b.left + b.width / 2, b.top + b.height / 2);
@@ -75,12 +65,8 @@ struct FormWindowTest : ::testing::Test {
     return {client.right, client.bottom};
   }
 
-  ManualClock clock;
-  ScriptedRandom random;
-  test::RecordingErrorBox errors;
-  test::ScriptedDialogs dialogs;
-  test::RecordingMedia media;
-  Application app{{clock, random, errors, dialogs, media}};
+  test::WindowHarness harness;
+  Application& app = harness.app;
   Form form{"Form1", 240, 160};
   Bevel cover{"Bevel1", {0, 0, 240, 100}};
   SpeedButton cell{"btnX1Y1", {20, 20, 50, 50}};
@@ -166,6 +152,90 @@ TEST_F(FormWindowTest, ItemKeysAreTheWindowsAccelerators) {
   EXPECT_EQ(keys[0].fVirt, FVIRTKEY | FCONTROL);
   EXPECT_EQ(keys[0].key, 'N');
   EXPECT_EQ(keys[0].cmd, window->Menu().CommandOf(new_game));
+}
+
+// Waits (up to 5 s) for a popup menu to show and posts a letter typed in it; true once the
+// menu closed on it. A menu left open is closed with Escape, so that the test fails instead
+// of waiting for ever.
+bool TypeInPopup(HWND window, wchar_t letter) {
+  const auto wait_until_shown = [](bool shown) {
+    for (int i = 0; i < 100; ++i) {
+      const HWND popup = FindWindowW(L"#32768", nullptr);
+      if ((popup != nullptr && IsWindowVisible(popup)) == shown) return true;
+      Sleep(50);
+    }
+    return false;
+  };
+  if (wait_until_shown(true)) {
+    PostMessageW(window, WM_CHAR, letter, 1);
+    if (wait_until_shown(false)) return true;
+  }
+  for (int i = 0; i < 3; ++i) PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 1);
+  return false;
+}
+
+TEST_F(FormWindowTest, F10OrAltWithATitlesFirstLetterOpensAMenuWhoseItemsALetterChooses) {
+  struct Case {
+    const char* what;
+    std::function<void(HWND)> open;
+    wchar_t letter;
+    const char* chosen;
+  };
+  // Alt with a letter comes as WM_SYSCHAR, the letter's character with Alt's flag (bit 29).
+  const auto alt = [](wchar_t letter) {
+    return [letter](HWND window) { PostMessageW(window, WM_SYSCHAR, letter, 1 << 29); };
+  };
+  const Case cases[] = {
+      {"F10, Enter, н",
+       [](HWND) {
+         test::Send({VK_F10});
+         test::Send({VK_RETURN});
+       },
+       L'н', "new game"},
+      {"Alt+П, З", alt(L'П'), L'З', "sound"},
+      {"Alt+и, Н (either case)", alt(L'и'), L'Н', "new game"},
+  };
+  SetForegroundWindow(window->Handle());
+  for (const Case& c : cases) {
+    clicks.clear();
+    c.open(window->Handle());
+    std::future<bool> typed =
+        std::async(std::launch::async, TypeInPopup, window->Handle(), c.letter);
+    Pump();
+    EXPECT_TRUE(typed.get()) << c.what;
+    Pump();
+    EXPECT_EQ(clicks, std::vector<std::string>{c.chosen}) << c.what;
+  }
+}
+
+TEST_F(FormWindowTest, ThePointerIsTheHourglassAllOverTheWindowWhileTheGameAsksForIt) {
+  const HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT), arrow = LoadCursorW(nullptr, IDC_ARROW);
+  POINT middle{form.Bounds().width / 2, form.Bounds().height / 2};
+  ClientToScreen(window->Handle(), &middle);
+  SetCursorPos(middle.x, middle.y);
+  Pump();
+  // At once where the pointer is, without its moving.
+  app.SetCursor(Cursor::kHourGlass);
+  EXPECT_EQ(GetCursor(), wait);
+  app.SetCursor(Cursor::kDefault);
+  EXPECT_EQ(GetCursor(), arrow);
+  // Then wherever it moves over the window.
+  struct Case {
+    Cursor asked;
+    LRESULT hit;
+    HCURSOR shown;
+  };
+  const Case cases[] = {{Cursor::kHourGlass, HTCLIENT, wait},
+                        {Cursor::kHourGlass, HTCAPTION, wait},
+                        {Cursor::kHourGlass, HTMENU, wait},
+                        {Cursor::kDefault, HTCLIENT, arrow}};
+  for (const Case& c : cases) {
+    app.SetCursor(c.asked);
+    SetCursor(nullptr);
+    SendMessageW(window->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(window->Handle()),
+                 MAKELPARAM(c.hit, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), c.shown) << c.hit;
+  }
 }
 
 TEST_F(FormWindowTest, ClosingTheWindowClosesTheFormAndEndsTheMessageLoop) {

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "ui/win32/form_window.h"
-#include "win32/shown_window.h"
+#include "win32/window_input.h"
 
 namespace kn::ui::win32 {
 namespace {
+
+using test::Pump;
+using test::WindowHarness;
 
 RECT FrameOf(HWND window) {
   RECT frame;

@@ -13,10 +13,14 @@
 #include "ui/win32/form_window.h"
 #include "ui/win32/gdi_text_measure.h"
 #include "win32/canvas.h"
-#include "win32/shown_window.h"
+#include "win32/window_input.h"
 
 namespace kn::ui::win32 {
 namespace {
+
+using test::ClickAt;
+using test::Pump;
+using test::WindowHarness;
 
 constexpr int kLift = 2;  // how much higher the selected tab stands than the others
 

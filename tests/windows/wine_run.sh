@@ -37,6 +37,9 @@ finish() {
 trap finish EXIT
 
 "$wine" wineboot -i >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+# Xvfb runs no window manager: Wine would wait 2 s for one to take each closed window away.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$log" 2>&1 ||
+  { cat "$log" >&2; exit 1; }
 status=0
 "$wine" "$@" || status=$?
 exit $status

@@ -5,11 +5,23 @@
 
 #include <algorithm>
 
+#include "ui/caption_fit.h"
 #include "ui/win32/chart_painter.h"
 #include "ui/win32/notebook_painter.h"
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {
+namespace {
+
+constexpr int kGroupCaptionIndent = 8;
+
+// The one brush of the flat buttons' outline, made once for the program's life.
+HBRUSH OutlineBrush() {
+  static const HBRUSH brush = CreateSolidBrush(ToColorRef(kFlatButtonOutline));
+  return brush;
+}
+
+}  // namespace
 
 COLORREF ToColorRef(Color color) {
   // A system colour carries the index GetSysColor takes in its low byte.
@@ -18,7 +30,7 @@ COLORREF ToColorRef(Color color) {
 }
 
 void ControlPainter::PaintChildren(HDC dc, const Container& container, POINT origin,
-                                   const Pointer& pointer) {
+                                   const Marks& marks) {
   // A notebook shows its current page only, inside its frame below the tabs.
   const auto* notebook = dynamic_cast<const TabbedNotebook*>(&container);
   const Rect& outer = container.Bounds();
@@ -36,23 +48,26 @@ void ControlPainter::PaintChildren(HDC dc, const Container& container, POINT ori
                          ? page
                          : RECT{origin.x + b.left, origin.y + b.top, origin.x + b.left + b.width,
                                 origin.y + b.top + b.height};
-    Paint(dc, *child, box, pointer);
+    Paint(dc, *child, box, marks);
     if (const auto* inner = dynamic_cast<const Container*>(child))
-      PaintChildren(dc, *inner, {box.left, box.top}, pointer);
+      PaintChildren(dc, *inner, {box.left, box.top}, marks);
   }
 }
 
-void ControlPainter::Paint(HDC dc, const Control& control, RECT box, const Pointer& pointer) {
+void ControlPainter::Paint(HDC dc, const Control& control, RECT box, const Marks& marks) {
   if (const auto* button = dynamic_cast<const SpeedButton*>(&control)) {
-    PaintButton(dc, *button, box, pointer);
+    PaintButton(dc, *button, box, marks);
   } else if (const auto* bar = dynamic_cast<const StatusBar*>(&control)) {
     PaintStatusBar(dc, *bar, box);
   } else if (dynamic_cast<const Panel*>(&control) != nullptr) {
     FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(dc, &box, BDR_RAISEDINNER, BF_RECT);
     DrawCaption(dc, control, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (marks.framed == &control) DrawFocusFrame(dc, box);
   } else if (dynamic_cast<const Label*>(&control) != nullptr) {
     DrawCaption(dc, control, box, DT_LEFT | DT_TOP | DT_NOCLIP);
+  } else if (dynamic_cast<const GroupBox*>(&control) != nullptr) {
+    PaintGroupBox(dc, control, box);
   } else if (dynamic_cast<const Bevel*>(&control) != nullptr) {
     // A lowered frame; what lies behind shows through it.
     DrawEdge(dc, &box, BDR_SUNKENOUTER, BF_RECT);
@@ -72,15 +87,46 @@ TabRows ControlPainter::TabRowsOf(const TabbedNotebook& notebook) {
 
 // Flat: a plain face, raised by a thin frame while the pointer is over it and it takes input.
 // Not flat: a raised button. Held down: sunken.
-void ControlPainter::PaintButton(HDC dc, const SpeedButton& button, RECT box,
-                                 const Pointer& pointer) {
+void ControlPainter::PaintButton(HDC dc, const SpeedButton& button, RECT box, const Marks& marks) {
   FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
-  const bool down = pointer.pressed == &button && pointer.hovered == &button;
+  const bool down = marks.pressed == &button && marks.hovered == &button;
   if (!button.Flat())
     DrawEdge(dc, &box, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-  else if (pointer.hovered == &button && button.TakesInput())
+  else if (marks.hovered == &button && button.TakesInput())
     DrawEdge(dc, &box, down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+  else
+    FrameRect(dc, &box, OutlineBrush());
   DrawCaption(dc, button, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE, fitter_.Fitted(dc, button));
+  if (marks.framed == &button) DrawFocusFrame(dc, box);
+}
+
+// A band in the highlight colour, inside the control's edge.
+void ControlPainter::DrawFocusFrame(HDC dc, RECT box) {
+  const HBRUSH brush = GetSysColorBrush(COLOR_HIGHLIGHT);
+  InflateRect(&box, -(kFocusFrameReach - kFocusFrameWidth), -(kFocusFrameReach - kFocusFrameWidth));
+  for (int i = 0; i < kFocusFrameWidth; ++i) {
+    FrameRect(dc, &box, brush);
+    InflateRect(&box, -1, -1);
+  }
+}
+
+// An etched frame whose top line runs through the middle of the caption, which stands 8 px
+// in on a patch of the face, as the design's group boxes look.
+void ControlPainter::PaintGroupBox(HDC dc, const Control& group, RECT box) {
+  SelectObject(dc, fonts_.Get(group.GetFont()));
+  TEXTMETRICW metrics;
+  GetTextMetricsW(dc, &metrics);
+  RECT frame{box.left, box.top + metrics.tmHeight / 2, box.right, box.bottom};
+  DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+  const std::wstring caption = Wide(group.Caption());
+  if (caption.empty()) return;
+  RECT text{box.left + kGroupCaptionIndent, box.top, box.right - kGroupCaptionIndent,
+            box.top + metrics.tmHeight};
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  RECT patch{text.left - 2, text.top, text.right + 2, text.bottom};
+  FillRect(dc, &patch, GetSysColorBrush(COLOR_BTNFACE));
+  DrawCaption(dc, group, text, DT_LEFT | DT_TOP | DT_SINGLELINE);
 }
 
 void ControlPainter::PaintStatusBar(HDC dc, const StatusBar& bar, RECT box) {

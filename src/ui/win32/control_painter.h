@@ -14,25 +14,28 @@ namespace kn::ui::win32 {
 
 COLORREF ToColorRef(Color color);
 
-// Draws the model's controls as the game shows them (of group boxes, so far only what lies
-// in them). None is a window of its own: the stacking order is the order of
-// drawing, and the model's hit test alone decides who takes a click.
+// Draws the model's controls as the game shows them. None is a window of its own: the stacking
+// order is the order of drawing, and the model's hit test alone decides who takes a click.
 class ControlPainter {
  public:
-  struct Pointer {
+  // What the player's hands single out.
+  struct Marks {
     const Control* hovered = nullptr;  // under the pointer
     const Control* pressed = nullptr;  // held down by the mouse
+    const Control* framed = nullptr;   // has the keyboard's focus, shown by a frame
   };
 
   // The visible children of a container, back to front, its client area's origin at origin.
-  void PaintChildren(HDC dc, const Container& container, POINT origin, const Pointer& pointer);
+  void PaintChildren(HDC dc, const Container& container, POINT origin, const Marks& marks);
   // A notebook's tabs as they are drawn, for a click to find its tab.
   TabRows TabRowsOf(const TabbedNotebook& notebook);
 
  private:
-  void Paint(HDC dc, const Control& control, RECT box, const Pointer& pointer);
-  void PaintButton(HDC dc, const SpeedButton& button, RECT box, const Pointer& pointer);
+  void Paint(HDC dc, const Control& control, RECT box, const Marks& marks);
+  void PaintButton(HDC dc, const SpeedButton& button, RECT box, const Marks& marks);
+  void PaintGroupBox(HDC dc, const Control& group, RECT box);
   void PaintStatusBar(HDC dc, const StatusBar& bar, RECT box);
+  void DrawFocusFrame(HDC dc, RECT box);
   // In font, or else the control's own.
   void DrawCaption(HDC dc, const Control& control, RECT box, UINT format, HFONT font = nullptr);
 

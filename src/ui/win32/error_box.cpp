@@ -3,29 +3,11 @@
 
 #include "ui/win32/error_box.h"
 
+#include "ui/win32/info_box.h"
+#include "ui/win32/message_box.h"
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {
-namespace {
-
-// The buttons are named once the box exists: a hook on this thread catches the box as it
-// is activated, before it is drawn, and unhooks itself.
-thread_local HHOOK rename_hook = nullptr;
-thread_local const wchar_t* ok_text = nullptr;
-
-LRESULT CALLBACK RenameButtons(int code, WPARAM wparam, LPARAM lparam) {
-  if (code == HCBT_ACTIVATE) {
-    const auto box = reinterpret_cast<HWND>(wparam);
-    SetDlgItemTextW(box, IDOK, ok_text);
-    SetDlgItemTextW(box, IDYES, L"Да");
-    SetDlgItemTextW(box, IDNO, L"Нет");
-    UnhookWindowsHookEx(rename_hook);
-    rename_hook = nullptr;
-  }
-  return CallNextHookEx(nullptr, code, wparam, lparam);
-}
-
-}  // namespace
 
 std::wstring ErrorBox::OwnerCaption() const {
   wchar_t caption[256] = L"";
@@ -33,33 +15,25 @@ std::wstring ErrorBox::OwnerCaption() const {
   return caption;
 }
 
-int ErrorBox::Run(const std::string& text, const std::wstring& caption, UINT style,
-                  const wchar_t* ok_caption) {
-  ok_text = ok_caption;
-  rename_hook = SetWindowsHookExW(WH_CBT, RenameButtons, nullptr, GetCurrentThreadId());
-  const int answer = MessageBoxW(owner_, Wide(text).c_str(), caption.c_str(), style);
-  if (rename_hook != nullptr) UnhookWindowsHookEx(rename_hook);  // the box never came
-  rename_hook = nullptr;
-  return answer;
+int ErrorBox::Run(const std::string& text, UINT style) {
+  return RussianMessageBox(owner_, Wide(text), OwnerCaption(), style);
 }
 
 void ErrorBox::Show(const std::string& message) {
-  Run(message, OwnerCaption(), MB_OK | MB_ICONERROR, L"ОК");
+  Run(message, MB_OK | MB_ICONERROR);
 }
 
 // "Нет" is the safe answer, so it is the default.
 bool ErrorBox::Ask(const std::string& message) {
-  return Run(message, OwnerCaption(), MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2, nullptr) == IDYES;
+  return Run(message, MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2) == IDYES;
 }
 
 bool ErrorBox::Confirm(const std::string& message) {
-  return Run(message, OwnerCaption(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, nullptr) == IDYES;
+  return Run(message, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void ErrorBox::ShowInfo(const InfoText& info) {
-  std::string text = info.heading;
-  for (const std::string& paragraph : info.paragraphs) text += "\n\n" + paragraph;
-  Run(text, Wide(info.caption), MB_OK | MB_ICONINFORMATION, L"Закрыть");
+  ShowInfoBox(owner_, info);
 }
 
 }  // namespace kn::ui::win32

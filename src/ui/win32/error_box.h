@@ -11,9 +11,9 @@
 
 namespace kn::ui::win32 {
 
-// The error box and the information box: Windows' message boxes, modal to the game's window,
-// with the window's caption and buttons that speak the game's Russian whatever the system's
-// language ("ОК", "Да", "Нет", "Закрыть").
+// The error box and the questions: Russian message boxes (message_box.h) modal to the game's
+// window, with the window's caption. The information box is a dialog of the game's own
+// (info_box.h).
 class ErrorBox : public ui::ErrorBox {
  public:
   void SetOwner(HWND owner) { owner_ = owner; }
@@ -23,8 +23,7 @@ class ErrorBox : public ui::ErrorBox {
   void ShowInfo(const InfoText& info) override;
 
  private:
-  int Run(const std::string& text, const std::wstring& caption, UINT style,
-          const wchar_t* ok_caption);
+  int Run(const std::string& text, UINT style);
   std::wstring OwnerCaption() const;
 
   HWND owner_ = nullptr;

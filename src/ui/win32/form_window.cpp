@@ -25,6 +25,7 @@ void RegisterFormClass(WNDPROC procedure) {
   window_class.lpfnWndProc = procedure;
   window_class.hInstance = GetModuleHandleW(nullptr);
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hIcon = LoadIconW(window_class.hInstance, MAKEINTRESOURCEW(kGameIconId));
   window_class.lpszClassName = kClassName;
   RegisterClassExW(&window_class);  // fails harmlessly when registered before
 }
@@ -32,7 +33,7 @@ void RegisterFormClass(WNDPROC procedure) {
 }  // namespace
 
 FormWindow::FormWindow(Application& app, Form& form)
-    : app_(app), form_(form), menu_(app, form.MainMenu(), [this] {
+    : app_(app), form_(form), keyboard_(form, app), menu_(app, form.MainMenu(), [this] {
         if (window_ != nullptr) DrawMenuBar(window_);
       }) {
   RegisterFormClass(WindowProc);
@@ -46,6 +47,7 @@ FormWindow::FormWindow(Application& app, Form& form)
     Resize();
   }));
   form_.OnClose = [this] { DestroyWindow(window_); };
+  bindings_.push_back(std::make_unique<ViewBinding>(app_, [this] { CursorChanged(); }));
   // Start centred on the desktop, clear of the task bar.
   RECT area, frame;
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
@@ -101,7 +103,8 @@ void FormWindow::Paint() {
   const HGDIOBJ old_bitmap = SelectObject(buffer, bitmap);
   const HGDIOBJ old_font = GetCurrentObject(buffer, OBJ_FONT);
   FillRect(buffer, &client, GetSysColorBrush(COLOR_BTNFACE));
-  painter_.PaintChildren(buffer, form_, {0, 0}, {hovered_, pressed_});
+  painter_.PaintChildren(buffer, form_, {0, 0},
+                         {hovered_, pressed_, has_focus_ ? keyboard_.Framed() : nullptr});
   BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
   SelectObject(buffer, old_font);
   SelectObject(buffer, old_bitmap);
@@ -132,6 +135,23 @@ void FormWindow::TurnPage(int x, int y) {
   if (hit.notebook != nullptr) app_.Dispatch([hit] { hit.notebook->SetPageIndex(hit.tab); });
 }
 
+// The hourglass stands for the whole window, the frame and the menu bar too; otherwise the
+// class's arrow and Windows' own pointers on the frame.
+bool FormWindow::ShowHourglass() {
+  if (app_.GetCursor() != Cursor::kHourGlass) return false;
+  SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  return true;
+}
+
+// The pointer changes at once where it is, not only when it next moves.
+void FormWindow::CursorChanged() {
+  POINT at;
+  if (!GetCursorPos(&at) || WindowFromPoint(at) != window_) return;
+  const LRESULT hit = SendMessageW(window_, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+  SendMessageW(window_, WM_SETCURSOR, reinterpret_cast<WPARAM>(window_),
+               MAKELPARAM(hit, WM_MOUSEMOVE));
+}
+
 LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   const int x = GET_X_LPARAM(lparam), y = GET_Y_LPARAM(lparam);
   switch (message) {
@@ -154,6 +174,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDOWN:
       SetCapture(window_);
       pressed_ = hovered_ = form_.ControlAt(x, y);
+      keyboard_.Pressed(pressed_);
       TurnPage(x, y);
       Redraw();
       return 0;
@@ -161,6 +182,20 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       ReleaseCapture();
       Release(x, y);
       return 0;
+    case WM_KEYDOWN:
+      if (!keyboard_.KeyDown(wparam, lparam)) break;
+      Redraw();
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      has_focus_ = message == WM_SETFOCUS;
+      Redraw();
+      return 0;
+    case WM_SETCURSOR:
+      if (ShowHourglass()) return TRUE;
+      break;
+    case WM_MENUCHAR:
+      return menu_.MenuChar(LOWORD(wparam), reinterpret_cast<HMENU>(lparam));
     case WM_COMMAND:
       if (HIWORD(wparam) <= 1 && menu_.Command(LOWORD(wparam))) return 0;
       break;

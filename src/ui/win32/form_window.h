@@ -12,15 +12,24 @@
 #include "ui/controls.h"
 #include "ui/win32/chart_tip.h"
 #include "ui/win32/control_painter.h"
+#include "ui/win32/keyboard_play.h"
 #include "ui/win32/menu_bar.h"
 #include "ui/win32/monitor_placement.h"
 
 namespace kn::ui::win32 {
 
+// The resource id of the game's icon in the exe; while the exe has none, the window shows
+// Windows' default icon.
+inline constexpr int kGameIconId = 1;
+
 // Shows a ui::Form as a Windows window: the client area the model's size, no maximizing and
 // no resizing by the frame, centred on the desktop at first, the model's menu as its menu
 // bar. The controls are drawn, not made windows of their own; a click goes to whatever the
-// model's hit test finds in front, through the application's dispatcher.
+// model's hit test finds in front, through the application's dispatcher, and so does a key
+// (keyboard_play.h). A press on a notebook's tab turns its page, and a chart's values show
+// in a tip beside the pointer. F10, Alt and Alt with a title's first letter open the menu. The
+// pointer is the hourglass all over the window while the application asks for it. A window the
+// model widens stays on its monitor's work area.
 class FormWindow {
  public:
   FormWindow(Application& app, Form& form);
@@ -43,10 +52,13 @@ class FormWindow {
   void Release(int x, int y);
   void TurnPage(int x, int y);
   void Redraw() { InvalidateRect(window_, nullptr, FALSE); }
+  bool ShowHourglass();
+  void CursorChanged();
 
   Application& app_;
   Form& form_;
   ControlPainter painter_;
+  KeyboardPlay keyboard_;
   HWND window_ = nullptr;
   MenuBar menu_;
   ChartTip tip_;
@@ -55,6 +67,7 @@ class FormWindow {
   std::vector<Container*> containers_;  // whose stacking order is watched
   Control* hovered_ = nullptr;          // under the pointer
   Control* pressed_ = nullptr;          // where the mouse button went down
+  bool has_focus_ = false;              // the window has the keyboard
 };
 
 // Runs the thread's messages, the menu's keys included, until WM_QUIT; gives its exit code.

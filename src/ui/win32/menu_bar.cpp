@@ -15,6 +15,11 @@ namespace {
 // Clear of the ids Windows' own commands and dialogs use.
 constexpr WORD kFirstCommand = 1000;
 
+wchar_t Upper(wchar_t letter) {
+  return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
+      CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(letter)))));
+}
+
 std::wstring ItemText(const MenuItem& item) {
   std::wstring text = Wide(item.Caption());
   if (!item.ShortCut().empty()) text += L"\t" + Wide(item.ShortCut());
@@ -73,6 +78,25 @@ void MenuBar::Build(MenuItem& item, HMENU menu) {
 
 void MenuBar::Bind(MenuItem& item, std::function<void()> sync) {
   bindings_.push_back(std::make_unique<ViewBinding>(item, std::move(sync)));
+}
+
+LRESULT MenuBar::MenuChar(wchar_t letter, HMENU menu) {
+  const int count = GetMenuItemCount(menu);
+  int highlighted = -1;
+  std::vector<int> matches;
+  for (int position = 0; position < count; ++position) {
+    const UINT state = GetMenuState(menu, position, MF_BYPOSITION);
+    if (state & MF_HILITE) highlighted = position;
+    if (state & (MF_SEPARATOR | MF_GRAYED)) continue;
+    wchar_t first[2] = L"";
+    if (GetMenuStringW(menu, position, first, 2, MF_BYPOSITION) > 0 &&
+        Upper(first[0]) == Upper(letter))
+      matches.push_back(position);
+  }
+  if (matches.empty()) return MAKELRESULT(0, MNC_IGNORE);
+  if (matches.size() == 1) return MAKELRESULT(matches.front(), MNC_EXECUTE);
+  const auto next = std::upper_bound(matches.begin(), matches.end(), highlighted);
+  return MAKELRESULT(next == matches.end() ? matches.front() : *next, MNC_SELECT);
 }
 
 WORD MenuBar::CommandOf(const MenuItem& item) const {

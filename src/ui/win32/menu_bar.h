@@ -30,6 +30,10 @@ class MenuBar {
   WORD CommandOf(const MenuItem& item) const;
   // Runs the item of a WM_COMMAND's id; false when the id is none of the menu's.
   bool Command(WORD id);
+  // The answer to WM_MENUCHAR: a letter typed with the bar or a menu open (Alt with it for
+  // the bar) chooses the item whose caption starts with it, or, when several do, selects
+  // the next of them. The captions carry no marked letters, so Windows asks.
+  static LRESULT MenuChar(wchar_t letter, HMENU menu);
 
  private:
   void Build(MenuItem& item, HMENU menu);

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/win32/info_box.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ui/win32/font_cache.h"
+#include "ui/win32/wide_text.h"
+
+namespace kn::ui::win32 {
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kTextWidth = 320;  // longer paragraphs wrap
+constexpr SIZE kButton{88, 24};
+
+// What the dialog shows, handed to it as it starts.
+struct InfoDialog {
+  HWND owner;
+  const InfoText& info;
+  FontCache fonts;
+};
+
+HICON WindowIcon(HWND owner) {
+  HICON icon = nullptr;
+  if (owner != nullptr) {
+    icon = reinterpret_cast<HICON>(SendMessageW(owner, WM_GETICON, ICON_BIG, 0));
+    if (icon == nullptr) icon = reinterpret_cast<HICON>(GetClassLongPtrW(owner, GCLP_HICON));
+  }
+  return icon != nullptr ? icon : LoadIconW(nullptr, IDI_INFORMATION);
+}
+
+// A static text at (left, top), as high as its words wrapped to kTextWidth; gives its bottom.
+int AddText(HWND dialog, HFONT font, const std::string& text, int left, int top, int& right) {
+  const std::wstring wide = Wide(text);
+  const HDC dc = GetDC(dialog);
+  const HGDIOBJ old = SelectObject(dc, font);
+  RECT box{0, 0, kTextWidth, 0};
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box,
+            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(dialog, dc);
+  const HWND label =
+      CreateWindowExW(0, L"STATIC", wide.c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX, left, top,
+                      box.right, box.bottom, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  right = std::max(right, left + static_cast<int>(box.right));
+  return top + box.bottom;
+}
+
+void Build(HWND dialog, InfoDialog& shown) {
+  SetWindowTextW(dialog, Wide(shown.info.caption).c_str());
+  const int icon_size = GetSystemMetrics(SM_CXICON);
+  const HWND icon =
+      CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, kMargin, kMargin,
+                      icon_size, icon_size, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(WindowIcon(shown.owner)), 0);
+
+  const HFONT plain = shown.fonts.Get(Font{});
+  Font bold_font;
+  bold_font.bold = true;
+  const HFONT bold = shown.fonts.Get(bold_font);
+  const int left = kMargin + icon_size + kMargin;
+  int right = left;
+  int bottom = AddText(dialog, bold, shown.info.heading, left, kMargin, right);
+  for (const std::string& paragraph : shown.info.paragraphs)
+    bottom = AddText(dialog, plain, paragraph, left, bottom + kMargin, right);
+  bottom = std::max(bottom, kMargin + icon_size);
+
+  const int width = std::max(right, static_cast<int>(kButton.cx)) + kMargin;
+  const int button_top = bottom + kMargin + 4;
+  const HWND close = CreateWindowExW(
+      0, L"BUTTON", L"Закрыть", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+      width - kMargin - kButton.cx, button_top, kButton.cx, kButton.cy, dialog,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(close, WM_SETFONT, reinterpret_cast<WPARAM>(plain), FALSE);
+  SetFocus(close);
+
+  // The frame around that client area, centred over the owner (or the desktop).
+  RECT frame{0, 0, width, button_top + kButton.cy + kMargin};
+  AdjustWindowRectEx(&frame, GetWindowLongW(dialog, GWL_STYLE), FALSE,
+                     GetWindowLongW(dialog, GWL_EXSTYLE));
+  RECT over;
+  if (shown.owner == nullptr || !GetWindowRect(shown.owner, &over))
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &over, 0);
+  const int frame_width = frame.right - frame.left, frame_height = frame.bottom - frame.top;
+  SetWindowPos(dialog, nullptr, (over.left + over.right - frame_width) / 2,
+               (over.top + over.bottom - frame_height) / 2, frame_width, frame_height,
+               SWP_NOZORDER);
+}
+
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      Build(dialog, *reinterpret_cast<InfoDialog*>(lparam));
+      return FALSE;  // the focus is set: on the button
+    case WM_COMMAND:
+      // The button and Enter give IDOK, Escape and the close box IDCANCEL: all close.
+      if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) EndDialog(dialog, IDOK);
+      return TRUE;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+void ShowInfoBox(HWND owner, const InfoText& info) {
+  // An empty dialog: no menu, the standard class, no title; the controls come in Build.
+  struct alignas(DWORD) {
+    DLGTEMPLATE dialog{DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0, 0, 0};
+    WORD menu = 0, window_class = 0, title = 0;
+  } empty;
+  InfoDialog shown{owner, info, {}};
+  DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &empty.dialog, owner, DialogProc,
+                          reinterpret_cast<LPARAM>(&shown));
+}
+
+}  // namespace kn::ui::win32

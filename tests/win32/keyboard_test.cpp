@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Keys as the keyboard sends them, through Windows' input queue, into the game's window: each
+// one that plays a control goes through the model's click entry, so a locked board ignores it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/win32/form_window.h"
+#include "win32/window_input.h"
+
+namespace kn::ui::win32 {
+namespace {
+
+using test::Press;
+using test::Pump;
+
+// A message panel over a board of nine cells, and a bevel that locks the board when in front.
+struct Board {
+  Board() {
+    form.Add(cover);
+    form.Add(message);
+    message.SetOnClick([this] { clicks.push_back("message"); });
+    KeyGrid::Places places{};
+    for (int i = 0; i < 9; ++i) {
+      cells[i] = std::make_unique<SpeedButton>("cell " + std::to_string(i + 1),
+                                               Rect{10 + 60 * (i % 3), 50 + 45 * (i / 3), 50, 40});
+      form.Add(*cells[i]);
+      cells[i]->SetOnClick([this, i] { clicks.push_back(cells[i]->Name()); });
+      places[i] = cells[i].get();
+    }
+    form.SetKeyGrid(KeyGrid(places));
+    window = std::make_unique<FormWindow>(app, form);
+    window->Show();
+    SetForegroundWindow(window->Handle());
+    Pump();
+  }
+  COLORREF Pixel(int x, int y) const {
+    const HDC dc = GetDC(window->Handle());
+    const COLORREF color = GetPixel(dc, x, y);
+    ReleaseDC(window->Handle(), dc);
+    return color;
+  }
+  // Whether a cell shows the focus frame: the highlight colour 5 px in from its left edge.
+  bool Framed(int cell) const {
+    const Rect& b = cells[cell - 1]->Bounds();
+    return Pixel(b.left + 5, b.top + b.height / 2) == GetSysColor(COLOR_HIGHLIGHT);
+  }
+
+  test::WindowHarness harness;
+  Application& app = harness.app;
+  Form form{"Form1", 200, 190};
+  Bevel cover{"Bevel1", {0, 45, 200, 140}};
+  Panel message{"Inform", {10, 5, 180, 35}};
+  std::unique_ptr<SpeedButton> cells[9];
+  std::vector<std::string> clicks;
+  std::unique_ptr<FormWindow> window;
+};
+
+TEST(Keyboard, EachKeyPlaysTheControlItAimsAtUnlessTheModelLocksIt) {
+  struct Case {
+    const char* what;
+    std::function<void()> keys;
+    const char* plays;  // nothing for none
+  };
+  const Case cases[] = {
+      {"Tab from the message panel to cell 2, Space",
+       [] {
+         Press({VK_TAB});
+         Press({VK_TAB});
+         Press({VK_SPACE});
+       },
+       "cell 2"},
+      {"Shift+Tab from the message panel round to cell 9, Enter",
+       [] {
+         Press({VK_SHIFT, VK_TAB});
+         Press({VK_RETURN});
+       },
+       "cell 9"},
+      {"Space on the message panel", [] { Press({VK_SPACE}); }, "message"},
+      {"digit 3", [] { Press({'3'}); }, "cell 3"},
+      {"digit 7", [] { Press({'7'}); }, "cell 7"},
+      {"keypad 7 (top left)", [] { Press({VK_NUMPAD7}); }, "cell 1"},
+      {"keypad 3 (bottom right)", [] { Press({VK_NUMPAD3}); }, "cell 9"},
+      {"arrows from cell 1 right and down, Enter",
+       [] {
+         Press({VK_TAB});
+         Press({VK_RIGHT});
+         Press({VK_DOWN});
+         Press({VK_RETURN});
+       },
+       "cell 5"},
+      {"arrows stop at the edge: up and left from cell 2, keypad Enter",
+       [] {
+         Press({VK_TAB});
+         Press({VK_TAB});
+         Press({VK_UP});
+         Press({VK_LEFT});
+         Press({VK_LEFT});
+         Press({VK_RETURN}, KEYEVENTF_EXTENDEDKEY);
+       },
+       "cell 1"},
+      {"Ctrl+Space on the message panel",
+       [] {
+         Press({VK_CONTROL, VK_SPACE});
+       },
+       nullptr},
+      {"Shift+Enter on the message panel",
+       [] {
+         Press({VK_SHIFT, VK_RETURN});
+       },
+       nullptr},
+      {"Ctrl+5",
+       [] {
+         Press({VK_CONTROL, '5'});
+       },
+       nullptr},
+      {"Alt+5",
+       [] {
+         Press({VK_MENU, '5'});
+       },
+       nullptr},
+  };
+  for (const bool locked : {false, true}) {
+    for (const Case& c : cases) {
+      Board board;
+      ASSERT_EQ(GetForegroundWindow(), board.window->Handle());
+      if (locked) board.form.BringToFront(board.cover);
+      c.keys();
+      std::vector<std::string> expected;
+      // The bevel locks the board, not the message panel above it.
+      if (c.plays != nullptr && (!locked || std::string(c.plays) == "message"))
+        expected.push_back(c.plays);
+      EXPECT_EQ(board.clicks, expected) << c.what << (locked ? ", locked" : "");
+    }
+  }
+}
+
+TEST(Keyboard, TheFocusFrameShowsOnceTheKeyboardMovedTheFocus) {
+  Board board;
+  for (int cell = 1; cell <= 9; ++cell) EXPECT_FALSE(board.Framed(cell)) << cell;
+  Press({VK_TAB});
+  EXPECT_TRUE(board.Framed(1));
+  Press({VK_RIGHT});
+  EXPECT_FALSE(board.Framed(1));
+  EXPECT_TRUE(board.Framed(2));
+  Press({'9'});
+  EXPECT_FALSE(board.Framed(2));
+  EXPECT_TRUE(board.Framed(9));
+}
+
+TEST(Keyboard, TabVisitsTheShownButtonsAndPanelsInTheModelsOrder) {
+  Board board;
+  board.cells[4]->SetVisible(false);
+  board.cells[8]->SetBounds({300, 0, 50, 40});  // beyond the window's edge
+  std::vector<std::string> names;
+  for (const Control* stop : KeyboardPlay::TabOrder(board.form)) names.push_back(stop->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Inform", "cell 1", "cell 2", "cell 3", "cell 4",
+                                             "cell 6", "cell 7", "cell 8"}));
+}
+
+}  // namespace
+}  // namespace kn::ui::win32

@@ -5,45 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "win32/canvas.h"
+
 namespace kn::ui::win32 {
 namespace {
-
-// A form's client area painted into a bitmap of its own, to look at its pixels.
-class Canvas {
- public:
-  explicit Canvas(const Form& form) : dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = form.Bounds().width;
-    info.bmiHeader.biHeight = -form.Bounds().height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    const RECT all{0, 0, form.Bounds().width, form.Bounds().height};
-    FillRect(dc_, &all, GetSysColorBrush(COLOR_BTNFACE));
-  }
-  ~Canvas() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC Dc() const { return dc_; }
-  COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-  int Count(const Rect& area, COLORREF color) const {
-    int count = 0;
-    for (int y = area.top; y < area.top + area.height; ++y)
-      for (int x = area.left; x < area.left + area.width; ++x) count += At(x, y) == color;
-    return count;
-  }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
-};
 
 struct PainterTest : ::testing::Test {
   PainterTest() {

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTableView>
+#include <cmath>
 
 #include "ui/charts.h"
 #include "ui/input_controls.h"
@@ -118,7 +119,11 @@ void QtFormWindow::PlaceBeside(const QWidget& owner, int min_width, int min_heig
   const QRect owner_client = owner.geometry();
   const int frame_width = owner_frame.width() - owner_client.width();
   const int frame_height = owner_frame.height() - owner_client.height();
-  const QRect area = owner.screen()->availableGeometry();
+  QRect area = owner.screen()->availableGeometry();
+  // At a fractional scale the area is rounded up to whole logical pixels, which may reach a
+  // device pixel past the screen's edge.
+  if (const qreal scale = owner.devicePixelRatioF(); scale != std::floor(scale))
+    area.adjust(0, 0, -1, -1);
   const Rect placed = FitInside(
       {owner_frame.left() + 40, owner_frame.top() + 40, width() + frame_width,
        height() + frame_height},

@@ -57,6 +57,7 @@ class TForm1 {
   ui::MenuItem N31{"N31", "Уровень 3"};
   ui::MenuItem N41{"N41", "Уровень 4"};
   ui::MenuItem N14{"N14", "?"};
+  ui::MenuItem N18{"N18", "Справка"};
   ui::MenuItem N16{"N16", "О программе"};
 
   ui::StatusBar StatusBar1{"StatusBar1",

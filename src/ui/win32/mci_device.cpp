@@ -5,6 +5,8 @@
 
 #include <digitalv.h>
 
+#include <cwchar>
+
 namespace kn::ui::win32 {
 namespace {
 
@@ -13,28 +15,50 @@ bool Send(MCIDEVICEID id, UINT command, DWORD flags, Parameters& parameters) {
   return mciSendCommandW(id, command, flags, reinterpret_cast<DWORD_PTR>(&parameters)) == 0;
 }
 
-}  // namespace
-
-std::unique_ptr<MciDevice> MciDevice::OpenSound(const std::wstring& path) {
-  MCI_OPEN_PARMSW open{};
-  open.lpstrElementName = path.c_str();
-  if (!Send(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, open)) return nullptr;
-  return std::unique_ptr<MciDevice>(new MciDevice(open.wDeviceID));
+// The device for each kind of file the game plays, by extension; MCI's own table is not
+// asked, since an aliased file's name has no extension of its kind.
+const wchar_t* DeviceFor(const std::wstring& path) {
+  static const struct {
+    const wchar_t* extension;
+    const wchar_t* device;
+  } kDevices[] = {{L".wav", L"waveaudio"}, {L".mid", L"sequencer"}, {L".avi", L"avivideo"}};
+  const std::size_t dot = path.rfind(L'.');
+  if (dot == std::wstring::npos) return nullptr;
+  for (const auto& [extension, device] : kDevices)
+    if (_wcsicmp(path.c_str() + dot, extension) == 0) return device;
+  return nullptr;
 }
 
-std::unique_ptr<MciDevice> MciDevice::OpenClip(const std::wstring& path, HWND parent,
-                                               DWORD style) {
+}  // namespace
+
+template <typename Parameters>
+std::unique_ptr<MciDevice> MciDevice::Open(const std::wstring& path, Parameters parameters,
+                                           DWORD flags) {
+  const wchar_t* device = DeviceFor(path);
+  if (device == nullptr) return nullptr;
+  // The structures' older declarations take writable strings; MCI only reads them.
+  parameters.lpstrDeviceType = const_cast<wchar_t*>(device);
+  parameters.lpstrElementName = const_cast<wchar_t*>(path.c_str());
+  flags |= MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_WAIT;
+  if (Send(0, MCI_OPEN, flags, parameters))
+    return std::unique_ptr<MciDevice>(new MciDevice(parameters.wDeviceID, nullptr));
+  // Not found by its own name: perhaps MCI cannot spell it, so once more by an alias.
+  auto alias = std::make_unique<MciFileAlias>(path);
+  parameters.lpstrElementName = const_cast<wchar_t*>(alias->Name().c_str());
+  if (Send(0, MCI_OPEN, flags, parameters))
+    return std::unique_ptr<MciDevice>(new MciDevice(parameters.wDeviceID, std::move(alias)));
+  return nullptr;
+}
+
+std::unique_ptr<MciDevice> MciDevice::OpenSound(const std::wstring& path) {
+  return Open(path, MCI_OPEN_PARMSW{}, 0);
+}
+
+std::unique_ptr<MciDevice> MciDevice::OpenClip(const std::wstring& path, HWND parent, DWORD style) {
   MCI_DGV_OPEN_PARMSW open{};
-  // Only read, though the structure's older declaration says otherwise.
-  open.lpstrDeviceType = const_cast<wchar_t*>(L"avivideo");
-  open.lpstrElementName = const_cast<wchar_t*>(path.c_str());
   open.hWndParent = parent;
   open.dwStyle = style;
-  if (!Send(0, MCI_OPEN,
-            MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_DGV_OPEN_PARENT | MCI_DGV_OPEN_WS | MCI_WAIT,
-            open))
-    return nullptr;
-  return std::unique_ptr<MciDevice>(new MciDevice(open.wDeviceID));
+  return Open(path, open, MCI_DGV_OPEN_PARENT | MCI_DGV_OPEN_WS);
 }
 
 MciDevice::~MciDevice() {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/win32/mci_file_alias.h"
+
 namespace kn::ui::win32 {
 
 // One open device of Windows' media layer (MCI): a sound, a piece of music or a clip. An MCI
@@ -18,10 +20,9 @@ namespace kn::ui::win32 {
 // that cannot play stays quiet.
 class MciDevice {
  public:
-  // The device for a sound or music file, chosen by the file's extension; nullptr when the file
-  // cannot be opened.
+  // A sound (.wav) or music (.mid) on the device for its kind; nullptr when MCI cannot open it.
   static std::unique_ptr<MciDevice> OpenSound(const std::wstring& path);
-  // A clip drawn in a window of its own, a child of parent, made with style.
+  // A clip (.avi) drawn in a window of its own, a child of parent, made with style.
   static std::unique_ptr<MciDevice> OpenClip(const std::wstring& path, HWND parent, DWORD style);
   ~MciDevice();
   MciDevice(const MciDevice&) = delete;
@@ -39,10 +40,15 @@ class MciDevice {
   SIZE FrameSize() const;
 
  private:
-  explicit MciDevice(MCIDEVICEID id) : id_(id) {}
+  template <typename Parameters>
+  static std::unique_ptr<MciDevice> Open(const std::wstring& path, Parameters parameters,
+                                         DWORD flags);
+  MciDevice(MCIDEVICEID id, std::unique_ptr<MciFileAlias> alias)
+      : id_(id), alias_(std::move(alias)) {}
   DWORD_PTR Status(DWORD item) const;
 
   MCIDEVICEID id_;
+  std::unique_ptr<MciFileAlias> alias_;  // the name it was opened by, when not its own
 };
 
 }  // namespace kn::ui::win32

@@ -44,7 +44,10 @@ class GameWindow {
                               WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 400, nullptr, nullptr,
                               nullptr, nullptr);
   }
-  ~GameWindow() { DestroyWindow(handle_); }
+  ~GameWindow() { Close(); }
+  void Close() {
+    if (IsWindow(handle_)) DestroyWindow(handle_);
+  }
   HWND Handle() const { return handle_; }
 
  private:
@@ -94,7 +97,7 @@ struct MciMediaTest : ::testing::Test {
 
   test::TempDir game_folder;
   GameWindow window;
-  MciMedia media;  // after the window, which it must go before
+  MciMedia media;
   MediaPlayer mp{"MP", media}, mp2{"MP2", media};
   Animate clip{"Animate", {8, 94, 270, 240}};
 };
@@ -153,6 +156,25 @@ TEST_F(MciMediaTest, AClipLoopsOverItsBoundsAndHidesWhenInactive) {
   state = State(clip);
   EXPECT_EQ(state.mode, MCI_MODE_STOP);
   EXPECT_FALSE(IsWindowVisible(state.frame));
+}
+
+// The game's window may close while its clip plays (at the program's end, before the media
+// backend goes): the clip is closed with it, and nothing is closed twice, not even a sound
+// that MCI gave the clip's number after it.
+TEST_F(MciMediaTest, AClipWhoseWindowClosesIsClosedAndShowsAgainInANewOne) {
+  Show(clip, "Data base/Video/GameOver.avi");
+  ASSERT_EQ(State(clip).mode, MCI_MODE_PLAY);
+  window.Close();
+  EXPECT_EQ(State(clip).mode, 0u);
+  Load(mp, "Data base/Sound/Фон/Дождь.wav");
+  mp.Play();
+
+  GameWindow next;
+  SyncClip(media, clip, next.Handle(), clip.Bounds());
+  const MediaState state = State(clip);
+  EXPECT_EQ(state.mode, MCI_MODE_PLAY);
+  EXPECT_EQ(GetParent(state.frame), next.Handle());
+  EXPECT_EQ(State(mp).mode, MCI_MODE_PLAY);
 }
 
 // A clip that is missing or that MCI cannot open shows nothing, not even what showed before.

@@ -3,8 +3,6 @@
 
 #include "ui/win32/clip_frame.h"
 
-#include <stdexcept>
-
 namespace kn::ui::win32 {
 namespace {
 
@@ -15,30 +13,41 @@ constexpr DWORD kFrameStyle = WS_CHILD | WS_DISABLED | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_NOPARENTNOTIFY;
 constexpr DWORD kClipStyle = WS_CHILD | WS_DISABLED;
 
-void RegisterFrameClass() {
+}  // namespace
+
+ClipFrame::ClipFrame(HWND parent) {
   WNDCLASSW window_class{};
-  window_class.lpfnWndProc = DefWindowProcW;
+  window_class.lpfnWndProc = WindowProc;
   window_class.hInstance = GetModuleHandleW(nullptr);
   window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   window_class.lpszClassName = kClassName;
   RegisterClassW(&window_class);  // fails harmlessly when registered before
-}
-
-}  // namespace
-
-ClipFrame::ClipFrame(HWND parent) {
-  RegisterFrameClass();
-  window_ = CreateWindowExW(kFrameExStyle, kClassName, L"", kFrameStyle, 0, 0, 0, 0, parent,
-                            nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (window_ == nullptr) throw std::runtime_error("no window for a clip");
+  CreateWindowExW(kFrameExStyle, kClassName, L"", kFrameStyle, 0, 0, 0, 0, parent, nullptr,
+                  window_class.hInstance, this);
 }
 
 ClipFrame::~ClipFrame() {
-  clip_.reset();
-  DestroyWindow(window_);
+  if (window_ != nullptr) DestroyWindow(window_);
+}
+
+LRESULT CALLBACK ClipFrame::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<ClipFrame*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<ClipFrame*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (message == WM_DESTROY && self != nullptr) {
+    // The clip is closed while its window, a child of this one, still stands.
+    self->clip_.reset();
+    self->window_ = nullptr;
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
 }
 
 void ClipFrame::Show(const std::wstring& path, const Rect& where) {
+  if (window_ == nullptr) return;
   if (path != path_ || clip_ == nullptr) {
     clip_.reset();
     path_ = path;
@@ -56,7 +65,7 @@ void ClipFrame::Show(const std::wstring& path, const Rect& where) {
 
 void ClipFrame::Hide() {
   if (clip_ != nullptr) clip_->Stop();
-  ShowWindow(window_, SW_HIDE);
+  if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
 }
 
 // The clip's window at the clip's size, in the middle of the frame, which cuts what sticks out.

@@ -17,6 +17,9 @@ namespace kn::ui::win32 {
 // where no picture is, and the clip looping in the middle at its own size (a larger one is cut
 // at the edges). Made and used on the media thread, which draws the clip; clicks pass through
 // to the game's window beneath, since the model decides what a click on the area does.
+//
+// The frame goes with its parent when the game's window is closed first: its clip is closed
+// then, and the frame shows nothing more.
 class ClipFrame {
  public:
   explicit ClipFrame(HWND parent);
@@ -29,13 +32,15 @@ class ClipFrame {
   void Show(const std::wstring& path, const Rect& where);
   void Hide();
 
+  // Null once the frame's window is gone (or could not be made).
   HWND Handle() const { return window_; }
   const MciDevice* Clip() const { return clip_.get(); }
 
  private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void Centre();
 
-  HWND window_;
+  HWND window_ = nullptr;
   std::wstring path_;
   std::unique_ptr<MciDevice> clip_;
 };

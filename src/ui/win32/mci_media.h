@@ -23,7 +23,8 @@ namespace kn::ui::win32 {
 // starts with the first file that exists. A file that is missing, or that MCI cannot open or
 // play, is skipped in silence and the game goes on without it.
 //
-// Made and used on the window's thread; destroy it before the windows its clips show in.
+// Made and used on the window's thread. The game's window may be closed before it or after:
+// a clip whose window goes is closed with it.
 class MciMedia : public MediaBackend, public ClipHost {
  public:
   MciMedia();

@@ -9,6 +9,13 @@ from orca_log import key, reader_in_game_window, spoken
 
 # The game folder holds a history of three games (walked_game/Save/History.csv).
 WALK = (
+    # The menus: the reader speaks the highlighted item whenever the highlight moves.
+    ("F10", ["Система"]),
+    ("Right", ["Обнулить статистику"]),
+    ("Right", ["Уровень 1"]),
+    ("Right", ["О программе"]),
+    ("Left", ["Уровень 1"]),
+    ("Escape Escape", ["Новая игра"]),
     # The history window: Tab goes through its controls and leaves the table again.
     ("F10 Right Up Return", ["История игр", "Все уровни"]),
     ("Tab Tab Tab Tab Tab", ["Таблица всех игр истории"]),

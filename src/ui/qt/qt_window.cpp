@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "ui/qt/board_keys.h"
 #include "ui/qt/control_widget.h"
 #include "ui/qt/design_palette.h"
+#include "ui/qt/menu_walk.h"
 #include "ui/qt/notebook_widget.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/widgets.h"
@@ -166,11 +166,7 @@ void QtWindow::BuildWhatCameIntoView() {
 void QtWindow::InstallKeyboard() {
   if (const KeyGrid* grid = form_.GetKeyGrid())
     new BoardKeys(this, *grid, [this](const Control& control) { return WidgetOf(control); });
-  // F10 opens the first menu, as on every desktop.
-  auto* menu_key = new QShortcut(QKeySequence(Qt::Key_F10), this);
-  QObject::connect(menu_key, &QShortcut::activated, [this] {
-    if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().first());
-  });
+  InstallMenuWalk(*this);
 }
 
 void QtWindow::BuildChildren(Container& container, QWidget* parent) {

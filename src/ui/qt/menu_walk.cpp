@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 namespace kn::ui::qt {
 namespace {
@@ -23,9 +24,23 @@ void TellHighlight() {
   QAccessible::updateAccessibility(&focus);
 }
 
+// On Wayland a menu is a popup of the window. kwin_wayland moves the keyboard into a popup that
+// grabs it; when Left or Right replaces the menu by the next, the keyboard leaves the program
+// until the compositor gives it back to the window, and Qt, taking the program for inactive in
+// between, closes every menu, the new one too. A popup that does not grab leaves the keyboard
+// with the window, as weston does anyway, and Qt hands the keys to the open menu itself. Qt
+// makes a tooltip's window such a popup.
+void LeaveKeyboardWithWindow(QMenu& menu) {
+  menu.winId();
+  QWindow* popup = menu.windowHandle();
+  popup->setFlags((popup->flags() & ~Qt::WindowType_Mask) | Qt::ToolTip);
+}
+
 }  // namespace
 
 void InstallMenuWalk(QMainWindow& window) {
+  if (QGuiApplication::platformName().startsWith("wayland"))
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) LeaveKeyboardWithWindow(*menu);
   // F10 opens the first menu, as on every desktop.
   auto* menu_key = new QShortcut(QKeySequence(Qt::Key_F10), &window);
   QObject::connect(menu_key, &QShortcut::activated, [&window] {

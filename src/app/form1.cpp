@@ -101,6 +101,8 @@ void TForm1::SelectLevel(int level) {
   for (ui::MenuItem* item : level_items_)
     if (item != level_items_[level - 1]) item->SetChecked(false);
   StatusBar1.SetPanelText(1, level_items_[level - 1]->Caption());
+  // The menu closes in silence: a player who cannot see the status bar hears the level.
+  StatusBar1.Announce(level_items_[level - 1]->Caption());
 }
 
 }  // namespace kn::app

@@ -15,7 +15,9 @@ WALK = (
     ("Right", ["Уровень 1"]),
     ("Right", ["О программе"]),
     ("Left", ["Уровень 1"]),
-    ("Escape Escape", ["Новая игра"]),
+    # A chosen level is announced as the status bar shows it.
+    ("Down Down", ["Уровень 3"]),
+    ("Return", ["Уровень 3"]),
     # The history window: Tab goes through its controls and leaves the table again.
     ("F10 Right Up Return", ["История игр", "Все уровни"]),
     ("Tab Tab Tab Tab Tab", ["Таблица всех игр истории"]),

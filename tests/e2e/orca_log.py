@@ -25,11 +25,17 @@ def key(name):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
 
-def reader_in_game_window():
-    """Waits for the game's window, gives it the keyboard and waits until the reader is in it."""
+def focus_game_window():
+    """Gives the game's window the keyboard, as a desktop does when a box over it closes (the
+    X server here has no window manager to do it)."""
     window = wait_for("the game's window", lambda: subprocess.run(
         ["xdotool", "search", "--name", "Крестики-нолики"], capture_output=True,
         text=True).stdout.split())
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)
+
+
+def reader_in_game_window():
+    """Waits for the game's window, gives it the keyboard and waits until the reader is in it."""
+    focus_game_window()
     wait_for("the reader in the game's window",
              lambda: any("Крестики-нолики" in s for s in spoken()))

@@ -4,10 +4,13 @@
 """A blind player's walk through the game's windows by keyboard with the real screen reader:
 each step presses keys and waits until the reader has said, in order, what the player must
 hear after them (a part of an utterance each), from its debug log."""
-from atspi_game import application, fail, wait_for
-from orca_log import key, reader_in_game_window, spoken
+import time
 
-# The game folder holds a history of three games (walked_game/Save/History.csv).
+from atspi_game import application, fail, wait_for
+from orca_log import focus_game_window, key, reader_in_game_window, spoken
+
+# The game folder holds a history of three games (walked_game/Save/History.csv). "window" gives
+# the game's window the keyboard again, as the desktop does when a box over it closes.
 WALK = (
     # The menus: the reader speaks the highlighted item whenever the highlight moves.
     ("F10", ["Система"]),
@@ -18,6 +21,13 @@ WALK = (
     # A chosen level is announced as the status bar shows it.
     ("Down Down", ["Уровень 3"]),
     ("Return", ["Уровень 3"]),
+    # "О программе": its text is read as it opens, and line by line from the keyboard.
+    ("F10 Left Return", ["Игра в крестики-нолики против компьютера", "Закрыть"]),
+    ("Tab", ["О программе"]),
+    ("Down", ["Версия"]),
+    ("Down", ["Игра в крестики-нолики"]),
+    ("Return", []),
+    ("window", ["Крестики-нолики"]),
     # The history window: Tab goes through its controls and leaves the table again.
     ("F10 Right Up Return", ["История игр", "Все уровни"]),
     ("Tab Tab Tab Tab Tab", ["Таблица всех игр истории"]),
@@ -43,7 +53,8 @@ reader_in_game_window()
 for keys, expected in WALK:
     before = len(spoken())
     for name in keys.split():
-        key(name)
+        focus_game_window() if name == "window" else key(name)
+        time.sleep(0.3)  # as a player presses them, one after the other
     heard = lambda: said_in_order(spoken()[before:], expected)
     if not wait_for(f"{expected} said after {keys}", heard, 15):
         fail(f"after {keys} the reader said {spoken()[before:]}, not {expected}")

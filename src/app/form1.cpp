@@ -52,7 +52,12 @@ void TForm1::BuildMenu() {
   N10.OnClick = [this] { statsCommands.N10Click(); };
   N3.OnClick = [this] { N3Click(); };
   N6.OnClick = [this] { ReplacingStatistics(&stats::StatsCommands::N6Click); };
-  N9.OnClick = [this] { statsCommands.N9Click(); };
+  N9.OnClick = [this] {
+    statsCommands.N9Click();
+    // Only the window's width changes: a player who cannot see it hears what came or went.
+    Form1.Announce(N9.Checked() ? "Статистика показана: " + statsView.Totals()
+                                : "Статистика скрыта");
+  };
   N7.OnClick = [this] { media.N7Click(); };
   N8.OnClick = [this] { media.N8Click(); };
   N16.OnClick = [this] { app_.ShowInfo(AboutText()); };

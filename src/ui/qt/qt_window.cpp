@@ -230,7 +230,8 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
       auto* page_widget = new QWidget();
       widgets_[page] = page_widget;
       BuildChildren(*static_cast<Container*>(page), page_widget);
-      tabs->addTab(page_widget, Text(page->Caption()));
+      const int tab = tabs->addTab(page_widget, Text(page->Caption()));
+      tabs->tabBar()->setAccessibleTabName(tab, Text(page->AccessibleName()));
     }
     QObject::connect(tabs, &QTabWidget::currentChanged,
                      [notebook](int index) { notebook->SetPageIndex(index); });
@@ -251,6 +252,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     auto* label = new QLabel(parent);
     Bind(control, [text, label] {
       SyncGeometry(*text, label);
+      label->setFocusPolicy(text->TabStop() ? Qt::TabFocus : Qt::NoFocus);
       label->setText(Text(text->Caption()));
       label->adjustSize();
       SetTextColor(label, *text);

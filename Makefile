@@ -47,6 +47,8 @@ TEST_PACKAGES := \
   imagemagick \
   qt6ct \
   weston \
+  kwin-wayland \
+  mutter \
   x11-utils \
   desktop-file-utils \
   appstream \

@@ -55,7 +55,12 @@ void TForm1::BuildMenu() {
   N10.OnClick = [this] { statsCommands.N10Click(); };
   N3.OnClick = [this] { N3Click(); };
   N6.OnClick = [this] { ReplacingStatistics(&stats::StatsCommands::N6Click); };
-  N9.OnClick = [this] { statsCommands.N9Click(); };
+  N9.OnClick = [this] {
+    statsCommands.N9Click();
+    // Only the window's width changes: a player who cannot see it hears what came or went.
+    Form1.Announce(N9.Checked() ? "Статистика показана: " + statsView.Totals()
+                                : "Статистика скрыта");
+  };
   N7.OnClick = [this] { media.N7Click(); };
   N8.OnClick = [this] { media.N8Click(); };
   N18.OnClick = [this] { app_.ShowInfo(HelpText(std::filesystem::current_path())); };
@@ -105,6 +110,8 @@ void TForm1::SelectLevel(int level) {
   for (ui::MenuItem* item : level_items_)
     if (item != level_items_[level - 1]) item->SetChecked(false);
   StatusBar1.SetPanelText(1, level_items_[level - 1]->Caption());
+  // The menu closes in silence: a player who cannot see the status bar hears the level.
+  StatusBar1.Announce(level_items_[level - 1]->Caption());
 }
 
 }  // namespace kn::app

@@ -57,9 +57,34 @@ constexpr int kLevelValueLeft = 152;
 
 std::string PageCaption(int level) { return "Уровень " + std::to_string(level); }
 
-// A reader hears a value together with the caption that stands beside it.
+// A reader hears a value together with the caption that stands beside it ("Всего побед: 3"),
+// and Tab stops at it.
 void NameByCaption(ui::Label& value, const std::string& caption) {
   value.SetAccessibleName([&value, caption] { return caption + " " + value.Caption(); });
+  value.SetTabStop(true);
+}
+
+// What a reader hears of a page: the values it shows, one after the other.
+std::string Values(const ui::Container& page) {
+  std::string values;
+  for (const ui::Control* control : page.Children())
+    if (control->TabStop()) values += (values.empty() ? "" : ", ") + control->AccessibleName();
+  return values;
+}
+
+// A notebook is named by the group box it lies in, and so is each of its tabs ("Рекорды,
+// Уровень 1"), so that a reader on the tabs hears whose they are.
+void NameByGroup(ui::TabbedNotebook& notebook, const ui::GroupBox& group) {
+  std::string name = group.Caption();
+  if (name.ends_with(':')) name.pop_back();
+  notebook.SetAccessibleName([name] { return name; });
+  for (ui::Control* page : notebook.Children())
+    page->SetAccessibleName([name, page] { return name + ", " + page->Caption(); });
+  // A tab shows other values under the same captions: they are news for a reader.
+  notebook.OnChange = [&notebook] {
+    const auto& pages = notebook.Children();
+    notebook.Announce(Values(*static_cast<const ui::Container*>(pages.at(notebook.PageIndex()))));
+  };
 }
 
 }  // namespace
@@ -80,6 +105,8 @@ StatsView::StatsView() {
     pages_[i]->SetCaption(PageCaption(i % 4 + 1));
     notebook.Add(*pages_[i]);
   }
+  NameByGroup(TabbedNotebook1, GroupBox1);
+  NameByGroup(TabbedNotebook2, GroupBox2);
   BuildTotals();
   BuildRecords();
   BuildLevels();
@@ -149,6 +176,13 @@ void StatsView::BuildLevels() {
 }
 
 ui::Label& StatsView::ValueLabel(int row) { return *labels_.at(std::string(Row(row).label)); }
+
+std::string StatsView::Totals() {
+  std::string totals;
+  for (int row : {kTotalRows.games, kTotalRows.wins, kTotalRows.losses, kTotalRows.draws})
+    totals += (totals.empty() ? "" : ", ") + ValueLabel(row).AccessibleName();
+  return totals;
+}
 
 void StatsView::AddTo(ui::Form& form) {
   for (ui::Control* control :

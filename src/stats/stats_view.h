@@ -22,6 +22,8 @@ class StatsView {
   void AddTo(ui::Form& form);
 
   ui::Label& ValueLabel(int row);
+  // The games played, won, lost and drawn, as a reader hears them.
+  std::string Totals();
   ui::Label& LabelNamed(const std::string& name) { return *labels_.at(name); }
 
  private:

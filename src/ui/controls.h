@@ -74,6 +74,10 @@ class Control : public Component {
   void SetCaption(const std::string& caption) { Set(caption_, caption); }
   const Font& GetFont() const { return font_; }
   void SetFont(const Font& font) { Set(font_, font); }
+  // Whether Tab stops at the control though it takes no click, as at a value a reader must be
+  // able to reach.
+  bool TabStop() const { return tab_stop_; }
+  void SetTabStop(bool tab_stop) { Set(tab_stop_, tab_stop); }
   Color FontColor() const { return font_color_; }
   void SetFontColor(Color color) { Set(font_color_, color); }
   Container* Parent() const { return parent_; }
@@ -102,6 +106,7 @@ class Control : public Component {
   std::function<std::string()> describe_;
   Rect bounds_;
   bool visible_ = true;
+  bool tab_stop_ = false;
   std::string caption_;
   Font font_;
   Color font_color_ = clWindowText;
@@ -173,7 +178,14 @@ class TabbedNotebook : public Container {
  public:
   using Container::Container;
   int PageIndex() const { return page_index_; }
-  void SetPageIndex(int index) { Set(page_index_, index); }
+  void SetPageIndex(int index) {
+    if (index == page_index_) return;
+    page_index_ = index;
+    NotifyChanged();
+    if (OnChange) OnChange();
+  }
+  // Told when another page is shown.
+  std::function<void()> OnChange;
   // Only the page shown takes clicks.
   Control* ControlAt(int x, int y) const override;
 

@@ -12,6 +12,7 @@ namespace kn::app {
 namespace {
 
 using test::ReadFile;
+using test::RecordingNews;
 using test::StatsFileWith;
 using test::TestWindow;
 using test::WriteFile;
@@ -151,16 +152,23 @@ TEST(Shutdown, ExitWritesEveryLineBackByteExact) {
   EXPECT_EQ(ReadFile(kAutoSave), expected);
 }
 
-TEST(LevelCommands, CheckOneLevelAndNameItInTheStatusBar) {
+TEST(LevelCommands, CheckOneLevelNameItInTheStatusBarAndAnnounceIt) {
   TestWindow w;
   w.Create();
+  RecordingNews status_news;
+  w.form.StatusBar1.AttachView(&status_news);
   ui::MenuItem* items[] = {&w.form.N11, &w.form.N21, &w.form.N31, &w.form.N41};
+  std::vector<std::string> announced;
   for (int level : {3, 3, 1, 4, 2}) {
     w.Choose(*items[level - 1]);
     for (int other = 1; other <= 4; ++other)
       EXPECT_EQ(items[other - 1]->Checked(), other == level) << level;
-    EXPECT_EQ(w.form.StatusBar1.PanelText(1), "Уровень " + std::to_string(level));
+    const std::string name = "Уровень " + std::to_string(level);
+    EXPECT_EQ(w.form.StatusBar1.PanelText(1), name);
+    announced.push_back(name);  // chosen again, it is confirmed again
+    EXPECT_EQ(status_news.heard, announced);
   }
+  w.form.StatusBar1.AttachView(nullptr);
 }
 
 }  // namespace

@@ -5,24 +5,14 @@
 then the digits of the cells), and afterwards what the reader spoke, from its debug log. Every
 message of the panel and every move of the computer must have been spoken once, in order, and
 the end-of-game display must have added nothing."""
-import os
 import re
-import subprocess
 import time
 
 from atspi_game import application, cells as cells_of, fail, named, wait_for
+from orca_log import LOG, key, reader_in_game_window, spoken
 
 RESULTS = ("Вы выиграли!", "Вы проиграли!", "Боевая ничья!")
 MESSAGES = ("Ваш ход", "Ход Cpu") + RESULTS
-LOG = os.environ["ORCA_LOG"]
-
-
-def spoken():
-    """What the reader spoke so far, one utterance a line, without the full stop it adds for
-    a pause."""
-    with open(LOG, encoding="utf-8", errors="replace") as log:
-        lines = re.findall(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\{", log.read())
-    return [line[:-1] if line.endswith(".") else line for line in lines]
 
 
 def news(lines):
@@ -31,18 +21,11 @@ def news(lines):
             if line in MESSAGES or re.fullmatch(r"Крестик: клетка [1-9]", line)]
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-
-
 app = wait_for("the game on the accessibility bus", application)
 cells = wait_for("the nine cells", lambda: sorted(
     cells_of(app), key=lambda n: int(n.name.split(":")[0].split()[1])))
 panel = wait_for("the message panel", lambda: named(app, "Новая игра"))
-window = wait_for("the game's window", lambda: subprocess.run(
-    ["xdotool", "search", "--name", "Крестики-нолики"], capture_output=True, text=True).stdout.split())
-subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)
-wait_for("the reader in the game's window", lambda: any("Крестики-нолики" in s for s in spoken()))
+reader_in_game_window()
 
 
 def reader_on_panel():

@@ -5,13 +5,15 @@
 # bus, a private X server, a speech server that speaks into the void, the screen reader
 # writing all it says to its debug log, and a player's script that plays by keyboard and
 # then reads that log.
-# Usage: orca_test.sh GAME PLAYER_SCRIPT
+# Usage: orca_test.sh GAME PLAYER_SCRIPT [GAME_FOLDER]
+# GAME_FOLDER holds files the game finds in its folder at start (a history to walk through).
 set -euo pipefail
 game=$(realpath "$1")
 player=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/game/Save" "$work/home" "$work/run" "$work/speechd"
+[ -z "${3:-}" ] || cp -r "$3"/. "$work/game/"
 chmod 700 "$work/run"
 # Everything the desktop services keep goes into this run's own folders.
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config" \

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "stats/stat_rows.h"
 #include "support/test_window.h"
 
 namespace kn::game {
@@ -123,6 +124,47 @@ TEST(ReaderNews, ANewGameIsToldAlsoWhenItsMessageIsAlreadyShown) {
     w.Choose(w.form.N2);
   }
   EXPECT_EQ(w.news.heard, (Heard{"Ваш ход", "Ваш ход"}));
+}
+
+// The statistics as a reader meets them, after one game won at level 1: each value with its
+// caption and a stop of Tab, each tab named by its notebook, the values of a page told when its
+// tab is chosen, and news when the statistics come into view or go.
+TEST(StatisticsReader, ValuesWithCaptionsTabsWithTheirNotebookAndNewsOfTheArea) {
+  test::TestWindow w;
+  w.Create();
+  w.WinAGame();
+  const struct {
+    int row;
+    std::string name;
+  } values[] = {{stats::kTotalRows.games, "Всего сыграно игр: 1"},
+                {stats::kTotalRows.wins, "Всего побед: 1"},
+                {stats::kTotalRows.win_share, "Доля побед: 100 %"},
+                {stats::RowsOfLevel(2).record, "Рекорд: 0"}};
+  for (const auto& value : values) {
+    const ui::Label& label = w.form.statsView.ValueLabel(value.row);
+    EXPECT_EQ(label.AccessibleName(), value.name) << value.row;
+    EXPECT_TRUE(label.TabStop()) << value.row;
+  }
+
+  test::RecordingNews area, levels;
+  w.form.Form1.AttachView(&area);
+  auto& notebook =
+      dynamic_cast<ui::TabbedNotebook&>(*w.form.Form1.FindComponent("TabbedNotebook2"));
+  notebook.AttachView(&levels);
+  EXPECT_EQ(notebook.Children().at(2)->AccessibleName(), "Статистика по уровням, Уровень 3");
+  notebook.SetPageIndex(1);
+  notebook.SetPageIndex(0);
+  EXPECT_EQ(levels.heard, (Heard{"Всего сыграно в уровне 2: 0, Побед: 0, Поражений: 0, Ничьих: 0, "
+                                 "Доля побед: 0 %, Доля поражений: 0 %, Доля ничьих: 0 %",
+                                 "Всего сыграно в уровне 1: 1, Побед: 1, Поражений: 0, Ничьих: 0, "
+                                 "Доля побед: 100 %, Доля поражений: 0 %, Доля ничьих: 0 %"}));
+  w.Choose(w.form.N9);
+  w.Choose(w.form.N9);
+  EXPECT_EQ(area.heard, (Heard{"Статистика показана: Всего сыграно игр: 1, Всего побед: 1, "
+                               "Всего поражений: 0, Всего ничьих: 0",
+                               "Статистика скрыта"}));
+  w.form.Form1.AttachView(nullptr);
+  notebook.AttachView(nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -254,14 +255,21 @@ TEST(Input, TheFocusNeverLandsOnAControlThatIsNotShown) {
   for (int cell = 1; cell <= 9; ++cell) narrow.insert(t.CellWidget(cell));
   EXPECT_EQ(FocusRound(t), narrow);
 
-  // With the statistics shown their two notebooks join the round, their hidden pages never.
+  // With the statistics shown their values and their two notebooks join the round, the values
+  // of the hidden pages never.
   t.w.Choose(t.w.form.N9);
-  const std::set<QWidget*> wide = FocusRound(t);
-  EXPECT_EQ(wide.size(), narrow.size() + 2);
-  for (QWidget* focus : wide)
-    if (!narrow.contains(focus)) {
-      EXPECT_NE(dynamic_cast<QTabBar*>(focus), nullptr);
-    }
+  int tab_bars = 0, values = 0;
+  for (QWidget* focus : FocusRound(t)) {
+    if (narrow.contains(focus)) continue;
+    if (dynamic_cast<QTabBar*>(focus) != nullptr)
+      ++tab_bars;
+    else if (dynamic_cast<QLabel*>(focus) != nullptr)
+      ++values;
+    else
+      ADD_FAILURE() << focus->metaObject()->className() << " joined the round";
+  }
+  EXPECT_EQ(tab_bars, 2);
+  EXPECT_EQ(values, 12 + 1 + 7);  // the totals, the record of a level, a level's page
 
   t.w.Choose(t.w.form.N9);
   EXPECT_EQ(FocusRound(t), narrow);

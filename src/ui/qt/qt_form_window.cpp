@@ -183,6 +183,9 @@ void QtFormWindow::Build(Control& control) {
     auto* model = new GridModel(*grid, table);
     table->setModel(model);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move inside the table; Tab leaves it for the next control, as it leaves every
+    // other control, instead of going round its cells for ever.
+    table->setTabKeyNavigation(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
     // Every row one height: the view then never measures a hundred thousand rows.

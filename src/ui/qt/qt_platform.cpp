@@ -3,12 +3,11 @@
 
 #include "ui/qt/qt_platform.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ui/qt/design_palette.h"
+#include "ui/qt/info_box.h"
 #include "ui/qt/literal_file_dialog.h"
 
 namespace kn::ui::qt {
@@ -56,24 +55,7 @@ bool QtErrorBox::AskYesNo(QMessageBox::Icon icon, const std::string& message) {
 }
 
 void QtErrorBox::ShowInfo(const InfoText& info) {
-  QMessageBox box(parent_);
-  box.setWindowTitle(QString::fromStdString(info.caption));
-  // A box is a window of its own and takes no palette from the game window by itself.
-  box.setPalette(parent_ != nullptr ? parent_->palette() : DesignPalette());
-  const QIcon icon = QApplication::windowIcon();
-  if (icon.isNull())
-    box.setIcon(QMessageBox::Information);
-  else
-    box.setIconPixmap(icon.pixmap(64, 64));
-  box.setTextFormat(Qt::RichText);
-  box.setText("<b>" + QString::fromStdString(info.heading).toHtmlEscaped() + "</b>");
-  QString paragraphs;
-  for (const std::string& paragraph : info.paragraphs)
-    paragraphs += "<p>" + QString::fromStdString(paragraph).toHtmlEscaped() + "</p>";
-  box.setInformativeText(paragraphs);
-  QPushButton* close = box.addButton("Закрыть", QMessageBox::AcceptRole);
-  box.setDefaultButton(close);
-  box.setEscapeButton(close);
+  InfoBox box(info, parent_);
   box.exec();
 }
 

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "ui/qt/board_keys.h"
 #include "ui/qt/control_widget.h"
 #include "ui/qt/design_palette.h"
+#include "ui/qt/menu_walk.h"
 #include "ui/qt/notebook_widget.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/widgets.h"
@@ -168,11 +168,7 @@ void QtWindow::BuildWhatCameIntoView() {
 void QtWindow::InstallKeyboard() {
   if (const KeyGrid* grid = form_.GetKeyGrid())
     new BoardKeys(this, *grid, [this](const Control& control) { return WidgetOf(control); });
-  // F10 opens the first menu, as on every desktop.
-  auto* menu_key = new QShortcut(QKeySequence(Qt::Key_F10), this);
-  QObject::connect(menu_key, &QShortcut::activated, [this] {
-    if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().first());
-  });
+  InstallMenuWalk(*this);
 }
 
 void QtWindow::BuildChildren(Container& container, QWidget* parent) {
@@ -236,7 +232,8 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
       auto* page_widget = new QWidget();
       widgets_[page] = page_widget;
       BuildChildren(*static_cast<Container*>(page), page_widget);
-      tabs->addTab(page_widget, Text(page->Caption()));
+      const int tab = tabs->addTab(page_widget, Text(page->Caption()));
+      tabs->tabBar()->setAccessibleTabName(tab, Text(page->AccessibleName()));
     }
     QObject::connect(tabs, &QTabWidget::currentChanged,
                      [notebook](int index) { notebook->SetPageIndex(index); });
@@ -257,6 +254,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     auto* label = new QLabel(parent);
     Bind(control, [text, label] {
       SyncGeometry(*text, label);
+      label->setFocusPolicy(text->TabStop() ? Qt::TabFocus : Qt::NoFocus);
       label->setText(Text(text->Caption()));
       label->adjustSize();
       SetTextColor(label, *text);

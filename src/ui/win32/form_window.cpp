@@ -216,6 +216,11 @@ int RunMessages(const FormWindow& window) {
     if (window.Menu().Accelerators() != nullptr &&
         TranslateAcceleratorW(window.Handle(), window.Menu().Accelerators(), &message))
       continue;
+    // The game's other windows take Tab and Escape as dialogs do; the game's window plays
+    // every key itself.
+    if (const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+        root != nullptr && root != window.Handle() && IsDialogMessageW(root, &message))
+      continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

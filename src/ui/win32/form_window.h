@@ -63,6 +63,7 @@ class FormWindow {
 };
 
 // Runs the thread's messages, the menu's keys included, until WM_QUIT; gives its exit code.
+// In the game's other windows Tab and Escape work as in a dialog.
 int RunMessages(const FormWindow& window);
 
 }  // namespace kn::ui::win32

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ui/input_controls.h"
 #include "ui/win32/view_binding.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr DWORD kChildStyle = WS_CHILD | WS_TABSTOP;
 constexpr int kDroppedListHeight = 160;  // the list a combo box drops, below its face
+constexpr int kCellPadding = 16;         // around a list view cell's text, as Windows leaves
 
 HWND MakeChild(const wchar_t* window_class, DWORD style, DWORD ex_style, HWND parent,
                const Control& control) {
@@ -114,17 +116,30 @@ class NativeGrid : public NativeControl {
       ListView_InsertColumn(window_, index++, &column);
     }
   }
-  // The columns share the width, so that the table never needs a sideways scroll bar.
+  // Each column as wide as its title and its first row, the room left shared out, so that
+  // the table never needs a sideways scroll bar while it fits.
   void FitColumns() {
     const int columns = static_cast<int>(grid_.Columns().size());
     if (columns == 0) return;
+    std::vector<int> widths;
+    int needed = 0;
+    for (int i = 0; i < columns; ++i) {
+      const std::wstring title = Wide(grid_.Columns()[static_cast<std::size_t>(i)]);
+      const std::wstring first = grid_.RowCount() > 0 ? Wide(grid_.Cell(0, i)) : L"";
+      widths.push_back(std::max(ListView_GetStringWidth(window_, title.c_str()),
+                                ListView_GetStringWidth(window_, first.c_str())) +
+                       kCellPadding);
+      needed += widths.back();
+    }
     RECT client;
     GetClientRect(window_, &client);
-    int width = client.right;
+    int room = client.right - needed;
     if ((GetWindowLongW(window_, GWL_STYLE) & WS_VSCROLL) == 0)
-      width -= GetSystemMetrics(SM_CXVSCROLL);  // room for the bar that a longer list brings
+      room -= GetSystemMetrics(SM_CXVSCROLL);  // for the bar that a longer list brings
     for (int i = 0; i < columns; ++i)
-      ListView_SetColumnWidth(window_, i, width * (i + 1) / columns - width * i / columns);
+      ListView_SetColumnWidth(window_, i,
+                              widths[static_cast<std::size_t>(i)] +
+                                  std::max(0, room * (i + 1) / columns - room * i / columns));
   }
 
   Grid& grid_;

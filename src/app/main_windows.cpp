@@ -67,11 +67,8 @@ std::filesystem::path ExeFolder() {
   }
 }
 
-}  // namespace
-
-int main() {
-  if (const std::optional<int> answered = AnswerCommandLine()) return *answered;
-  win32::ErrorBox error_box;
+// The game from its start to its window's end; gives the exit code.
+int Play(win32::ErrorBox& error_box) {
   const kn::app::InstalledFiles installed(ExeFolder());
   const kn::app::GameStart start(installed.StatsTemplate(), installed.DataFolder());
   if (!start.Refusal().empty()) {
@@ -118,4 +115,21 @@ int main() {
   window.Show();
   const int quit = win32::RunMessages(window);
   return status != 0 ? status : quit;
+}
+
+}  // namespace
+
+int main() {
+  if (const std::optional<int> answered = AnswerCommandLine()) return *answered;
+  win32::ErrorBox error_box;
+  try {
+    return Play(error_box);
+  } catch (const std::exception& failure) {
+    // Windows refused what the game needs (a window, a timer): said, not a silent crash. The
+    // skin's own words for it are a developer's, so they come after the player's.
+    error_box.SetOwner(nullptr);  // the window, if there was one, is gone
+    error_box.Show(std::string("Игра не может работать: Windows отказала ей в окне или таймере (") +
+                   failure.what() + ").");
+    return 1;
+  }
 }

@@ -33,7 +33,12 @@ trap 'end_wine_prefix; stop_xvfb; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
 start_xvfb "$work"
 make_wine_prefix
-# One server for the whole run, as on a desktop where Wine is already up.
+# Windows as a window manager would take them, not Wine's own override-redirect ones, which
+# the probe passes over (there is no window manager; only the frame goes undrawn).
+"$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
+# One server for the whole run, as on a desktop where Wine is already up: the one that set up
+# the prefix ends first.
+"$WINESERVER" -w
 "$WINESERVER" -p
 
 # The probe of the Linux benchmarks, from the release build or built here.
@@ -112,7 +117,7 @@ hold() {
 # The prefix's server: the one started with this prefix.
 pgrep -f wineserver | while read -r p; do
   tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$p"
-done | head -n1 >"$work/server"
+done | head -n1 >"$work/server" || true
 [ -s "$work/server" ] || { echo "exe.sh: no wineserver of this prefix" >&2; exit 1; }
 
 echo

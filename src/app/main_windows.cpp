@@ -40,8 +40,8 @@ class NoMedia : public kn::ui::MediaBackend {
 
 // "--help", "--version" and wrong options are answered before any window; the answer goes to
 // the console the game was started from, or into a box when there is none.
-std::optional<int> AnswerCommandLine() {
-  const std::vector<std::string> arguments = win32::Utf8Arguments();
+std::optional<int> AnswerCommandLine(int argc, const wchar_t* const* argv) {
+  const std::vector<std::string> arguments = win32::Utf8Arguments(argc, argv);
   std::vector<const char*> pointers;
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
   std::ostringstream out, err;
@@ -86,13 +86,8 @@ int Play(win32::ErrorBox& error_box) {
   form.FormCreate();
   kn::app::Ending ending(app, form.Form1, form.autoSave);
 
-  // Windows says when the background sounds and clips change instead of the game looking
-  // every 16 ms, so that the idle game sleeps; the menu items follow the files just the same.
   kn::media::Media& media_logic = form.media;
-  media_logic.Kontroler.SetEnabled(false);
-  const win32::FolderWatch media_watch(
-      kn::app::WatchedMediaFiles(), [&] { app.Dispatch([&] { media_logic.KontrolerTimer(); }); });
-  app.Dispatch([&] { media_logic.KontrolerTimer(); });
+  media_logic.Kontroler.SetEnabled(false);  // the watch below looks instead
 
   win32::FormWindow window(app, form.Form1);
   error_box.SetOwner(window.Handle());
@@ -112,15 +107,23 @@ int Play(win32::ErrorBox& error_box) {
           status = 1;
         }
       });
+  // The first frame first; what it can do without comes after it.
   window.Show();
+  UpdateWindow(window.Handle());
+  // Windows says when the background sounds and clips change instead of the game looking
+  // every 16 ms, so that the idle game sleeps; the menu items follow the files just the same.
+  const win32::FolderWatch media_watch(
+      kn::app::WatchedMediaFiles(), [&] { app.Dispatch([&] { media_logic.KontrolerTimer(); }); });
+  app.Dispatch([&] { media_logic.KontrolerTimer(); });
   const int quit = win32::RunMessages(window);
   return status != 0 ? status : quit;
 }
 
 }  // namespace
 
-int main() {
-  if (const std::optional<int> answered = AnswerCommandLine()) return *answered;
+// The wide entry point: the arguments come in UTF-16 as typed, not in the system's code page.
+int wmain(int argc, wchar_t** argv) {
+  if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) return *answered;
   win32::ErrorBox error_box;
   try {
     return Play(error_box);

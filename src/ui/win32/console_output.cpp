@@ -3,8 +3,6 @@
 
 #include "ui/win32/console_output.h"
 
-#include <shellapi.h>
-
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {
@@ -26,12 +24,9 @@ bool Write(HANDLE handle, const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> Utf8Arguments() {
-  int count = 0;
-  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+std::vector<std::string> Utf8Arguments(int count, const wchar_t* const* wide) {
   std::vector<std::string> arguments;
   for (int i = 0; i < count; ++i) arguments.push_back(Utf8(wide[i]));
-  LocalFree(wide);
   return arguments;
 }
 

@@ -63,13 +63,15 @@ TEST_PACKAGES := \
   speech-dispatcher \
   libao4
 # The Windows build: the cross-compiler, GoogleTest's sources, and Wine on Xvfb to run the
-# tests, with a font that has Cyrillic letters for Wine to draw the captions in.
+# tests, with a font that has Cyrillic letters for Wine to draw the captions in; ffmpeg makes
+# the media pack (the same font writes the clips' captions).
 WINDOWS_PACKAGES := \
   cmake \
   make \
   g++-mingw-w64-x86-64-posix \
   googletest \
   wine64 \
+  ffmpeg \
   fonts-dejavu-core \
   xvfb \
   xauth \

@@ -12,10 +12,11 @@
 //   redraw    a new size drawn whole;
 // and the peak memory of the whole run.
 // Usage: kn_history_open [ROWS=100000] [SCREENSHOT.png]
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,9 @@ $XDG_DATA_HOME/krestiki-noliki (~/.local/share/krestiki-noliki when
 XDG_DATA_HOME is unset), made on the first start.
 
 Files, in the game folder:
-  Save/AutoSave.ini  the statistics: read at start, saved at exit
+  Save/AutoSave.ini  the statistics: read at start, saved after every game and
+                     at exit
+  Save/History.csv   every finished game, one row each
   Save/*.ini         statistics saved under names of the player's own
   Data base/         sounds and clips that replace the installed ones
 Installed with the game, in ../share/krestiki-noliki from the program's folder:
@@ -37,6 +40,40 @@ the media pack "Data base" and the statistics template AutoSave.ini.
 
 The keys and the rest: man 6 krestiki-noliki
 )";
+
+constexpr const char* kHelpInRussian = R"(Запуск: krestiki-noliki [--help | --version]
+Крестики-нолики против компьютера, в окне с русским интерфейсом.
+
+Параметры:
+  --help     показать эту справку и выйти
+  --version  показать название, версию и лицензию и выйти
+Собственные параметры Qt, например -platform, -display или -style, передаются Qt.
+
+Папка игры — рабочая папка, если в ней есть папка "Save": такую папку игры
+можно переносить куда угодно; иначе это $XDG_DATA_HOME/krestiki-noliki
+(~/.local/share/krestiki-noliki, если XDG_DATA_HOME не задана), создаваемая
+при первом запуске.
+
+Файлы в папке игры:
+  Save/AutoSave.ini  статистика: читается при запуске, записывается после
+                     каждой игры и при выходе
+  Save/History.csv   все сыгранные игры, по строке на игру
+  Save/*.ini         статистика, сохранённая под именами игрока
+  Data base/         звуки и ролики, заменяющие установленные
+Вместе с игрой устанавливаются (в ../share/krestiki-noliki от папки программы)
+набор звуков и роликов "Data base" и шаблон статистики AutoSave.ini.
+
+Клавиши и остальное: man 6 krestiki-noliki
+)";
+
+// The help speaks Russian to a player whose locale is Russian, as the game does, and English
+// elsewhere (a terminal without Cyrillic, a distribution's tools).
+bool RussianLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value != nullptr && *value != '\0')
+      return std::string_view(value).starts_with("ru");
+  return false;
+}
 
 void PrintVersion(std::ostream& out) {
   out << kProgramName << " (Крестики-нолики) " << Version() << "\nCopyright (C) " << kCopyright
@@ -133,7 +170,7 @@ std::optional<int> AnswerCommandLine(std::span<const char* const> arguments, std
   }
   if (!help && !version) return std::nullopt;  // Qt's options alone: the game starts
   if (help)
-    out << kHelp;
+    out << (RussianLocale() ? kHelpInRussian : kHelp);
   else
     PrintVersion(out);
   return 0;

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 
 #include "app/about.h"
+#include "app/help.h"
 
 namespace kn::app {
 
@@ -27,8 +28,8 @@ TForm1::TForm1(ui::Application& app)
   Form1.Add(StatusBar1);
   Form1.Dock(StatusBar1);
   Form1.Dock(StatusBar2);
-  for (ui::Component* component : std::initializer_list<ui::Component*>{
-           &Setup, &StatusBar1, &StatusBar2, &clock.Timer})
+  for (ui::Component* component :
+       std::initializer_list<ui::Component*>{&Setup, &StatusBar1, &StatusBar2, &clock.Timer})
     Form1.Register(*component);
   BuildMenu();
 }
@@ -39,11 +40,13 @@ void TForm1::BuildMenu() {
   for (ui::MenuItem* item : {&N2, &N12, &N15, &N10, &N13, &N3}) N1.Add(*item);
   for (ui::MenuItem* item : {&N6, &N9, &N7, &N8, &N17}) N5.Add(*item);
   for (ui::MenuItem* item : level_items_) N4.Add(*item);
+  N14.Add(N18);
   N14.Add(N16);
   N11.SetChecked(true);
   // The keys every desktop program uses for these commands; "Выход" saves on Ctrl+Q as well.
   const std::pair<ui::MenuItem*, const char*> shortcuts[] = {
-      {&N2, "Ctrl+N"}, {&N12, "Ctrl+O"}, {&N15, "Ctrl+S"}, {&N10, "Ctrl+Shift+S"}, {&N3, "Ctrl+Q"}};
+      {&N2, "Ctrl+N"},        {&N12, "Ctrl+O"}, {&N15, "Ctrl+S"},
+      {&N10, "Ctrl+Shift+S"}, {&N3, "Ctrl+Q"},  {&N18, "F1"}};
   for (const auto& [item, keys] : shortcuts) item->SetShortCut(keys);
 
   N2.OnClick = [this] { game.N2Click(); };
@@ -55,14 +58,15 @@ void TForm1::BuildMenu() {
   N9.OnClick = [this] { statsCommands.N9Click(); };
   N7.OnClick = [this] { media.N7Click(); };
   N8.OnClick = [this] { media.N8Click(); };
+  N18.OnClick = [this] { app_.ShowInfo(HelpText(std::filesystem::current_path())); };
   N16.OnClick = [this] { app_.ShowInfo(AboutText()); };
   N17.OnClick = [this] { historyWindow.Open(); };
   game.OnRecorded = [this] { return autoSave.SaveQuietly(); };
   for (int level = 1; level <= 4; ++level)
     level_items_[level - 1]->OnClick = [this, level] { SelectLevel(level); };
 
-  for (ui::MenuItem* item : {&N1, &N2, &N12, &N15, &N10, &N13, &N3,  &N5,  &N6,  &N9,
-                             &N7, &N8, &N17, &N4,  &N11, &N21, &N31, &N41, &N14, &N16})
+  for (ui::MenuItem* item : {&N1, &N2,  &N12, &N15, &N10, &N13, &N3,  &N5,  &N6,  &N9, &N7,
+                             &N8, &N17, &N4,  &N11, &N21, &N31, &N41, &N14, &N18, &N16})
     Form1.Register(*item);
 }
 
@@ -72,7 +76,7 @@ void TForm1::FormCreate() {
   game.Inform.SetFontColor(ui::clBlack);
   StatusBar1.SetPanelText(0, "Программа загружена");
   const stats::AutoSave::Loaded loaded = autoSave.Load();
-  if (!loaded.notice.empty()) StatusBar1.SetPanelText(0, loaded.notice);
+  if (!loaded.notice.empty()) StatusBar1.SetPanelText(0, loaded.notice_brief, loaded.notice);
   if (!loaded.error.empty()) app_.ShowError(loaded.error);
 }
 
@@ -83,7 +87,7 @@ void TForm1::N3Click() {
 
 void TForm1::KeepAutoSaveCurrent() {
   if (const std::string failed = autoSave.SaveQuietly(); !failed.empty())
-    StatusBar1.SetPanelText(0, failed);
+    StatusBar1.SetPanelText(0, "Статистика не записана", failed);
 }
 
 void TForm1::ReplacingStatistics(void (stats::StatsCommands::*command)()) {

@@ -57,6 +57,7 @@ class TForm1 {
   ui::MenuItem N31{"N31", "Уровень 3"};
   ui::MenuItem N41{"N41", "Уровень 4"};
   ui::MenuItem N14{"N14", "?"};
+  ui::MenuItem N18{"N18", "Справка"};
   ui::MenuItem N16{"N16", "О программе"};
 
   ui::StatusBar StatusBar1{"StatusBar1",
@@ -65,8 +66,8 @@ class TForm1 {
                             {"Разработчик: Дулмеро", 200},
                             {"[v. 1.2]", 43},
                             {"0:00:00", 50}}};
-  ui::StatusBar StatusBar2{
-      "StatusBar2", {{"Разработчик: Дулмеро", 170}, {"[v. 1.2]", 43}, {"0:00:00", 50}}};
+  ui::StatusBar StatusBar2{"StatusBar2",
+                           {{"Разработчик: Дулмеро", 170}, {"[v. 1.2]", 43}, {"0:00:00", 50}}};
   ui::ValueList Setup{"Setup", {158, 5, 119, 52}};
 
   // The shared scratch value: the last random draw, or the average score after a recording.

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
           kn::app::AnswerCommandLine({argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr))
     return *answered;
   kn::ui::qt::IgnoreDesktopLook();
+  kn::ui::qt::UseRussianLocale();
   QApplication qt_app(argc, argv);
   kn::ui::qt::IntroduceToDesktop(KN_DESKTOP_ID);
   kn::ui::qt::LoadQtRussian();

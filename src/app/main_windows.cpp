@@ -22,6 +22,7 @@
 #include "ui/win32/folder_watch.h"
 #include "ui/win32/form_window.h"
 #include "ui/win32/loop_driver.h"
+#include "ui/win32/mci_media.h"
 #include "ui/win32/owned_window.h"
 #include "ui/win32/shutdown_hooks.h"
 #include "ui/win32/wide_text.h"
@@ -29,14 +30,6 @@
 namespace {
 
 namespace win32 = kn::ui::win32;
-
-// The game plays without sound and clips until Windows' media layer is wired in.
-class NoMedia : public kn::ui::MediaBackend {
- public:
-  void Open(const kn::ui::MediaPlayer&) override {}
-  void Play(const kn::ui::MediaPlayer&) override {}
-  void Stop(const kn::ui::MediaPlayer&) override {}
-};
 
 // "--help", "--version" and wrong options are answered before any window; the answer goes to
 // the console the game was started from, or into a box when there is none.
@@ -78,7 +71,7 @@ int Play(win32::ErrorBox& error_box) {
   kn::ui::SystemClock clock;
   kn::ui::MersenneRandom random(kn::app::ClockSeed);
   win32::DialogHost dialogs;
-  NoMedia media;
+  win32::MciMedia media;  // its thread starts with the first file that exists
   kn::ui::Application app({clock, random, error_box, dialogs, media});
   win32::LoopDriver driver(app.Loop());
 
@@ -89,7 +82,7 @@ int Play(win32::ErrorBox& error_box) {
   kn::media::Media& media_logic = form.media;
   media_logic.Kontroler.SetEnabled(false);  // the watch below looks instead
 
-  win32::FormWindow window(app, form.Form1);
+  win32::FormWindow window(app, form.Form1, &media);
   error_box.SetOwner(window.Handle());
   dialogs.SetOwner(window.Handle());
   // The history window is made when the player first opens it, not before.

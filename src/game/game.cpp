@@ -98,7 +98,8 @@ Game::Game(ui::Application& app, stats::Statistics& statistics, history::GameHis
 void Game::AddTo(ui::Form& form) {
   form.Add(Inform);
   board_.AddTo(form);
-  for (ui::Component* component : std::initializer_list<ui::Component*>{&Inform, &Final, &Final2, &Final3})
+  for (ui::Component* component :
+       std::initializer_list<ui::Component*>{&Inform, &Final, &Final2, &Final3})
     form.Register(*component);
   for (auto& timer : turn_timers_) form.Register(*timer);
 }
@@ -110,7 +111,9 @@ void Game::N2Click() {
   const std::string date = ui::DateToStr(game_date_);
   if (statistics_.Counters().TotalGames == 0)
     store.PutValue(stats::Row(stats::kRowDateBegin).key, date);
-  statistics_.View().ValueLabel(stats::kRowDateBegin).SetCaption(store.RowValue(stats::kRowDateBegin));
+  statistics_.View()
+      .ValueLabel(stats::kRowDateBegin)
+      .SetCaption(store.RowValue(stats::kRowDateBegin));
   store.PutValue(stats::Row(stats::kRowDateEnd).key, date);
   statistics_.View().ValueLabel(stats::kRowDateEnd).SetCaption(store.RowValue(stats::kRowDateEnd));
   menu_.n4.SetEnabled(false);
@@ -241,9 +244,12 @@ void Game::EndGame(int level, Outcome outcome) {
   // tells every failure of the two.
   auto saved = [&] {
     const std::string not_saved = OnRecorded ? OnRecorded() : std::string();
+    if (not_kept.empty() && not_saved.empty()) return;
+    const char* brief = not_saved.empty() ? "История не записана"
+                        : not_kept.empty() ? "Статистика не записана"
+                                           : "Ошибка записи файлов";
     if (!not_kept.empty() && !not_saved.empty()) not_kept += ". ";
-    not_kept += not_saved;
-    if (!not_kept.empty()) status_bar1_.SetPanelText(kMessagePanel, not_kept);
+    status_bar1_.SetPanelText(kMessagePanel, brief, not_kept + not_saved);
   };
   try {
     stats::RecordResult(statistics_, level, ending.result, chislo_, clock_.GameTime(), rnd_);
@@ -266,9 +272,13 @@ void Game::BlinkRaised(const char* mark) {
   }
 }
 
-void Game::FinalTimer() { BlinkRaised(kCross); }
+void Game::FinalTimer() {
+  BlinkRaised(kCross);
+}
 
-void Game::Final2Timer() { BlinkRaised(kNought); }
+void Game::Final2Timer() {
+  BlinkRaised(kNought);
+}
 
 void Game::Final3Timer() {
   for (int cell = 1; cell <= 9; ++cell) {

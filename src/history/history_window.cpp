@@ -31,14 +31,18 @@ HistoryWindow::HistoryWindow(ui::Application& app, GameHistory& games) : app_(ap
   FormHistory.SetVisible(false);
   LabelLevel.SetCaption("Уровень:");
   ButtonClear.SetCaption("Очистить историю");
-  LabelScores.SetCaption("Очки за игру и рекорд каждого уровня (линия)");
-  LabelShares.SetCaption("Доля побед по уровням: последние 10, последние 100 и все игры");
+  // What the history shows is the history's: its best score and its shares need not be the
+  // statistics' record and shares (a reset starts those afresh, the history goes on).
+  LabelScores.SetCaption("Очки за игру и лучший счёт уровня в истории (линия)");
+  LabelShares.SetCaption(
+      "Доля побед в истории по уровням: последние 10, последние 100 и все игры истории");
   LabelGames.SetCaption("Все игры, последние сверху");
   ComboLevel.SetCaption("Уровень для графика результатов");
-  ChartScores.SetCaption("График: очки за каждую игру и рекорды уровней");
-  ChartShares.SetCaption("График: доля побед по уровням за последние 10, 100 и все игры");
+  ChartScores.SetCaption("График: очки за каждую игру и лучший счёт каждого уровня в истории");
+  ChartShares.SetCaption(
+      "График: доля побед в истории по уровням за последние 10, 100 и все игры истории");
   GridGames.SetCaption("Таблица всех игр истории");
-  ChartScores.SetTitles("игра", "очки", "рекорд");
+  ChartScores.SetTitles("игра", "очки", "лучший в истории");
   ChartShares.SetMode(ui::BarChart::Mode::kGrouped);
   ChartShares.SetMaxValue(100);
   ChartShares.SetUnit("%");
@@ -95,7 +99,7 @@ void HistoryWindow::Open() {
 
 void HistoryWindow::ClearClick() {
   if (!app_.Confirm("Очистить историю игр? Прежний файл истории останется рядом, с "
-                     "расширением .bak."))
+                    "расширением .bak."))
     return;
   std::string cause;
   std::error_code error;
@@ -141,7 +145,7 @@ void HistoryWindow::ShowAll() {
   ChartScores.SetSeries(std::move(scores));
 
   const WinShares shares = WinSharesByLevel(history_.rows);
-  const char* span_names[] = {"Последние 10", "Последние 100", "Все игры"};
+  const char* span_names[] = {"Последние 10", "Последние 100", "Вся история"};
   const ui::Color span_colors[] = {ui::clOlive, ui::clGreen, ui::clBlue};
   std::vector<ui::ChartSeries> share_series;
   for (std::size_t span = 0; span < kShareSpans.size(); ++span) {

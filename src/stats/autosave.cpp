@@ -29,12 +29,13 @@ AutoSave::Loaded AutoSave::Load() {
     try {
       const std::string bytes = ReadStatsFileBytes(kAutoSavePath);
       store.SetLines(Store::LinesOf(bytes, kAutoSavePath));
-      loaded.notice = KeepTextPastNul(bytes);
+      KeepTextPastNul(bytes, loaded);
     } catch (const ui::Error& unread) {
       loaded.error = unread.what();
       std::string cause;
       if (const std::optional<std::string> backup = MoveAside(kAutoSavePath, &cause)) {
-        loaded.error += "\nФайл сохранён как " + QuotedPath(*backup) + "; статистика начата заново.";
+        loaded.error +=
+            "\nФайл сохранён как " + QuotedPath(*backup) + "; статистика начата заново.";
       } else {
         refusal_ = "Статистика не сохранена: файл " + QuotedPath(kAutoSavePath) +
                    " не удалось ни прочитать, ни переименовать, и он не будет перезаписан.";
@@ -49,16 +50,21 @@ AutoSave::Loaded AutoSave::Load() {
   return loaded;
 }
 
-std::string AutoSave::KeepTextPastNul(const std::string& bytes) {
-  if (bytes.find('\0') == std::string::npos) return {};
+void AutoSave::KeepTextPastNul(const std::string& bytes, Loaded& loaded) {
+  if (bytes.find('\0') == std::string::npos) return;
   std::string cause;
-  if (const std::optional<std::string> copy = CopyAside(kAutoSavePath, bytes, &cause))
-    return "В файле " + QuotedPath(kAutoSavePath) + " после байта NUL есть текст; файл целиком " +
-           "сохранён как " + QuotedPath(*copy) + ".";
+  if (const std::optional<std::string> copy = CopyAside(kAutoSavePath, bytes, &cause)) {
+    loaded.notice_brief = "Файл статистики скопирован";
+    loaded.notice = "В файле " + QuotedPath(kAutoSavePath) +
+                    " после байта NUL есть текст; файл целиком сохранён как " + QuotedPath(*copy) +
+                    ".";
+    return;
+  }
   refusal_ = "Статистика не сохранена: в файле " + QuotedPath(kAutoSavePath) +
              " после байта NUL есть текст, а копию файла сохранить не удалось (" + cause +
              "), и он не будет перезаписан.";
-  return refusal_;
+  loaded.notice_brief = "Статистика не будет записана";
+  loaded.notice = refusal_;
 }
 
 void AutoSave::Save() const {

@@ -22,8 +22,9 @@ class AutoSave {
   explicit AutoSave(Statistics& statistics) : statistics_(statistics) {}
 
   struct Loaded {
-    std::string error;   // for an error box: the file could not be taken
-    std::string notice;  // for the status bar: something was kept aside
+    std::string error;         // for an error box: the file could not be taken
+    std::string notice;        // for the status bar: something was kept aside, and where
+    std::string notice_brief;  // the notice in words that fit a panel of the status bar
   };
   // Removes what saves cut short left in the folder, then loads the file into the store, the
   // view and the counters, or starts fresh statistics when there is none or it cannot be
@@ -36,8 +37,8 @@ class AutoSave {
   std::string SaveQuietly() const;
 
  private:
-  // Answers the notice when the text past a NUL was copied aside, or refuses the file.
-  std::string KeepTextPastNul(const std::string& bytes);
+  // Copies the file aside when it has text past a NUL, and says so, or refuses the file.
+  void KeepTextPastNul(const std::string& bytes, Loaded& loaded);
 
   Statistics& statistics_;
   std::string refusal_;  // why the file must not be overwritten; empty when it may

@@ -85,8 +85,8 @@ std::vector<KeptFile> KeptFiles(const fs::path& folder) {
     std::error_code ignored;
     if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
     if (auto order = OrderOf(ui::Utf8FromPath(entry.path().filename())))
-      kept.push_back({entry.path(), std::get<0>(*order), std::get<1>(*order),
-                      entry.last_write_time(ignored)});
+      kept.push_back(
+          {entry.path(), std::get<0>(*order), std::get<1>(*order), entry.last_write_time(ignored)});
   }
   return kept;
 }

@@ -34,8 +34,8 @@ std::vector<int> ResetOrder() {
 
 }  // namespace
 
-StatsCommands::StatsCommands(ui::Application& app, Statistics& statistics,
-                             const AutoSave& autosave, Window window)
+StatsCommands::StatsCommands(ui::Application& app, Statistics& statistics, const AutoSave& autosave,
+                             Window window)
     : OD("OD", DialogSettings(ui::FileDialog::Kind::kOpen, "Открытие своей статистики:"),
          app.Dialogs()),
       SD("SD", DialogSettings(ui::FileDialog::Kind::kSave, "Сохранение своей статистики:"),
@@ -72,7 +72,9 @@ void StatsCommands::N6Click() {
 
 void StatsCommands::KeepReplaced(std::string_view command) {
   const std::string kept = KeepReplacedStatistics(statistics_.GetStore().Lines(), command, clock_);
-  if (!kept.empty()) window_.status_bar1.SetPanelText(0, "Прежняя статистика: " + QuotedPath(kept));
+  if (!kept.empty())
+    window_.status_bar1.SetPanelText(0, "Прежняя статистика сохранена",
+                                     "Прежняя статистика: " + QuotedPath(kept));
 }
 
 void StatsCommands::SaveAndReadBack(const std::string& path) {

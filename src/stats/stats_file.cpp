@@ -103,15 +103,18 @@ void CheckLayout(const std::vector<std::string>& lines, const std::string& path)
   if (lines.size() < static_cast<std::size_t>(kLastKeyRow))
     Refuse(path, static_cast<int>(lines.size()) + 1,
            "файл короче " + std::to_string(kLastKeyRow) + " строк");
-  // The file the game writes back must load again: every line within the row limit, and the
-  // lines the game never changes (the header and any after the keys) measured as written,
-  // with CR LF, so that they leave room for the key rows whatever the game puts there.
+  // The file the game writes back must load again: every key row within the row limit, and
+  // the lines the game never changes (the header, which may say anything, and any after the
+  // keys) measured as written, with CR LF, so that they leave room for the key rows whatever
+  // the game puts there.
   std::size_t kept_bytes = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int row = static_cast<int>(i) + 1;
-    if (lines[i].size() > kMaxRowBytes)
-      Refuse(path, row, "строка длиннее " + std::to_string(kMaxRowBytes) + " байт");
-    if (row >= kFirstKeyRow && row <= kLastKeyRow) continue;
+    if (row >= kFirstKeyRow && row <= kLastKeyRow) {
+      if (lines[i].size() > kMaxRowBytes)
+        Refuse(path, row, "строка длиннее " + std::to_string(kMaxRowBytes) + " байт");
+      continue;
+    }
     kept_bytes += lines[i].size() + 2;
     if (kept_bytes > kMaxKeptBytes)
       Refuse(path, row,
@@ -121,15 +124,15 @@ void CheckLayout(const std::vector<std::string>& lines, const std::string& path)
     if (IsKey(NameOf(lines[row - 1]))) Refuse(path, row, "строка заголовка содержит ключ");
   for (const StatRow& row : kStatRows) {
     const std::string& line = lines[row.row - 1];
-    if (!SameKey(NameOf(line), row.key))
-      Refuse(path, row.row, "ожидался ключ " + Quoted(row.key));
+    if (!SameKey(NameOf(line), row.key)) Refuse(path, row.row, "ожидался ключ " + Quoted(row.key));
     CheckValue(row, ValueOf(line), path);
   }
 }
 
 std::vector<std::string> FreshLines() {
   std::vector<std::string> lines{std::string(kHeader1), std::string(kHeader2)};
-  for (const StatRow& row : kStatRows) lines.push_back(std::string(row.key) + "=" + std::string(row.reset));
+  for (const StatRow& row : kStatRows)
+    lines.push_back(std::string(row.key) + "=" + std::string(row.reset));
   return lines;
 }
 

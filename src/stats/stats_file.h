@@ -12,7 +12,8 @@
 
 namespace kn::stats {
 
-// Longer lines are no statistics; a row that long is refused.
+// Longer key rows are no statistics; a row that long is refused. Other lines count only
+// against kMaxKeptBytes.
 inline constexpr std::size_t kMaxRowBytes = 4096;
 // The lines beside the 44 key rows, counted with CR LF: what is left of a file's size limit
 // when every key row has its longest. So a file the game accepts is written back within the

@@ -31,7 +31,9 @@ std::vector<std::string> Store::LinesOf(std::string_view bytes, const std::strin
   }
 }
 
-void Store::SaveFile(const std::string& path) const { ReplaceFile(path, JoinLines(setup_.Lines())); }
+void Store::SaveFile(const std::string& path) const {
+  ReplaceFile(path, JoinLines(setup_.Lines()));
+}
 
 std::string Store::RowValue(int row) const {
   const auto& lines = setup_.Lines();
@@ -52,6 +54,8 @@ void Store::PutValue(std::string_view key, std::string_view value) {
   setup_.Lines().push_back(std::move(line));
 }
 
-void Store::MakeFresh() { setup_.Lines() = FreshLines(); }
+void Store::MakeFresh() {
+  setup_.Lines() = FreshLines();
+}
 
 }  // namespace kn::stats

@@ -14,21 +14,28 @@ namespace {
 constexpr int kAxisWidth = 40;  // the value labels left of the plot
 constexpr int kLegend = 18;     // the legend above it
 constexpr int kBottom = 18;     // the labels below it
+constexpr int kValueRoom = 15;  // a value over its bar, between the legend and the plot
 constexpr Color kGridColor = 0xC0C0C0;
 
 using Align = ChartText::Align;
 using VAlign = ChartText::VAlign;
 
 // The plot's last column and row of pixels.
-int Right(const Rect& r) { return r.left + r.width - 1; }
-int Bottom(const Rect& r) { return r.top + r.height - 1; }
+int Right(const Rect& r) {
+  return r.left + r.width - 1;
+}
+int Bottom(const Rect& r) {
+  return r.top + r.height - 1;
+}
 
 RectF ToRectF(const Rect& r) {
   return {double(r.left), double(r.top), double(r.width), double(r.height)};
 }
 
 // To the nearest whole pixel, halves away from zero.
-int Round(double value) { return static_cast<int>(std::round(value)); }
+int Round(double value) {
+  return static_cast<int>(std::round(value));
+}
 
 ChartText Text(std::string text, RectF box, Align align, VAlign valign, Color color = clBlack) {
   return {std::move(text), box, align, valign, color};
@@ -67,8 +74,10 @@ std::vector<ChartShape> Background(int width, int height) {
   return {ChartFill{{0, 0, double(width), double(height)}, clWindow}};
 }
 
-Rect BarPlot(int width, int height) {
-  return {kAxisWidth, kLegend, width - kAxisWidth - 6, height - kLegend - kBottom};
+// Bars side by side carry their values above them: room for those below the legend.
+Rect BarPlot(const BarChart& chart, int width, int height) {
+  const int top = kLegend + (chart.GetMode() == BarChart::Mode::kGrouped ? kValueRoom : 0);
+  return {kAxisWidth, top, width - kAxisWidth - 6, height - top - kBottom};
 }
 
 // The top of the value axis: the chart's own, or a round one above its largest bar.
@@ -92,18 +101,20 @@ std::string ValueText(const BarChart& chart, const std::optional<double>& value,
   return value ? ChartNumber(*value) + chart.Unit() : none;
 }
 
-// Side by side, each bar carries its value above it where there is room, so that a share
-// of 0 % reads as one and a level without games as none.
+// Side by side, each bar carries its value above it, so that a share of 0 % reads as one and a
+// level without games as none: all the values of a group or, where one would not fit over its
+// own bar, none, so that no value covers its neighbour's.
 void GroupValues(std::vector<ChartShape>& shapes, const BarChart& chart, const Rect& plot,
-                 const TextMeasure& measure, std::size_t i, double left, double width,
-                 double top) {
+                 const TextMeasure& measure, std::size_t i, double left, double width, double top) {
   const double each = width / double(std::max<std::size_t>(chart.Series().size(), 1));
-  for (std::size_t s = 0; s < chart.Series().size(); ++s) {
-    const std::optional<double> value = chart.Series()[s].values.at(i);
-    std::string text = ValueText(chart, value, "—");
-    if (measure.Width(text) > each + 6) return;
-    const double y = Bottom(plot) - plot.height * value.value_or(0) / top;
-    shapes.push_back(Text(std::move(text), {left + each * double(s) - 3, y - 15, each + 6, 14},
+  std::vector<std::string> texts;
+  for (const ChartSeries& series : chart.Series()) {
+    texts.push_back(ValueText(chart, series.values.at(i), "—"));
+    if (measure.Width(texts.back()) > each) return;
+  }
+  for (std::size_t s = 0; s < texts.size(); ++s) {
+    const double y = Bottom(plot) - plot.height * chart.Series()[s].values.at(i).value_or(0) / top;
+    shapes.push_back(Text(std::move(texts[s]), {left + each * double(s), y - kValueRoom, each, 14},
                           Align::kCentre, VAlign::kBottom));
   }
 }
@@ -170,7 +181,7 @@ std::vector<ChartShape> DrawBarChart(const BarChart& chart, int width, int heigh
   std::vector<std::pair<std::string, Color>> legend;
   for (const ChartSeries& series : chart.Series()) legend.emplace_back(series.name, series.color);
   Legend(shapes, measure, legend);
-  const Rect plot = BarPlot(width, height);
+  const Rect plot = BarPlot(chart, width, height);
   const double top = BarTop(chart);
   ValueAxis(shapes, plot, 0, top, chart.Unit());
   const std::size_t count = chart.Categories().size();
@@ -218,11 +229,11 @@ std::vector<ChartShape> DrawBarChart(const BarChart& chart, int width, int heigh
 }
 
 std::string BarChartValuesAt(const BarChart& chart, int width, int height, int x, int y) {
-  const Rect plot = BarPlot(width, height);
+  const Rect plot = BarPlot(chart, width, height);
   const std::size_t count = chart.Categories().size();
   if (count == 0 || !plot.Contains(x, y)) return {};
-  const auto i = std::min(
-      count - 1, std::size_t(double(x - plot.left) * double(count) / double(plot.width)));
+  const auto i =
+      std::min(count - 1, std::size_t(double(x - plot.left) * double(count) / double(plot.width)));
   std::string text = chart.Categories()[i];
   for (const ChartSeries& series : chart.Series())
     text += "\n" + series.name + ": " + ValueText(chart, series.values.at(i), "нет игр");
@@ -292,8 +303,7 @@ std::string PointChartValuesAt(const PointChart& chart, int width, int height, i
                chart.YTitle() + " " + ChartNumber(p.y);
       }
     }
-    if (text.empty() && series.line &&
-        std::abs(Map(plot, range, range.x0, *series.line).y - y) < 3)
+    if (text.empty() && series.line && std::abs(Map(plot, range, range.x0, *series.line).y - y) < 3)
       text = series.name + ": " + chart.LineTitle() + " " + ChartNumber(*series.line);
   }
   return text;

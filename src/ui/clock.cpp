@@ -43,8 +43,7 @@ std::int64_t SystemClock::LocalMs() const {
   const std::time_t seconds = system_clock::to_time_t(now);
   const std::tm local = LocalTime(seconds);
   const std::int64_t days = DaysFromDate({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
-  const std::int64_t ms_part =
-      duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+  const std::int64_t ms_part = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
   return days * kMsPerDay + ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000LL +
          ms_part;
 }

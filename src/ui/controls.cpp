@@ -92,16 +92,18 @@ StatusBar::StatusBar(std::string name, std::vector<StatusPanel> panels)
     int left = 0;
     for (const StatusPanel& panel : panels_) {
       if (left >= Bounds().width) break;
-      text += (text.empty() ? "" : ", ") + panel.text;
+      text += (text.empty() ? "" : ", ") + (panel.detail.empty() ? panel.text : panel.detail);
       left += panel.width;
     }
     return text;
   });
 }
 
-void StatusBar::SetPanelText(int index, const std::string& text) {
-  if (panels_.at(index).text == text) return;
-  panels_.at(index).text = text;
+void StatusBar::SetPanelText(int index, const std::string& text, const std::string& detail) {
+  StatusPanel& panel = panels_.at(index);
+  if (panel.text == text && panel.detail == detail) return;
+  panel.text = text;
+  panel.detail = detail;
   NotifyChanged();
 }
 

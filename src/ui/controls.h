@@ -25,7 +25,9 @@ inline constexpr Color clOlive = 0x808000;
 inline constexpr Color clWindowText = 0x80000008;
 inline constexpr Color clBtnFace = 0x8000000F;
 inline constexpr Color clWindow = 0x80000005;  // the background of a list or a chart
-inline bool IsSystemColor(Color color) { return (color & 0x80000000u) != 0; }
+inline bool IsSystemColor(Color color) {
+  return (color & 0x80000000u) != 0;
+}
 
 struct Point {
   int x = 0;
@@ -127,6 +129,10 @@ class Container : public Control {
   std::vector<Control*> children_;
 };
 
+// A flat button's outline, one pixel at its edge, so that the cells of an empty board show
+// where they lie: a line of the look's own, which changes no colour or caption of the game.
+inline constexpr Color kFlatButtonOutline = 0xA0A0A0;
+
 class SpeedButton : public Control {
  public:
   using Control::Control;
@@ -176,8 +182,13 @@ class TabbedNotebook : public Container {
 };
 
 struct StatusPanel {
+  StatusPanel(std::string panel_text, int panel_width)
+      : text(std::move(panel_text)), width(panel_width) {}
   std::string text;
   int width = 0;
+  // The whole message where the panel says less ("Прежняя статистика сохранена" for where it
+  // was kept): the pointer shows it, and a reader hears it instead of the text.
+  std::string detail;
   friend bool operator==(const StatusPanel&, const StatusPanel&) = default;
 };
 
@@ -188,7 +199,7 @@ class StatusBar : public Control {
   StatusBar(std::string name, std::vector<StatusPanel> panels);
   const std::vector<StatusPanel>& Panels() const { return panels_; }
   const std::string& PanelText(int index) const { return panels_.at(index).text; }
-  void SetPanelText(int index, const std::string& text);
+  void SetPanelText(int index, const std::string& text, const std::string& detail = {});
 
  private:
   std::vector<StatusPanel> panels_;

@@ -7,6 +7,15 @@
 
 namespace kn::ui {
 
+Rect FitInside(const Rect& frame, const Rect& area, int min_width, int min_height) {
+  const int width = std::max(min_width, std::min(frame.width, area.width));
+  const int height = std::max(min_height, std::min(frame.height, area.height));
+  // A window larger than the area keeps its top left corner on it: the title bar stays in reach.
+  const int left = std::max(area.left, std::min(frame.left, area.left + area.width - width));
+  const int top = std::max(area.top, std::min(frame.top, area.top + area.height - height));
+  return {left, top, width, height};
+}
+
 Point WindowPlacement::Resized(const Rect& frame, const Rect& screen) {
   const Point at{frame.left, frame.top};
   const int screen_end = screen.left + screen.width;  // the first column past the screen

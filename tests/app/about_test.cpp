@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/test_window.h"
 
 namespace kn::app {
@@ -23,6 +25,27 @@ TEST(About, ShowsTheGameItsVersionLicenceAndWhereItsMediaComeFrom) {
         "без каких-либо гарантий", "Звуки, музыка и видеоролики созданы самим проектом"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
   EXPECT_TRUE(w.errors.messages.empty());
+}
+
+// "?" holds "Справка" (F1) above "О программе": how to play, the levels, the score, the keys,
+// and the files of the game folder named in full, for the player to find them.
+TEST(Help, SaysHowToPlayAndWhereTheFilesAre) {
+  test::TestWindow w;
+  w.Create();
+  ASSERT_EQ(w.form.N14.Items(), (std::vector<ui::MenuItem*>{&w.form.N18, &w.form.N16}));
+  EXPECT_EQ(w.form.N18.ShortCut(), "F1");
+  w.Choose(w.form.N18);
+  ASSERT_EQ(w.errors.infos.size(), 1u);
+  const ui::InfoText& help = w.errors.infos.front();
+  EXPECT_EQ(help.caption, "Справка");
+  std::string text;
+  for (const std::string& paragraph : help.paragraphs) text += paragraph + "\n";
+  const std::string save = (std::filesystem::current_path() / "Save").string();
+  for (const std::string& expected :
+       {std::string("Новая игра"), std::string("Уровни сложности"), std::string("утраивает"),
+        std::string("Пробел"), std::string("F10"), "«" + save + "/AutoSave.ini»",
+        "«" + save + "/History.csv»"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "support/fakes.h"
+
 namespace kn::app {
 namespace {
 
@@ -51,6 +53,20 @@ TEST(CommandLine, HelpAndVersionPrintToStandardOutputAndSucceed) {
     EXPECT_EQ(answer.err, "");
   }
 }
+
+#ifndef _WIN32
+// To a Russian locale the help speaks Russian, as the game does.
+TEST(CommandLine, HelpSpeaksRussianInARussianLocale) {
+  const test::ScopedVariable all("LC_ALL", std::nullopt);
+  const test::ScopedVariable messages("LC_MESSAGES", std::nullopt);
+  const test::ScopedVariable lang("LANG", "ru_RU.UTF-8");
+  const std::string help = Answered({"--help"}).out;
+  EXPECT_TRUE(help.starts_with("Запуск: krestiki-noliki [--help | --version]\n")) << help;
+  for (const char* expected :
+       {"  --help ", "  --version ", "Save/AutoSave.ini", "Save/History.csv"})
+    EXPECT_NE(help.find(expected), std::string::npos) << expected;
+}
+#endif
 
 TEST(CommandLine, HelpNamesTheOptionsTheGameFolderRuleAndTheFiles) {
   const std::string help = Answered({"--help"}).out;

@@ -44,8 +44,10 @@ TEST_F(EndingTest, EveryFinishedGameIsOnDiskAtOnce) {
   EXPECT_EQ(ReadFile(kAutoSave), StoreBytes());
   BreakTheFolder();
   w.WinAGame();
-  EXPECT_NE(w.form.StatusBar1.PanelText(0).find("Статистика не записана: "), std::string::npos)
-      << w.form.StatusBar1.PanelText(0);
+  EXPECT_EQ(w.form.StatusBar1.PanelText(0), "Ошибка записи файлов");  // the history's too
+  EXPECT_NE(w.form.StatusBar1.Panels()[0].detail.find("Статистика не записана: "),
+            std::string::npos)
+      << w.form.StatusBar1.Panels()[0].detail;
   EXPECT_TRUE(w.errors.messages.empty());
   std::filesystem::remove("Save");
   std::filesystem::create_directory("Save");

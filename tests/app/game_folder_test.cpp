@@ -154,25 +154,7 @@ TEST_F(GameFolderTest, AFolderThatCannotBeMadeIsReportedByName) {
 
 #ifndef _WIN32
 // HOME, XDG_DATA_HOME and owners are POSIX's.
-// Sets an environment variable for one test, and puts back what was there.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~ScopedVariable() { Set(old_); }
-
- private:
-  void Set(const std::optional<std::string>& value) {
-    if (value)
-      setenv(name_, value->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test::ScopedVariable;
 
 TEST_F(GameFolderTest, TheGameEntersThePlayersFolderAndLeavesTheWorkingFolderAlone) {
   ScopedVariable home("HOME", Home().string());

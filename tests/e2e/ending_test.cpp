@@ -187,8 +187,8 @@ TEST(EndingTheRealProgram, AKillLosesAtMostTheGameInPlay) {
   std::mt19937 random(std::random_device{}());
   for (int games = 1; games <= 5; ++games) {
     const int delay_us = std::uniform_int_distribution(0, 3000)(random);
-    const std::string how = std::to_string(games) + " games, killed " +
-                            std::to_string(delay_us) + " µs after the last one ended";
+    const std::string how = std::to_string(games) + " games, killed " + std::to_string(delay_us) +
+                            " µs after the last one ended";
     RunningGame game;
     ASSERT_TRUE(game.x.Connected());
     const std::optional<xcb_window_t> window = game.x.WaitForWindowOf(game.pid, 30s);
@@ -212,8 +212,8 @@ TEST(EndingTheRealProgram, AKillLosesAtMostTheGameInPlay) {
 // started since the last save (its date in the statistics) is saved; SIGPIPE ends nothing.
 TEST(EndingTheRealProgram, EverySignalThatWouldEndItSavesFirst) {
   const std::pair<const char*, int> signals[] = {
-      {"QUIT", SIGQUIT}, {"USR1", SIGUSR1}, {"USR2", SIGUSR2},           {"ALRM", SIGALRM},
-      {"PWR", SIGPWR},   {"XCPU", SIGXCPU}, {"XFSZ", SIGXFSZ},           {"VTALRM", SIGVTALRM},
+      {"QUIT", SIGQUIT}, {"USR1", SIGUSR1}, {"USR2", SIGUSR2},        {"ALRM", SIGALRM},
+      {"PWR", SIGPWR},   {"XCPU", SIGXCPU}, {"XFSZ", SIGXFSZ},        {"VTALRM", SIGVTALRM},
       {"PROF", SIGPROF}, {"IO", SIGIO},     {"RTMIN+3", SIGRTMIN + 3}};
   for (const auto& [name, signal] : signals) {
     RunningGame game([] {}, FreshWithLf());

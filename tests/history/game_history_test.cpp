@@ -99,7 +99,8 @@ TEST_F(HistoryTest, AFullDiskSaysWhyInTheStatusBarAndTheStatisticsStillCountTheG
   ::setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previous_handler);
   // Both files were refused: the status bar names both failures.
-  const std::string said = w.form.StatusBar1.PanelText(0);
+  EXPECT_EQ(w.form.StatusBar1.PanelText(0), "Ошибка записи файлов");
+  const std::string said = w.form.StatusBar1.Panels()[0].detail;
   EXPECT_TRUE(said.starts_with("История не записана: файл слишком велик. Статистика не записана: "))
       << said;
   EXPECT_EQ(ReadFile(kHistoryPath), before);
@@ -121,7 +122,8 @@ TEST_F(PermissionsHistoryTest, AReadOnlyHistorySaysWhyAndLosesNoRow) {
   const std::string before = ReadFile(kHistoryPath);
   ASSERT_EQ(::chmod(kHistoryPath, 0444), 0);
   Play(3, kEndings[1]);
-  EXPECT_EQ(w.form.StatusBar1.PanelText(0), "История не записана: нет прав доступа");
+  EXPECT_EQ(w.form.StatusBar1.PanelText(0), "История не записана");
+  EXPECT_EQ(w.form.StatusBar1.Panels()[0].detail, "История не записана: нет прав доступа");
   EXPECT_EQ(ReadFile(kHistoryPath), before);
   EXPECT_EQ(w.form.statistics.Counters().NoGame3, 1);
 }

@@ -31,8 +31,14 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = "$id" ] || fail "the launcher's icon $icon is not named after it"
 [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon"
 
-warnings=$(zcat "$root/share/man/man6/krestiki-noliki.6.gz" |
-  groff -k -man -Tutf8 -ww -z 2>&1) || fail "groff failed"
-[ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+# Cleanly in a UTF-8 terminal and in one without a locale (LANG unset: plain ASCII), where the
+# game's Russian words are transliterated rather than lost.
+for device in utf8 ascii; do
+  warnings=$(zcat "$root/share/man/man6/krestiki-noliki.6.gz" |
+    groff -k -man -T"$device" -ww -z 2>&1) || fail "groff -T$device failed"
+  [ -z "$warnings" ] || fail "the manual page renders with warnings for $device: $warnings"
+done
+zcat "$root/share/man/man6/krestiki-noliki.6.gz" | groff -k -man -Tascii -P-cbu |
+  grep -q 'Vykhod' || fail "the ASCII manual page lost the game's own words"
 
 exit $failed

@@ -3,6 +3,7 @@
 
 // What the file dialogs list under each filter, in a real Qt file dialog.
 #include <gtest/gtest.h>
+#include <langinfo.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,12 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "support/qt_app.h"
@@ -146,6 +149,15 @@ TEST(FileDialogs, QtsOwnWordsAreRussian) {
   }
   QMessageBox question(QMessageBox::Critical, "", "", QMessageBox::Ok | QMessageBox::Cancel);
   EXPECT_EQ(question.button(QMessageBox::Cancel)->text().toStdString(), "Отмена");
+  // The dialogs' sizes and dates, whatever the system's locale (the tests run in C's).
+  const QLocale system = QLocale::system();
+  EXPECT_EQ(system.formattedDataSize(500).toStdString(), "500 байты");
+  EXPECT_EQ(system.formattedDataSize(2048).toStdString(), "2,00 KiB");
+  EXPECT_EQ(system.toString(QDate(2026, 12, 16), QLocale::ShortFormat).toStdString(), "16.12.2026");
+  char number[8];
+  std::snprintf(number, sizeof number, "%.1f", 0.5);
+  EXPECT_STREQ(number, "0.5");                  // the C library's numbers stay C's
+  EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8");  // and its character set the user's
 }
 
 }  // namespace

@@ -52,13 +52,13 @@ TEST(QtHistoryWindow, OpensFromTheMenuShowsTheValuesUnderThePointerAndClosesWith
   EXPECT_TRUE(score_tips.contains("Уровень 2, игра 1: очки 40"))
       << score_tips.join("|").toStdString();
   EXPECT_TRUE(score_tips.contains("Уровень 2, игра 2: очки 3"));
-  EXPECT_TRUE(score_tips.contains("Уровень 2: рекорд 40"));
+  EXPECT_TRUE(score_tips.contains("Уровень 2: лучший в истории 40"));
   const auto* shares = static_cast<BarChartWidget*>(window->WidgetOf(model.ChartShares));
   const QStringList share_tips = TipsOf(*shares);
   EXPECT_TRUE(
-      share_tips.contains("Уровень 2\nПоследние 10: 50%\nПоследние 100: 50%\nВсе игры: 50%"));
+      share_tips.contains("Уровень 2\nПоследние 10: 50%\nПоследние 100: 50%\nВся история: 50%"));
   EXPECT_TRUE(share_tips.contains(
-      "Уровень 3\nПоследние 10: нет игр\nПоследние 100: нет игр\nВсе игры: нет игр"));
+      "Уровень 3\nПоследние 10: нет игр\nПоследние 100: нет игр\nВся история: нет игр"));
   // The table is the charts' equivalent for the keyboard and a reader; every chart has a name.
   const auto* table = static_cast<QTableView*>(window->WidgetOf(model.GridGames));
   EXPECT_EQ(table->model()->rowCount(), 2);

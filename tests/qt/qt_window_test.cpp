@@ -46,6 +46,28 @@ TEST_F(QtWindowTest, ClientAreaAndPlacesFollowTheDesign) {
   EXPECT_EQ(window->menuBar()->actions().size(), 4);
 }
 
+// What the message panel says fits it at the design's width; the whole message (where the
+// statistics a reset replaced were kept, why a save failed) is under the pointer.
+TEST_F(QtWindowTest, TheMessagePanelSaysWhatFitsAndThePointerShowsTheWhole) {
+  auto expect_fitting = [&] {
+    const QFontMetrics metrics = Widget(w.form.StatusBar1)->fontMetrics();
+    for (const StatusPanel& panel : w.form.StatusBar1.Panels())
+      EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(panel.text)), panel.width - 7)
+          << panel.text;
+  };
+  w.WinAGame();
+  w.Choose(w.form.N6);  // the reset keeps the game's statistics in a file
+  EXPECT_EQ(w.form.StatusBar1.PanelText(0), "Прежняя статистика сохранена");
+  expect_fitting();
+  std::filesystem::remove_all("Save");
+  test::WriteFile("Save", "");  // the next game's files cannot be written
+  w.WinAGame();
+  expect_fitting();
+  EXPECT_EQ(w.form.StatusBar1.PanelText(0), "Ошибка записи файлов");
+  EXPECT_TRUE(Widget(w.form.StatusBar1)->toolTip().startsWith("История не записана: "))
+      << Widget(w.form.StatusBar1)->toolTip().toStdString();
+}
+
 TEST_F(QtWindowTest, WidgetsFollowTheModel) {
   game::Board& board = w.form.game.GetBoard();
   board.WriteMark(3, "X", clBlue);

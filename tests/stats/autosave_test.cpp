@@ -89,12 +89,14 @@ TEST(AutoSave, AFileThatWasNotReadIsMovedAsideUnderAFreeName) {
 TEST(AutoSave, TextPastANulIsCopiedAsideBeforeAnySave) {
   TestWindow w;
   fs::create_directory("Save");
-  const std::string bytes = StatsFileWith({{7, "Max Games_1=3"}}) + std::string("\0my notes\r\n", 11);
+  const std::string bytes =
+      StatsFileWith({{7, "Max Games_1=3"}}) + std::string("\0my notes\r\n", 11);
   WriteFile(kAutoSavePath, bytes);
   w.Create();
   EXPECT_TRUE(w.errors.messages.empty());
-  EXPECT_TRUE(Has(w.form.StatusBar1.PanelText(0), "«Save/AutoSave.ini.bak»"))
-      << w.form.StatusBar1.PanelText(0);
+  EXPECT_EQ(w.form.StatusBar1.PanelText(0), "Файл статистики скопирован");
+  EXPECT_TRUE(Has(w.form.StatusBar1.Panels()[0].detail, "«Save/AutoSave.ini.bak»"))
+      << w.form.StatusBar1.Panels()[0].detail;
   EXPECT_EQ(w.Label("Label10"), "3");
   w.Choose(w.form.N3);
   EXPECT_EQ(ReadFile(kAutoSavePath), StatsFileWith({{7, "Max Games_1=3"}}));
@@ -132,7 +134,8 @@ TEST(AutoSave, TheStartRemovesWhatAKilledSaveLeft) {
   EXPECT_TRUE(w.errors.messages.empty());
   EXPECT_EQ(w.Label("Label10"), "3");
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator("Save")) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator("Save"))
+    names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"AutoSave.ini", "notes.txt"}));
 }
 

@@ -23,8 +23,8 @@
 namespace kn::stats {
 namespace {
 
-using test::ReadFile;
 using test::Entries;
+using test::ReadFile;
 using test::WriteFile;
 namespace fs = std::filesystem;
 
@@ -228,20 +228,21 @@ TEST(CreateFileIfAbsent, MakesANewFileWithTheModeAskedOrLeavesWhatStandsThere) {
 // autosave's) go; a player's own ".tmp" files stay, however alike.
 TEST(RemoveLeftoverTempFiles, RemovesOnlyTheTemporaryFilesOfSaves) {
   test::TempDir dir;
-  for (const char* leftover : {".AutoSave.ini.3141592653.tmp", ".Мои игры.ini.kn0123456789abcdef.tmp"})
+  for (const char* leftover :
+       {".AutoSave.ini.3141592653.tmp", ".Мои игры.ini.kn0123456789abcdef.tmp"})
     WriteFile(leftover, "half a fi");
   std::set<std::string> kept = {".a.tmp",
-                                      ".my notes.2024.tmp",
-                                      ".Мои игры.ini.7.tmp",
-                                      ".x.ini.kn0123456789abcde.tmp",
-                                      ".x.ini.kn0123456789ABCDEF.tmp",
-                                      ".AutoSave.ini.12a.tmp",
-                                      ".AutoSave.ini..tmp",
-                                      "notes.tmp",
-                                      "AutoSave.ini.5.tmp",
-                                      ".folder.ini.kn0123456789abcdef.tmp",
-                                      ".link.ini.kn0123456789abcdef.tmp",
-                                      "AutoSave.ini"};
+                                ".my notes.2024.tmp",
+                                ".Мои игры.ini.7.tmp",
+                                ".x.ini.kn0123456789abcde.tmp",
+                                ".x.ini.kn0123456789ABCDEF.tmp",
+                                ".AutoSave.ini.12a.tmp",
+                                ".AutoSave.ini..tmp",
+                                "notes.tmp",
+                                "AutoSave.ini.5.tmp",
+                                ".folder.ini.kn0123456789abcdef.tmp",
+                                ".link.ini.kn0123456789abcdef.tmp",
+                                "AutoSave.ini"};
   for (const std::string& name : kept) WriteFile(name, "mine");
   fs::remove(".folder.ini.kn0123456789abcdef.tmp");
   fs::create_directory(".folder.ini.kn0123456789abcdef.tmp");

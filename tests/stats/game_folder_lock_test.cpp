@@ -161,9 +161,12 @@ TEST(GameFolderLock, ASaveFolderReplacedWhileTheGameRunsIsNeverWritten) {
     EXPECT_NE(moved_cause.find(cause), std::string::npos) << moved_cause;
     MakeFolders("Save");
     EXPECT_EQ(fs::exists("Save"), exists);
-    if (exists) EXPECT_EQ(test::Entries("Save"), before);
-    if (before.contains("AutoSave.ini"))
+    if (exists) {
+      EXPECT_EQ(test::Entries("Save"), before);
+    }
+    if (before.contains("AutoSave.ini")) {
       EXPECT_EQ(test::ReadFile("Save/AutoSave.ini"), "statistics");
+    }
     EXPECT_TRUE(GameFolderLock().HeldByAnotherGame());
     ReplaceFile("elsewhere.ini", "new");
     EXPECT_EQ(test::ReadFile("elsewhere.ini"), "new");

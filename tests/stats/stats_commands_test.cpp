@@ -78,11 +78,31 @@ TEST(StatsReset, WritesTheFileLastChosenByTheDialogItFollows) {
     const char* written;  // the one file of the player's the reset writes, or "" for none
   };
   const Case cases[] = {
-      {"load A, save as B", [](ProgramRun& r) { r.Load("A.ini"); r.SaveAs("B.ini"); }, "B.ini"},
-      {"save as B, load A", [](ProgramRun& r) { r.SaveAs("B.ini"); r.Load("A.ini"); }, "A.ini"},
+      {"load A, save as B",
+       [](ProgramRun& r) {
+         r.Load("A.ini");
+         r.SaveAs("B.ini");
+       },
+       "B.ini"},
+      {"save as B, load A",
+       [](ProgramRun& r) {
+         r.SaveAs("B.ini");
+         r.Load("A.ini");
+       },
+       "A.ini"},
       {"load A, save as B, cancelled load",
-       [](ProgramRun& r) { r.Load("A.ini"); r.SaveAs("B.ini"); r.Load(std::nullopt); }, "A.ini"},
-      {"save as B, cancelled load", [](ProgramRun& r) { r.SaveAs("B.ini"); r.Load(std::nullopt); }, ""},
+       [](ProgramRun& r) {
+         r.Load("A.ini");
+         r.SaveAs("B.ini");
+         r.Load(std::nullopt);
+       },
+       "A.ini"},
+      {"save as B, cancelled load",
+       [](ProgramRun& r) {
+         r.SaveAs("B.ini");
+         r.Load(std::nullopt);
+       },
+       ""},
   };
   for (const Case& c : cases) {
     ProgramRun run({{"A.ini", kPlayed}, {"Save/AutoSave.ini", kPlayed}});
@@ -230,7 +250,8 @@ TEST(ReplacedStatistics, ResetAndLoadKeepWhatTheyReplaceAsALoadableFile) {
     EXPECT_TRUE(run.errors.messages.empty());
     EXPECT_EQ(run.form.statistics.Counters(), Stats{});
     EXPECT_EQ(ReadFile(c.kept), JoinLines(replaced));
-    EXPECT_EQ(run.form.StatusBar1.Panels()[0].text,
+    EXPECT_EQ(run.form.StatusBar1.Panels()[0].text, "Прежняя статистика сохранена");
+    EXPECT_EQ(run.form.StatusBar1.Panels()[0].detail,
               "Прежняя статистика: «" + std::string(c.kept) + "»");
     run.Load(c.kept);
     EXPECT_EQ(run.Label("Label10"), "4");
@@ -311,7 +332,7 @@ TEST(ReplacedStatistics, TheBackupJustMadeIsNeverTheOneRemoved) {
       run.Reset();
     }
     EXPECT_EQ(KeptFiles().size(), kMaxKeptReplaced);
-    const std::string said = run.form.StatusBar1.Panels()[0].text;
+    const std::string said = run.form.StatusBar1.Panels()[0].detail;
     const std::size_t open = said.find("«Save/");
     ASSERT_NE(open, std::string::npos) << said;
     const std::string newest = said.substr(open + 2, said.rfind("»") - open - 2);

@@ -54,13 +54,16 @@ TEST(Store, ReadsByRowAndWritesByKeyInPlace) {
   store.PutValue("Max Chislo_1", "12");  // in place, with the caller's spelling
   store.PutValue("Center", "3");         // absent: appended
   EXPECT_EQ(setup.Lines(), (std::vector<std::string>{"head", "x", "Max Chislo_1=12",
-                                                      "no equals sign", "a=b=c", "Center=3"}));
+                                                     "no equals sign", "a=b=c", "Center=3"}));
 }
 
 TEST(StatsFile, AcceptsTheLayoutWithAnyHeaderSpellingAndExtraLines) {
   test::TempDir dir;
-  WriteFile("ok.ini", StatsFileWith({{1, "[Statistics]"}, {2, ""}, {3, "max chislo_1=7"},
-                                     {35, "MinTime=0:00:05"}, {37, "DateBegin=anything"}}) +
+  WriteFile("ok.ini", StatsFileWith({{1, "[Statistics]"},
+                                     {2, ""},
+                                     {3, "max chislo_1=7"},
+                                     {35, "MinTime=0:00:05"},
+                                     {37, "DateBegin=anything"}}) +
                           "Extra=1\r\n");
   ui::ValueList setup{"Setup", {}};
   Store store(setup);
@@ -105,7 +108,8 @@ TEST(StatsFile, RefusesAFileWithoutTheLayoutWhole) {
 
 TEST(StatsFile, WritesEveryLineBackByteForByteWithCrLf) {
   test::TempDir dir;
-  const std::string lf_only = "[Head]\n\n" + StatsFileWith({}).substr(StatsFileWith({}).find("Max"));
+  const std::string lf_only =
+      "[Head]\n\n" + StatsFileWith({}).substr(StatsFileWith({}).find("Max"));
   std::string expected;
   for (const std::string& line : SplitLines(lf_only)) expected += line + "\r\n";
   WriteFile("in.ini", lf_only);
@@ -165,8 +169,9 @@ TEST(StatsFile, EveryAcceptedFileIsWrittenBackIntoOneThatLoadsTheSame) {
       {"no final line end", StatsFileWith({}) + "extra", true},
       {"trailing rows", StatsFileWith({}) + "extra=1\r\n[x]\n\n", true},
       {"header at the row limit", StatsFileWith({{1, header}}), true},
-      {"header past the row limit", StatsFileWith({{2, header + "h"}}), false},
-      {"trailing row past the row limit", StatsFileWith({}) + header + "x\r\n", false},
+      // A header line may say anything: only the key rows have a length limit.
+      {"a header line of 5000 bytes", StatsFileWith({{2, std::string(5000, 'h')}}), true},
+      {"a trailing line past the row limit", StatsFileWith({}) + header + "x\r\n", true},
       {"kept lines at the size limit, LF", WithLineEnds(edge_head, "\n") + Filler(edge_fill, "\n"),
        true},
       {"kept lines past the size limit, LF",
@@ -212,10 +217,18 @@ TEST(StatsFile, AnyBytesLoadOrAreRefused) {
     for (int e = 0; e < edits && !bytes.empty(); ++e) {
       const std::size_t at = rng() % bytes.size();
       switch (rng() % 4) {
-        case 0: bytes[at] = static_cast<char>(rng() % 256); break;
-        case 1: bytes.erase(at, rng() % 40); break;
-        case 2: bytes.insert(at, std::string(rng() % 300, static_cast<char>(rng() % 256))); break;
-        case 3: bytes.insert(at, 1, "\r\n=\0"[rng() % 4]); break;
+        case 0:
+          bytes[at] = static_cast<char>(rng() % 256);
+          break;
+        case 1:
+          bytes.erase(at, rng() % 40);
+          break;
+        case 2:
+          bytes.insert(at, std::string(rng() % 300, static_cast<char>(rng() % 256)));
+          break;
+        case 3:
+          bytes.insert(at, 1, "\r\n=\0"[rng() % 4]);
+          break;
       }
     }
     if (i % 10 == 0) bytes.resize(rng() % 600);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -77,5 +78,27 @@ class RecordingNews : public ui::View {
   void Announced(const std::string& news) override { heard.push_back(news); }
   std::vector<std::string> heard;
 };
+
+#ifndef _WIN32
+// Sets an environment variable for one test, and puts back what was there.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedVariable() { Set(old_); }
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value)
+      setenv(name_, value->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+#endif
 
 }  // namespace kn::test

@@ -23,8 +23,12 @@ TEST(CaptionFit, TheLargestSizeAtWhichTheInkAndTheLineFit) {
   };
   const Case cases[] = {
       // The ink 1.7 px a pixel either side of the centre: 3.4 x 21 = 71.4 fits in 72.
-      {"a draw's wide caption shrinks, its italic overhang counted", {3, 0.1, 3.2, 1.2}, 32, 72,
-       62, 21},
+      {"a draw's wide caption shrinks, its italic overhang counted",
+       {3, 0.1, 3.2, 1.2},
+       32,
+       72,
+       62,
+       21},
       {"without the overhang it would be larger", {3, 0.1, 3.0, 1.2}, 32, 72, 62, 24},
       {"ink left of its start counts as well", {3, -0.5, 3.0, 1.2}, 32, 72, 62, 18},
       {"a mark keeps its own size", {0.7, 0.05, 0.65, 1.2}, 32, 72, 62, 32},

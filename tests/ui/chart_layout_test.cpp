@@ -60,14 +60,14 @@ std::vector<std::string> Picture(const std::vector<ChartShape>& shapes) {
 }
 
 TEST(ChartLayout, NiceTopsAndNumbers) {
-  const std::pair<double, double> tops[] = {{0, 2},    {2, 2},    {2.5, 4},   {4, 4},   {7, 10},
-                                            {10, 10},  {11, 20},  {35, 40},   {41, 100}, {399, 400},
-                                            {401, 1000}};
+  const std::pair<double, double> tops[] = {{0, 2},    {2, 2},     {2.5, 4},   {4, 4},
+                                            {7, 10},   {10, 10},   {11, 20},   {35, 40},
+                                            {41, 100}, {399, 400}, {401, 1000}};
   for (const auto& [value, top] : tops) EXPECT_EQ(NiceTop(value), top) << value;
   const std::pair<double, const char*> numbers[] = {
-      {40, "40"},      {0, "0"},      {-3, "-3"},      {12.5, "12.5"}, {100.0 / 3, "33.3"},
-      {0.25, "0.3"},   {6.25, "6.3"}, {-0.25, "-0.3"}, {12.75, "12.8"}, {0.15, "0.1"},
-      {1e6, "1000000"}};
+      {40, "40"},          {0, "0"},      {-3, "-3"},      {12.5, "12.5"},
+      {100.0 / 3, "33.3"}, {0.25, "0.3"}, {6.25, "6.3"},   {-0.25, "-0.3"},
+      {12.75, "12.8"},     {0.15, "0.1"}, {1e6, "1000000"}};
   for (const auto& [value, text] : numbers) EXPECT_EQ(ChartNumber(value), text) << value;
 }
 
@@ -114,31 +114,69 @@ TEST(ChartLayout, GroupedBarsCarryTheirValues) {
   chart.SetMaxValue(100);
   chart.SetUnit("%");
   chart.SetData({"1", "2"}, {{"10", clOlive, {50, std::nullopt}}, {"все", clBlue, {100, 0}}});
-  const std::vector<std::string> wide = Picture(DrawBarChart(chart, 166, 136, SixPixelFont()));
+  const std::vector<std::string> wide = Picture(DrawBarChart(chart, 196, 136, SixPixelFont()));
   EXPECT_EQ(std::vector<std::string>(wide.begin() + 11, wide.end()),
             (std::vector<std::string>{
-                // 60 px a level, 42 px of bars, 21 each.
-                "fill 49,67 21x50 #808000",
-                "fill 70,17 21x100 #ff",
-                "'50%' centre/bottom in 46,52 27x14 #0",
-                "'100%' centre/bottom in 67,2 27x14 #0",
-                "'—' centre/bottom in 106,102 27x14 #0",
-                "'0%' centre/bottom in 127,102 27x14 #0",
-                "'1' centre/top in 61,119 18x16 #0",
-                "'2' centre/top in 121,119 18x16 #0",
+                // 75 px a level, 52.5 px of bars, 26.25 each; the plot starts below the
+                // legend and the room for the values over the highest bars.
+                "fill 51.25,74.5 26.25x42.5 #808000",
+                "fill 77.5,32 26.25x85 #ff",
+                "'50%' centre/bottom in 51.25,59.5 26.25x14 #0",
+                "'100%' centre/bottom in 77.5,17 26.25x14 #0",
+                "'—' centre/bottom in 126.25,102 26.25x14 #0",
+                "'0%' centre/bottom in 152.5,102 26.25x14 #0",
+                "'1' centre/top in 68.5,119 18x16 #0",
+                "'2' centre/top in 143.5,119 18x16 #0",
             }));
-  // Narrower, "100%" no longer fits over its bar: level 1 shows only the first value.
+  // Narrower, "100%" no longer fits over its bar: level 1 shows no values, level 2 both.
   const std::vector<std::string> narrow = Picture(DrawBarChart(chart, 116, 136, SixPixelFont()));
   EXPECT_EQ(std::vector<std::string>(narrow.begin() + 11, narrow.end()),
             (std::vector<std::string>{
-                "fill 45.25,67 12.25x50 #808000",
-                "fill 57.5,17 12.25x100 #ff",
-                "'50%' centre/bottom in 42.25,52 18.25x14 #0",
-                "'—' centre/bottom in 77.25,102 18.25x14 #0",
-                "'0%' centre/bottom in 89.5,102 18.25x14 #0",
+                "fill 45.25,74.5 12.25x42.5 #808000",
+                "fill 57.5,32 12.25x85 #ff",
+                "'—' centre/bottom in 80.25,102 12.25x14 #0",
+                "'0%' centre/bottom in 92.5,102 12.25x14 #0",
                 "'1' centre/top in 48.5,119 18x16 #0",
                 "'2' centre/top in 83.5,119 18x16 #0",
             }));
+}
+
+// The win shares at their highest, at every width: the values of one group never cover each
+// other, and none covers the legend.
+TEST(ChartLayout, GroupedValuesNeverCoverEachOtherOrTheLegend) {
+  BarChart chart("c", {});
+  chart.SetMode(BarChart::Mode::kGrouped);
+  chart.SetMaxValue(100);
+  chart.SetUnit("%");
+  chart.SetData({"Уровень 1", "Уровень 2"}, {{"Последние 10", clOlive, {100, 100}},
+                                             {"Последние 100", clGreen, {100, 100}},
+                                             {"Вся история", clBlue, {100, 100}}});
+  const SixPixelFont font;
+  for (int width = 120; width <= 600; width += 7) {
+    SCOPED_TRACE(width);
+    double legend_bottom = 0;
+    std::vector<RectF> values;  // the ink of each value
+    for (const ChartShape& shape : DrawBarChart(chart, width, 200, font)) {
+      if (const auto* fill = std::get_if<ChartFill>(&shape);
+          fill && fill->rect.width == 10)  // a legend's square
+        legend_bottom = std::max(legend_bottom, fill->rect.top + fill->rect.height);
+      const auto* text = std::get_if<ChartText>(&shape);
+      if (text == nullptr || text->valign != ChartText::VAlign::kBottom) continue;
+      const double ink = font.Width(text->text);
+      values.push_back({text->box.left + (text->box.width - ink) / 2,
+                        text->box.top + text->box.height - font.Height(), ink,
+                        double(font.Height())});
+    }
+    for (std::size_t a = 0; a < values.size(); ++a) {
+      EXPECT_GE(values[a].top, legend_bottom) << Describe(values[a]);
+      for (std::size_t b = a + 1; b < values.size(); ++b)
+        EXPECT_TRUE(values[a].left + values[a].width <= values[b].left ||
+                    values[b].left + values[b].width <= values[a].left ||
+                    values[a].top + values[a].height <= values[b].top ||
+                    values[b].top + values[b].height <= values[a].top)
+            << Describe(values[a]) << " covers " << Describe(values[b]);
+    }
+  }
 }
 
 // Points on two axes, each record a dashed line with its value right of the plot, the values

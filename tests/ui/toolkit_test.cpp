@@ -37,7 +37,8 @@ TEST_F(LoopFixture, TimersTickOneIntervalAfterEnablingAndKeepTheirRhythm) {
   b.SetEnabled(true);
   a.SetEnabled(true);  // already enabled: keeps its rhythm
   app.Loop().Advance(clock, 450);
-  EXPECT_EQ(ticks, (std::vector<std::string>{"b@200", "a@250", "b@300", "b@400", "a@500", "b@500"}));
+  EXPECT_EQ(ticks,
+            (std::vector<std::string>{"b@200", "a@250", "b@300", "b@400", "a@500", "b@500"}));
   ticks.clear();
   a.SetInterval(1000);  // a new interval restarts the rhythm
   b.SetEnabled(false);
@@ -196,10 +197,18 @@ TEST(Convert, IntegersAreStrictAndFit32Bits) {
     bool ok;
     std::int32_t value;
   };
-  for (const Case& c : {Case{"0", true, 0}, {"-17", true, -17}, {"2147483647", true, 2147483647},
-                        {"-2147483648", true, -2147483647 - 1}, {"2147483648", false, 0},
-                        {"+1", false, 0}, {" 1", false, 0}, {"1 ", false, 0}, {"", false, 0},
-                        {"1e3", false, 0}, {"0x10", false, 0}, {"-", false, 0}}) {
+  for (const Case& c : {Case{"0", true, 0},
+                        {"-17", true, -17},
+                        {"2147483647", true, 2147483647},
+                        {"-2147483648", true, -2147483647 - 1},
+                        {"2147483648", false, 0},
+                        {"+1", false, 0},
+                        {" 1", false, 0},
+                        {"1 ", false, 0},
+                        {"", false, 0},
+                        {"1e3", false, 0},
+                        {"0x10", false, 0},
+                        {"-", false, 0}}) {
     std::int32_t value = 0;
     EXPECT_EQ(TryStrToInt(c.text, value), c.ok) << c.text;
     if (c.ok) {

@@ -65,5 +65,27 @@ TEST(WindowPlacement, WideningStaysOnTheScreenAndNarrowingGoesBack) {
   }
 }
 
+// A second window opened beside the game: where it fits it stays as wanted; it moves in from
+// an edge it would cross, and shrinks to a small screen's free area, never below its minimum.
+TEST(FitInside, KeepsAWindowWithinTheFreeAreaOfItsScreen) {
+  struct Case {
+    const char* what;
+    Rect frame;
+    Rect area;
+    Rect fitted;
+  };
+  const Case cases[] = {
+      {"fits", {100, 100, 900, 620}, {0, 0, 1920, 1050}, {100, 100, 900, 620}},
+      {"crosses the right and bottom edges", {500, 300, 900, 620}, {0, 0, 1366, 738},
+       {466, 118, 900, 620}},
+      {"larger than the area", {41, 60, 1350, 930}, {0, 0, 1024, 738}, {0, 0, 1024, 738}},
+      {"the minimum beats a tiny area", {41, 60, 900, 620}, {0, 24, 500, 400}, {0, 24, 560, 420}},
+      {"an area that does not start at 0", {1500, 10, 900, 620}, {1366, 28, 1280, 996},
+       {1500, 28, 900, 620}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FitInside(c.frame, c.area, 560, 420), c.fitted) << c.what;
+}
+
 }  // namespace
 }  // namespace kn::ui

@@ -5,45 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "win32/canvas.h"
+
 namespace kn::ui::win32 {
 namespace {
-
-// A form's client area painted into a bitmap of its own, to look at its pixels.
-class Canvas {
- public:
-  explicit Canvas(const Form& form) : dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = form.Bounds().width;
-    info.bmiHeader.biHeight = -form.Bounds().height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    const RECT all{0, 0, form.Bounds().width, form.Bounds().height};
-    FillRect(dc_, &all, GetSysColorBrush(COLOR_BTNFACE));
-  }
-  ~Canvas() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC Dc() const { return dc_; }
-  COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-  int Count(const Rect& area, COLORREF color) const {
-    int count = 0;
-    for (int y = area.top; y < area.top + area.height; ++y)
-      for (int x = area.left; x < area.left + area.width; ++x) count += At(x, y) == color;
-    return count;
-  }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
-};
 
 struct PainterTest : ::testing::Test {
   PainterTest() {
@@ -60,24 +25,25 @@ struct PainterTest : ::testing::Test {
   ControlPainter painter;
 };
 
-// The lower right corner tells the look: the face alone, a thin raised frame, a raised
-// button's dark outer edge, or a held button's sunken one.
+// The lower right corner tells the look: a flat button's faint outline, a thin raised frame, a
+// raised button's dark outer edge, or a held button's sunken one.
 TEST_F(PainterTest, AButtonIsFlatRaisedUnderThePointerOrRaisedAsTheModelSays) {
+  const COLORREF outline = ToColorRef(kFlatButtonOutline);
   struct Case {
     const char* what;
     bool flat;
     bool hovered;
     bool pressed;
     bool covered;
-    int corner_color;
+    COLORREF corner_color;
   };
   const Case cases[] = {
-      {"flat", true, false, false, false, COLOR_BTNFACE},
-      {"flat under the pointer", true, true, false, false, COLOR_BTNSHADOW},
-      {"flat held down", true, true, true, false, COLOR_BTNHIGHLIGHT},
-      {"flat under the pointer but covered", true, true, false, true, COLOR_BTNFACE},
-      {"raised", false, false, false, false, COLOR_3DDKSHADOW},
-      {"raised held down", false, true, true, false, COLOR_3DHIGHLIGHT},
+      {"flat", true, false, false, false, outline},
+      {"flat under the pointer", true, true, false, false, GetSysColor(COLOR_BTNSHADOW)},
+      {"flat held down", true, true, true, false, GetSysColor(COLOR_BTNHIGHLIGHT)},
+      {"flat under the pointer but covered", true, true, false, true, outline},
+      {"raised", false, false, false, false, GetSysColor(COLOR_3DDKSHADOW)},
+      {"raised held down", false, true, true, false, GetSysColor(COLOR_3DHIGHLIGHT)},
   };
   for (const Case& c : cases) {
     button.SetFlat(c.flat);
@@ -87,8 +53,7 @@ TEST_F(PainterTest, AButtonIsFlatRaisedUnderThePointerOrRaisedAsTheModelSays) {
     Canvas canvas(form);
     painter.PaintChildren(canvas.Dc(), form, {0, 0}, marks);
     const Rect& b = button.Bounds();
-    EXPECT_EQ(canvas.At(b.left + b.width - 1, b.top + b.height - 1), GetSysColor(c.corner_color))
-        << c.what;
+    EXPECT_EQ(canvas.At(b.left + b.width - 1, b.top + b.height - 1), c.corner_color) << c.what;
     form.SendToBack(cover);
   }
 }

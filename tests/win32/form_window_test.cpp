@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/fakes.h"
 #include "ui/application.h"
-#include "window_input.h"
+#include "win32/window_input.h"
 
 namespace kn::ui::win32 {
 namespace {
@@ -44,13 +43,7 @@ struct FormWindowTest : ::testing::Test {
     Pump();
   }
 
-  void ClickAt(int x, int y) {
-    const LPARAM at = MAKELPARAM(x, y);
-    PostMessageW(window->Handle(), WM_MOUSEMOVE, 0, at);
-    PostMessageW(window->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(window->Handle(), WM_LBUTTONUP, 0, at);
-    Pump();
-  }
+  void ClickAt(int x, int y) { test::ClickAt(window->Handle(), x, y); }
   void ClickCentre(const Control& control) {
     const Rect& b = control.Bounds();
     ClickAt(b.left + b.width / 2, b.top + b.height / 2);
@@ -72,12 +65,8 @@ struct FormWindowTest : ::testing::Test {
     return {client.right, client.bottom};
   }
 
-  ManualClock clock;
-  ScriptedRandom random;
-  test::RecordingErrorBox errors;
-  test::ScriptedDialogs dialogs;
-  test::RecordingMedia media;
-  Application app{{clock, random, errors, dialogs, media}};
+  test::WindowHarness harness;
+  Application& app = harness.app;
   Form form{"Form1", 240, 160};
   Bevel cover{"Bevel1", {0, 0, 240, 100}};
   SpeedButton cell{"btnX1Y1", {20, 20, 50, 50}};

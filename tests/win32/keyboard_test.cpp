@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/fakes.h"
 #include "ui/application.h"
 #include "ui/win32/form_window.h"
-#include "window_input.h"
+#include "win32/window_input.h"
 
 namespace kn::ui::win32 {
 namespace {
@@ -52,12 +51,8 @@ struct Board {
     return Pixel(b.left + 5, b.top + b.height / 2) == GetSysColor(COLOR_HIGHLIGHT);
   }
 
-  ManualClock clock;
-  ScriptedRandom random;
-  test::RecordingErrorBox errors;
-  test::ScriptedDialogs dialogs;
-  test::RecordingMedia media;
-  Application app{{clock, random, errors, dialogs, media}};
+  test::WindowHarness harness;
+  Application& app = harness.app;
   Form form{"Form1", 200, 190};
   Bevel cover{"Bevel1", {0, 45, 200, 140}};
   Panel message{"Inform", {10, 5, 180, 35}};

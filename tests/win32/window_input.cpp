@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window_input.h"
+#include "win32/window_input.h"
 
 #include <iterator>
 #include <vector>
@@ -38,6 +38,22 @@ void Send(std::initializer_list<WORD> chord, DWORD flags) {
 
 void Press(std::initializer_list<WORD> chord, DWORD flags) {
   Send(chord, flags);
+  Pump();
+}
+
+void MoveMouse(HWND window, int x, int y) {
+  POINT at{x, y};
+  ClientToScreen(window, &at);
+  SetCursorPos(at.x, at.y);
+  PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  Pump();
+}
+
+void ClickAt(HWND window, int x, int y) {
+  const LPARAM at = MAKELPARAM(x, y);
+  PostMessageW(window, WM_MOUSEMOVE, 0, at);
+  PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(window, WM_LBUTTONUP, 0, at);
   Pump();
 }
 

@@ -7,7 +7,21 @@
 
 #include <initializer_list>
 
+#include "support/fakes.h"
+#include "ui/application.h"
+
 namespace kn::test {
+
+// What a FormWindow in a test needs around it: the application its input goes through, over
+// a clock and boxes of the tests' own.
+struct WindowHarness {
+  ui::ManualClock clock;
+  ui::ScriptedRandom random;
+  RecordingErrorBox errors;
+  ScriptedDialogs dialogs;
+  RecordingMedia media;
+  ui::Application app{{clock, random, errors, dialogs, media}};
+};
 
 // Handles every message waiting, as the program's loop would.
 void Pump();
@@ -15,5 +29,10 @@ void Pump();
 // order and let go in reverse. Send only queues them; Press handles them too.
 void Send(std::initializer_list<WORD> chord, DWORD flags = 0);
 void Press(std::initializer_list<WORD> chord, DWORD flags = 0);
+// The player's mouse at (x, y) of a window's client area. The pointer itself goes there too:
+// a window that the pointer is not over is told at once that it left.
+void MoveMouse(HWND window, int x, int y);
+// A click at (x, y) of a window's client area: the mouse there, pressed and let go.
+void ClickAt(HWND window, int x, int y);
 
 }  // namespace kn::test

@@ -5,12 +5,18 @@
 # purely from synthesis: every sample and every pixel is computed here, so the
 # pack carries no third-party material and can be rebuilt at any time.
 #
-# Usage: make-media-pack.sh OUTDIR
+# Usage: make-media-pack.sh [--windows] OUTDIR
+#   --windows  clips in a codec every Windows decodes with nothing installed
 # Needs: bash, ffmpeg (with lavfi; drawtext + a Cyrillic font for captions).
 set -euo pipefail
 
+windows=0
+if [[ ${1:-} == --windows ]]; then
+    windows=1
+    shift
+fi
 if [[ $# -ne 1 || -z $1 ]]; then
-    echo "usage: $0 OUTDIR" >&2
+    echo "usage: $0 [--windows] OUTDIR" >&2
     exit 2
 fi
 
@@ -181,9 +187,21 @@ if ((!have_text)); then
     echo "warning: no drawtext filter or Cyrillic font; clips will have no caption" >&2
 fi
 
+# Windows plays clips through its own media layer, whose decoder for MJPEG is not there on a
+# fresh system. Cinepak's is, in every Windows and in Wine (iccvid), and it keeps the soft
+# gradients that MS Video 1 turns into blocks. It codes blocks of 4x4 pixels, so the picture
+# gets a copy of its edge columns up to the next multiple of 4; the game shows a clip centred
+# at its own size over the board, which cuts them off again.
+WIN_W=$(((W + 3) / 4 * 4)) WIN_H=$(((H + 3) / 4 * 4))
+to_blocks="pad=$WIN_W:$WIN_H:$(((WIN_W - W) / 2)):$(((WIN_H - H) / 2)),fillborders=left=$(((WIN_W - W) / 2)):right=$(((WIN_W - W + 1) / 2)):top=$(((WIN_H - H) / 2)):bottom=$(((WIN_H - H + 1) / 2)):mode=smear"
 avi() { # avi OUTFILE FILTERGRAPH
-    "${ff[@]}" -filter_complex "$2" -map '[out]' "${bitexact[@]}" \
-        -r "$FPS" -c:v mjpeg -q:v 3 -pix_fmt yuvj420p -an "$1"
+    if ((windows)); then
+        "${ff[@]}" -filter_complex "$2;[out]$to_blocks[blocks]" -map '[blocks]' \
+            "${bitexact[@]}" -r "$FPS" -c:v cinepak -pix_fmt rgb24 -an "$1"
+    else
+        "${ff[@]}" -filter_complex "$2" -map '[out]' "${bitexact[@]}" \
+            -r "$FPS" -c:v mjpeg -q:v 3 -pix_fmt yuvj420p -an "$1"
+    fi
 }
 # Per-pixel expressions are slow, so anything that does not move is
 # computed for one frame and repeated, and moving parts are drawn on small

@@ -77,8 +77,8 @@ void Paint(QWidget& widget, Draw draw) {
     if (const auto* fill = std::get_if<ChartFill>(&shape)) {
       painter.fillRect(ToQRectF(fill->rect), ToQColor(fill->color, palette));
     } else if (const auto* line = std::get_if<ChartLine>(&shape)) {
-      painter.setPen(QPen(ToQColor(line->color, palette), 1,
-                          line->dashed ? Qt::DashLine : Qt::SolidLine));
+      painter.setPen(
+          QPen(ToQColor(line->color, palette), 1, line->dashed ? Qt::DashLine : Qt::SolidLine));
       painter.drawLine(QPointF(line->from.x, line->from.y), QPointF(line->to.x, line->to.y));
     } else if (const auto* text = std::get_if<ChartText>(&shape)) {
       painter.setPen(ToQColor(text->color, palette));

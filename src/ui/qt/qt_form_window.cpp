@@ -9,14 +9,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
+#include <cmath>
 
 #include "ui/charts.h"
 #include "ui/input_controls.h"
 #include "ui/qt/chart_widgets.h"
 #include "ui/qt/design_palette.h"
 #include "ui/qt/widgets.h"
+#include "ui/window_placement.h"
 
 namespace kn::ui::qt {
 namespace {
@@ -96,7 +99,7 @@ QtFormWindow::QtFormWindow(Application& app, Form& form, int min_width, int min_
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   QObject::connect(escape, &QShortcut::activated, this, &QWidget::close);
   resize(form_.Bounds().width, form_.Bounds().height);
-  if (owner != nullptr) move(owner->geometry().topLeft() + QPoint(40, 40));
+  if (owner != nullptr) PlaceBeside(*owner, min_width, min_height);
   Bind(form_, [this] {
     setWindowTitle(Text(form_.Caption()));
     if (form_.Visible() == isVisible()) return;
@@ -108,6 +111,26 @@ QtFormWindow::QtFormWindow(Application& app, Form& form, int min_width, int min_
     raise();
     activateWindow();
   });
+}
+
+void QtFormWindow::PlaceBeside(const QWidget& owner, int min_width, int min_height) {
+  // The frame is not there before the window is shown: the owner's frame stands in for it.
+  const QRect owner_frame = owner.frameGeometry();
+  const QRect owner_client = owner.geometry();
+  const int frame_width = owner_frame.width() - owner_client.width();
+  const int frame_height = owner_frame.height() - owner_client.height();
+  QRect area = owner.screen()->availableGeometry();
+  // At a fractional scale the area is rounded up to whole logical pixels, which may reach a
+  // device pixel past the screen's edge.
+  if (const qreal scale = owner.devicePixelRatioF(); scale != std::floor(scale))
+    area.adjust(0, 0, -1, -1);
+  const Rect placed = FitInside(
+      {owner_frame.left() + 40, owner_frame.top() + 40, width() + frame_width,
+       height() + frame_height},
+      {area.left(), area.top(), area.width(), area.height()}, min_width + frame_width,
+      min_height + frame_height);
+  resize(placed.width - frame_width, placed.height - frame_height);
+  move(placed.left, placed.top);
 }
 
 QtFormWindow::~QtFormWindow() {

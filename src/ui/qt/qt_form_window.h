@@ -31,6 +31,9 @@ class QtFormWindow : public QWidget {
 
  private:
   class Binding;
+  // Opens the window beside its owner, inside the free area of the owner's screen, smaller
+  // where that is smaller than the window.
+  void PlaceBeside(const QWidget& owner, int min_width, int min_height);
   void Build(Control& control);
   void Bind(Component& component, std::function<void()> sync);
 

@@ -6,10 +6,30 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <clocale>
 
 namespace kn::ui::qt {
 
+void UseRussianLocale() {
+  // Qt takes the system locale from the environment once, when the application starts. The
+  // character set stays the user's: it is pinned first, as LANG is about to change.
+  QByteArray ctype = qgetenv("LC_ALL");
+  for (const char* source : {"LC_CTYPE", "LANG"})
+    if (ctype.isEmpty()) ctype = qgetenv(source);
+  qputenv("LC_CTYPE", ctype.isEmpty() ? QByteArray("C.UTF-8") : ctype);
+  qunsetenv("LC_ALL");
+  for (const char* category :
+       {"LANG", "LC_NUMERIC", "LC_TIME", "LC_MEASUREMENT", "LC_MONETARY", "LC_MESSAGES"})
+    qputenv(category, "ru_RU.UTF-8");
+  qputenv("LANGUAGE", "ru");  // the language list Qt asks before the categories
+}
+
 bool LoadQtRussian() {
+  // The application object has set the C library's locale from the environment by now, which
+  // fails as a whole where no Russian locale is installed: the character set is then taken on
+  // its own, and the numbers (printf, strtod) stay as they always were in any case.
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_NUMERIC, "C");
   // Only Qt's base module speaks in the game's windows. The file is mapped, not read.
   static const bool loaded = [] {
     auto* translator = new QTranslator(QCoreApplication::instance());

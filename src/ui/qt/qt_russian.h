@@ -11,4 +11,9 @@ namespace kn::ui::qt {
 // object exists and before any window; safe to call more than once.
 bool LoadQtRussian();
 
+// The program's locale is Russian, like its texts: Qt's dialogs show sizes, numbers and dates
+// the Russian way ("2,0 КиБ", "16.12.2026") whatever the system's locale says. Call before
+// the application object exists. The C library's numbers stay the C locale's.
+void UseRussianLocale();
+
 }  // namespace kn::ui::qt

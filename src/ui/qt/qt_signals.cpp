@@ -19,9 +19,9 @@ namespace {
 // Every signal that would end the program and may be caught, but those that report a fault of
 // the program itself (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGSYS, SIGTRAP): after a fault
 // nothing can be trusted to save.
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT,    SIGHUP,  SIGQUIT, SIGUSR1,  SIGUSR2,
-                                  SIGALRM, SIGPWR,    SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
-                                  SIGIO,   SIGSTKFLT};
+constexpr int kEndingSignals[] = {SIGTERM,   SIGINT,  SIGHUP, SIGQUIT,  SIGUSR1,
+                                  SIGUSR2,   SIGALRM, SIGPWR, SIGXCPU,  SIGXFSZ,
+                                  SIGVTALRM, SIGPROF, SIGIO,  SIGSTKFLT};
 
 // The real-time signals end the program too unless caught.
 std::vector<int> CaughtSignals() {

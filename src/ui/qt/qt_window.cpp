@@ -39,7 +39,9 @@ class QtWindow::Binding : public View {
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 // The place, visibility and font of a control, and the name a reader hears for it.
 void SyncGeometry(const Control& control, QWidget* widget) {
@@ -154,9 +156,9 @@ bool QtWindow::BuildLater(const Container& container, Control& control) {
 }
 
 void QtWindow::BuildWhatCameIntoView() {
-  const auto in_view = std::stable_partition(later_.begin(), later_.end(), [this](const Control* control) {
-    return control->Bounds().left >= form_.Bounds().width;
-  });
+  const auto in_view = std::stable_partition(
+      later_.begin(), later_.end(),
+      [this](const Control* control) { return control->Bounds().left >= form_.Bounds().width; });
   if (in_view == later_.end()) return;
   for (auto it = in_view; it != later_.end(); ++it) Build(**it, client_);
   later_.erase(in_view, later_.end());

@@ -92,7 +92,8 @@ class PlainMenuBarStyle : public QProxyStyle {
       return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
-    const bool open = option->state.testFlag(State_Selected) && option->state.testFlag(State_Sunken);
+    const bool open =
+        option->state.testFlag(State_Selected) && option->state.testFlag(State_Sunken);
     if (element == CE_MenuBarItem && !open) {
       painter->save();
       painter->setPen(option->palette.window().color());
@@ -181,6 +182,10 @@ void CellButton::paintEvent(QPaintEvent*) {
     qDrawWinButton(&painter, rect(), pal, isDown());
   else if (hovered_ && isEnabled())
     qDrawShadePanel(&painter, rect(), pal, isDown(), 1);
+  else {
+    painter.setPen(ToQColor(kFlatButtonOutline, pal));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   painter.setPen(text_color_.isValid() ? text_color_ : pal.color(QPalette::ButtonText));
   if (fitted_text_ != face_ || fitted_from_ != font()) {
     fitted_text_ = face_;
@@ -222,13 +227,15 @@ void ClickPanel::keyPressEvent(QKeyEvent* event) {
 
 void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
   panels_ = panels;
-  // A message longer than its panel (where replaced statistics were kept, why the history
-  // was not written) is cut with an ellipsis; the pointer over the bar shows it whole.
-  QStringList cut;
+  // The pointer over the bar shows the whole of what a panel says less of, and of a text that
+  // does not fit its panel (cut with an ellipsis).
+  QStringList whole;
   for (const StatusPanel& panel : panels_)
-    if (fontMetrics().horizontalAdvance(QString::fromStdString(panel.text)) > panel.width - 7)
-      cut << QString::fromStdString(panel.text);
-  setToolTip(cut.join('\n'));
+    if (!panel.detail.empty())
+      whole << QString::fromStdString(panel.detail);
+    else if (fontMetrics().horizontalAdvance(QString::fromStdString(panel.text)) > panel.width - 7)
+      whole << QString::fromStdString(panel.text);
+  setToolTip(whole.join('\n'));
   update();
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "ui/caption_fit.h"
+#include "ui/win32/chart_painter.h"
+#include "ui/win32/notebook_painter.h"
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {
@@ -13,25 +15,39 @@ namespace {
 
 constexpr int kGroupCaptionIndent = 8;
 
+// The one brush of the flat buttons' outline, made once for the program's life.
+HBRUSH OutlineBrush() {
+  static const HBRUSH brush = CreateSolidBrush(ToColorRef(kFlatButtonOutline));
+  return brush;
+}
+
 }  // namespace
 
 COLORREF ToColorRef(Color color) {
-  if (color == clWindowText) return GetSysColor(COLOR_WINDOWTEXT);
-  if (color == clBtnFace) return GetSysColor(COLOR_BTNFACE);
+  // A system colour carries the index GetSysColor takes in its low byte.
+  if (IsSystemColor(color)) return GetSysColor(static_cast<int>(color & 0xFF));
   return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
 }
 
 void ControlPainter::PaintChildren(HDC dc, const Container& container, POINT origin,
                                    const Marks& marks) {
-  // A notebook shows its current page only.
+  // A notebook shows its current page only, inside its frame below the tabs.
   const auto* notebook = dynamic_cast<const TabbedNotebook*>(&container);
+  const Rect& outer = container.Bounds();
+  const RECT page =
+      notebook == nullptr
+          ? RECT{}
+          : NotebookPageBox(TabRowsOf(*notebook),
+                            {origin.x, origin.y, origin.x + outer.width, origin.y + outer.height});
   int index = 0;
   for (const Control* child : container.Children()) {
     if (notebook != nullptr && index++ != notebook->PageIndex()) continue;
     if (!child->Visible()) continue;
     const Rect& b = child->Bounds();
-    const RECT box{origin.x + b.left, origin.y + b.top, origin.x + b.left + b.width,
-                   origin.y + b.top + b.height};
+    const RECT box = notebook != nullptr
+                         ? page
+                         : RECT{origin.x + b.left, origin.y + b.top, origin.x + b.left + b.width,
+                                origin.y + b.top + b.height};
     Paint(dc, *child, box, marks);
     if (const auto* inner = dynamic_cast<const Container*>(child))
       PaintChildren(dc, *inner, {box.left, box.top}, marks);
@@ -55,7 +71,18 @@ void ControlPainter::Paint(HDC dc, const Control& control, RECT box, const Marks
   } else if (dynamic_cast<const Bevel*>(&control) != nullptr) {
     // A lowered frame; what lies behind shows through it.
     DrawEdge(dc, &box, BDR_SUNKENOUTER, BF_RECT);
+  } else if (const auto* notebook = dynamic_cast<const TabbedNotebook*>(&control)) {
+    PaintNotebook(dc, fonts_.Get(notebook->GetFont()), *notebook, TabRowsOf(*notebook), box);
+  } else if (IsChart(control)) {
+    PaintChart(dc, control, box, fonts_.Get(control.GetFont()));
   }
+}
+
+TabRows ControlPainter::TabRowsOf(const TabbedNotebook& notebook) {
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const TabRows rows = NotebookTabRows(dc, fonts_.Get(notebook.GetFont()), notebook);
+  DeleteDC(dc);
+  return rows;
 }
 
 // Flat: a plain face, raised by a thin frame while the pointer is over it and it takes input.
@@ -67,7 +94,9 @@ void ControlPainter::PaintButton(HDC dc, const SpeedButton& button, RECT box, co
     DrawEdge(dc, &box, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
   else if (marks.hovered == &button && button.TakesInput())
     DrawEdge(dc, &box, down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
-  DrawCaption(dc, button, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  else
+    FrameRect(dc, &box, OutlineBrush());
+  DrawCaption(dc, button, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE, fitter_.Fitted(dc, button));
   if (marks.framed == &button) DrawFocusFrame(dc, box);
 }
 
@@ -121,10 +150,11 @@ void ControlPainter::PaintStatusBar(HDC dc, const StatusBar& bar, RECT box) {
   }
 }
 
-void ControlPainter::DrawCaption(HDC dc, const Control& control, RECT box, UINT format) {
+void ControlPainter::DrawCaption(HDC dc, const Control& control, RECT box, UINT format,
+                                 HFONT font) {
   const std::wstring caption = Wide(control.Caption());
   if (caption.empty()) return;
-  SelectObject(dc, fonts_.Get(control.GetFont()));
+  SelectObject(dc, font != nullptr ? font : fonts_.Get(control.GetFont()));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ToColorRef(control.FontColor()));
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &box, format | DT_NOPREFIX);

@@ -6,15 +6,16 @@
 #include <windows.h>
 
 #include "ui/controls.h"
+#include "ui/tab_rows.h"
+#include "ui/win32/caption_fitter.h"
 #include "ui/win32/font_cache.h"
 
 namespace kn::ui::win32 {
 
 COLORREF ToColorRef(Color color);
 
-// Draws the model's controls as the game shows them (of notebooks, so far only what lies on
-// the page shown: their tabs are not drawn). None is a window of its own: the stacking order is the
-// order of drawing, and the model's hit test alone decides who takes a click.
+// Draws the model's controls as the game shows them. None is a window of its own: the stacking
+// order is the order of drawing, and the model's hit test alone decides who takes a click.
 class ControlPainter {
  public:
   // What the player's hands single out.
@@ -26,6 +27,8 @@ class ControlPainter {
 
   // The visible children of a container, back to front, its client area's origin at origin.
   void PaintChildren(HDC dc, const Container& container, POINT origin, const Marks& marks);
+  // A notebook's tabs as they are drawn, for a click to find its tab.
+  TabRows TabRowsOf(const TabbedNotebook& notebook);
 
  private:
   void Paint(HDC dc, const Control& control, RECT box, const Marks& marks);
@@ -33,9 +36,11 @@ class ControlPainter {
   void PaintGroupBox(HDC dc, const Control& group, RECT box);
   void PaintStatusBar(HDC dc, const StatusBar& bar, RECT box);
   void DrawFocusFrame(HDC dc, RECT box);
-  void DrawCaption(HDC dc, const Control& control, RECT box, UINT format);
+  // In font, or else the control's own.
+  void DrawCaption(HDC dc, const Control& control, RECT box, UINT format, HFONT font = nullptr);
 
   FontCache fonts_;
+  CaptionFitter fitter_{fonts_};
 };
 
 }  // namespace kn::ui::win32

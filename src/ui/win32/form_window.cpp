@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ui/win32/tab_click.h"
 #include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
 
@@ -31,8 +32,8 @@ void RegisterFormClass(WNDPROC procedure) {
 
 }  // namespace
 
-FormWindow::FormWindow(Application& app, Form& form)
-    : app_(app), form_(form), keyboard_(form, app), menu_(app, form.MainMenu(), [this] {
+FormWindow::FormWindow(Application& app, Form& form, ClipHost* clips)
+    : app_(app), form_(form), clips_(clips), keyboard_(form, app), menu_(app, form.MainMenu(), [this] {
         if (window_ != nullptr) DrawMenuBar(window_);
       }) {
   RegisterFormClass(WindowProc);
@@ -68,7 +69,11 @@ void FormWindow::BindTree(Container& container) {
   containers_.push_back(&container);
   container.OnStackingChanged = [this] { Redraw(); };
   for (Control* child : container.Children()) {
-    bindings_.push_back(std::make_unique<ViewBinding>(*child, [this] { Redraw(); }));
+    const auto* clip = dynamic_cast<const Animate*>(child);
+    bindings_.push_back(std::make_unique<ViewBinding>(*child, [this, clip] {
+      if (clip != nullptr && clips_ != nullptr) SyncClip(*clips_, *clip, window_, clip->Bounds());
+      Redraw();
+    }));
     if (auto* inner = dynamic_cast<Container*>(child)) BindTree(*inner);
   }
 }
@@ -87,6 +92,7 @@ void FormWindow::Resize() {
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left,
                  frame.bottom - frame.top + b.height - client.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (IsWindowVisible(window_)) placement_.Resized(window_);
   Redraw();
 }
 
@@ -125,6 +131,14 @@ void FormWindow::Release(int x, int y) {
     app_.Dispatch([pressed] { pressed->Click(); });
 }
 
+// A press on a notebook's tab turns its page, through the model.
+void FormWindow::TurnPage(int x, int y) {
+  const TabHit hit = TabHitAt(form_.ControlAt(x, y), x, y, [this](const TabbedNotebook& notebook) {
+    return painter_.TabRowsOf(notebook);
+  });
+  if (hit.notebook != nullptr) app_.Dispatch([hit] { hit.notebook->SetPageIndex(hit.tab); });
+}
+
 // The hourglass stands for the whole window, the frame and the menu bar too; otherwise the
 // class's arrow and Windows' own pointers on the frame.
 bool FormWindow::ShowHourglass() {
@@ -154,15 +168,18 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window_, 0};
       TrackMouseEvent(&track);
       Hover(form_.ControlAt(x, y));
+      tip_.Follow(window_, hovered_, x, y);
       return 0;
     }
     case WM_MOUSELEAVE:
       Hover(nullptr);
+      tip_.Hide();
       return 0;
     case WM_LBUTTONDOWN:
       SetCapture(window_);
       pressed_ = hovered_ = form_.ControlAt(x, y);
       keyboard_.Pressed(pressed_);
+      TurnPage(x, y);
       Redraw();
       return 0;
     case WM_LBUTTONUP:

@@ -10,9 +10,12 @@
 
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/win32/chart_tip.h"
+#include "ui/win32/clip_host.h"
 #include "ui/win32/control_painter.h"
 #include "ui/win32/keyboard_play.h"
 #include "ui/win32/menu_bar.h"
+#include "ui/win32/monitor_placement.h"
 
 namespace kn::ui::win32 {
 
@@ -24,17 +27,21 @@ inline constexpr int kGameIconId = 1;
 // no resizing by the frame, centred on the desktop at first, the model's menu as its menu
 // bar. The controls are drawn, not made windows of their own; a click goes to whatever the
 // model's hit test finds in front, through the application's dispatcher, and so does a key
-// (keyboard_play.h). F10, Alt and Alt with a title's first letter open the menu. The pointer
-// is the hourglass all over the window while the application asks for it.
+// (keyboard_play.h). A press on a notebook's tab turns its page, and a chart's values show
+// in a tip beside the pointer. F10, Alt and Alt with a title's first letter open the menu. The
+// pointer is the hourglass all over the window while the application asks for it. A window the
+// model widens stays on its monitor's work area.
 class FormWindow {
  public:
-  FormWindow(Application& app, Form& form);
+  // clips plays the form's clip controls in the window; without it they show nothing.
+  FormWindow(Application& app, Form& form, ClipHost* clips = nullptr);
   ~FormWindow();
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
   HWND Handle() const { return window_; }
   const MenuBar& Menu() const { return menu_; }
+  const ChartTip& Tip() const { return tip_; }
   void Show() { ShowWindow(window_, SW_SHOWNORMAL); }
 
  private:
@@ -45,16 +52,20 @@ class FormWindow {
   void Paint();
   void Hover(Control* control);
   void Release(int x, int y);
+  void TurnPage(int x, int y);
   void Redraw() { InvalidateRect(window_, nullptr, FALSE); }
   bool ShowHourglass();
   void CursorChanged();
 
   Application& app_;
   Form& form_;
+  ClipHost* clips_;
   ControlPainter painter_;
   KeyboardPlay keyboard_;
   HWND window_ = nullptr;
   MenuBar menu_;
+  ChartTip tip_;
+  MonitorPlacement placement_;
   std::vector<std::unique_ptr<View>> bindings_;
   std::vector<Container*> containers_;  // whose stacking order is watched
   Control* hovered_ = nullptr;          // under the pointer

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <filesystem>
+
+#include "ui/error.h"
+
+namespace kn::app {
+
+// "? -> Справка" (F1): how to play, the levels, how a move is scored, the keys, and where the
+// statistics and the history are kept (the game folder's files, named in full).
+ui::InfoText HelpText(const std::filesystem::path& game_folder);
+
+}  // namespace kn::app

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "ui/controls.h"
+
+namespace kn::ui::win32 {
+
+// Whether a control is one of the model's charts, which the painter below draws.
+bool IsChart(const Control& control);
+
+// Draws a bar or point chart into box as ui/chart_layout lays it out, measured and written
+// in font; nothing of it reaches past the box.
+void PaintChart(HDC dc, const Control& chart, RECT box, HFONT font);
+
+// What the pointer at (x, y) of a chart's own pixels shows: the values of the bar or point
+// under it; empty elsewhere and for any other control.
+std::string ChartValuesAt(const Control& chart, int x, int y);
+
+}  // namespace kn::ui::win32

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/win32/chart_tip.h"
+
+#include <commctrl.h>
+
+#include <iterator>
+
+#include "ui/win32/chart_painter.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/window_origin.h"
+
+namespace kn::ui::win32 {
+namespace {
+
+constexpr int kMaxTipWidth = 400;  // any width at all lets the tip break at the '\n's
+constexpr POINT kBesidePointer{12, 18};
+
+// The one tool of the tip: tracked, so that it goes where it is told and nowhere else. The
+// size of the older structure, which every version of the common controls takes.
+TOOLINFOW Tool(HWND owner, wchar_t* text) {
+  TOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+  tool.hwnd = owner;
+  tool.lpszText = text;
+  return tool;
+}
+
+}  // namespace
+
+ChartTip::~ChartTip() {
+  // Gone already when its owner went before.
+  if (IsWindow(tip_)) DestroyWindow(tip_);
+}
+
+void ChartTip::Make(HWND owner) {
+  const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&classes);
+  owner_ = owner;
+  tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+  TOOLINFOW tool = Tool(owner_, const_cast<wchar_t*>(L""));
+  SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+}
+
+void ChartTip::Set(const std::wstring& text) {
+  if (text == text_) return;  // the same text again would only flicker
+  text_ = text;
+  TOOLINFOW tool = Tool(owner_, text_.data());
+  SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void ChartTip::Follow(HWND owner, const Control* control, int x, int y) {
+  std::string values;
+  if (control != nullptr && IsChart(*control)) {
+    const Point origin = WindowOrigin(*control);
+    values = ChartValuesAt(*control, x - origin.x, y - origin.y);
+  }
+  if (values.empty()) return Hide();
+  if (tip_ == nullptr) Make(owner);
+  Set(Wide(values));
+  POINT at{x + kBesidePointer.x, y + kBesidePointer.y};
+  ClientToScreen(owner_, &at);
+  SendMessageW(tip_, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+  TOOLINFOW tool = Tool(owner_, nullptr);
+  if (!IsWindowVisible(tip_))
+    SendMessageW(tip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+}
+
+void ChartTip::Hide() {
+  if (tip_ == nullptr || !IsWindowVisible(tip_)) return;
+  TOOLINFOW tool = Tool(owner_, nullptr);
+  SendMessageW(tip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+}
+
+std::string ChartTip::Shown() const {
+  if (tip_ == nullptr || !IsWindowVisible(tip_)) return {};
+  wchar_t text[1024] = L"";
+  TOOLINFOW tool = Tool(owner_, text);
+  SendMessageW(tip_, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+  return Utf8(text);
+}
+
+}  // namespace kn::ui::win32

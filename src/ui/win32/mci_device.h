@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <windows.h>
+// After windows.h, which it builds on.
+#include <mmsystem.h>
+
+#include <memory>
+#include <string>
+
+#include "ui/win32/mci_file_alias.h"
+
+namespace kn::ui::win32 {
+
+// One open device of Windows' media layer (MCI): a sound, a piece of music or a clip. An MCI
+// device belongs to the thread that opened it, so each is made, used and closed on one
+// thread. Failures are no errors here: a device that cannot be opened is not made, and one
+// that cannot play stays quiet.
+class MciDevice {
+ public:
+  // A sound (.wav) or music (.mid) on the device for its kind; nullptr when MCI cannot open it.
+  static std::unique_ptr<MciDevice> OpenSound(const std::wstring& path);
+  // A clip (.avi) drawn in a window of its own, a child of parent, made with style.
+  static std::unique_ptr<MciDevice> OpenClip(const std::wstring& path, HWND parent, DWORD style);
+  ~MciDevice();
+  MciDevice(const MciDevice&) = delete;
+  MciDevice& operator=(const MciDevice&) = delete;
+
+  // From the start, without waiting for the end; a repeated one comes round without end.
+  void Play(bool repeat);
+  void Stop();
+  bool Playing() const;
+  // MCI's mode (MCI_MODE_PLAY, MCI_MODE_STOP, ...), and where it is in the device's own unit.
+  DWORD Mode() const;
+  DWORD Position() const;
+  // The window a clip is drawn in, and the clip's own size.
+  HWND Window() const;
+  SIZE FrameSize() const;
+
+ private:
+  template <typename Parameters>
+  static std::unique_ptr<MciDevice> Open(const std::wstring& path, Parameters parameters,
+                                         DWORD flags);
+  MciDevice(MCIDEVICEID id, std::unique_ptr<MciFileAlias> alias)
+      : id_(id), alias_(std::move(alias)) {}
+  DWORD_PTR Status(DWORD item) const;
+
+  MCIDEVICEID id_;
+  std::unique_ptr<MciFileAlias> alias_;  // the name it was opened by, when not its own
+};
+
+}  // namespace kn::ui::win32

@@ -33,7 +33,11 @@ void RegisterFormClass(WNDPROC procedure) {
 }  // namespace
 
 FormWindow::FormWindow(Application& app, Form& form, ClipHost* clips)
-    : app_(app), form_(form), clips_(clips), keyboard_(form, app), menu_(app, form.MainMenu(), [this] {
+    : app_(app),
+      form_(form),
+      clips_(clips),
+      keyboard_(form, app),
+      menu_(app, form.MainMenu(), [this] {
         if (window_ != nullptr) DrawMenuBar(window_);
       }) {
   RegisterFormClass(WindowProc);

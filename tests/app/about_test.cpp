@@ -40,11 +40,12 @@ TEST(Help, SaysHowToPlayAndWhereTheFilesAre) {
   EXPECT_EQ(help.caption, "Справка");
   std::string text;
   for (const std::string& paragraph : help.paragraphs) text += paragraph + "\n";
-  const std::string save = (std::filesystem::current_path() / "Save").string();
+  auto in_save = [](const char* name) {
+    return "«" + (std::filesystem::current_path() / "Save" / name).make_preferred().string() + "»";
+  };
   for (const std::string& expected :
        {std::string("Новая игра"), std::string("Уровни сложности"), std::string("утраивает"),
-        std::string("Пробел"), std::string("F10"), "«" + save + "/AutoSave.ini»",
-        "«" + save + "/History.csv»"})
+        std::string("Пробел"), std::string("F10"), in_save("AutoSave.ini"), in_save("History.csv")})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
 }
 

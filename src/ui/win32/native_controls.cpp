@@ -19,7 +19,7 @@ namespace {
 
 constexpr DWORD kChildStyle = WS_CHILD | WS_TABSTOP;
 constexpr int kDroppedListHeight = 160;  // the list a combo box drops, below its face
-constexpr int kCellPadding = 16;         // around a list view cell's text, as Windows leaves
+constexpr int kCellPadding = 20;         // around a list view title's text, as Windows leaves
 
 HWND MakeChild(const wchar_t* window_class, DWORD style, DWORD ex_style, HWND parent,
                const Control& control) {
@@ -116,16 +116,18 @@ class NativeGrid : public NativeControl {
       ListView_InsertColumn(window_, index++, &column);
     }
   }
-  // Each column as wide as its title and its first row, the room left shared out, so that
-  // the table never needs a sideways scroll bar while it fits.
+  // Each column as wide as its title and its first row, the room left shared out; a table
+  // too narrow for that takes from each column in proportion, so that it never needs a
+  // sideways scroll bar.
   void FitColumns() {
-    const int columns = static_cast<int>(grid_.Columns().size());
+    const std::size_t columns = grid_.Columns().size();
     if (columns == 0) return;
     std::vector<int> widths;
     int needed = 0;
-    for (int i = 0; i < columns; ++i) {
-      const std::wstring title = Wide(grid_.Columns()[static_cast<std::size_t>(i)]);
-      const std::wstring first = grid_.RowCount() > 0 ? Wide(grid_.Cell(0, i)) : L"";
+    for (std::size_t i = 0; i < columns; ++i) {
+      const std::wstring title = Wide(grid_.Columns()[i]);
+      const std::wstring first =
+          grid_.RowCount() > 0 ? Wide(grid_.Cell(0, static_cast<int>(i))) : L"";
       widths.push_back(std::max(ListView_GetStringWidth(window_, title.c_str()),
                                 ListView_GetStringWidth(window_, first.c_str())) +
                        kCellPadding);
@@ -133,13 +135,19 @@ class NativeGrid : public NativeControl {
     }
     RECT client;
     GetClientRect(window_, &client);
-    int room = client.right - needed;
+    int width = client.right;
     if ((GetWindowLongW(window_, GWL_STYLE) & WS_VSCROLL) == 0)
-      room -= GetSystemMetrics(SM_CXVSCROLL);  // for the bar that a longer list brings
-    for (int i = 0; i < columns; ++i)
-      ListView_SetColumnWidth(window_, i,
-                              widths[static_cast<std::size_t>(i)] +
-                                  std::max(0, room * (i + 1) / columns - room * i / columns));
+      width -= GetSystemMetrics(SM_CXVSCROLL);  // for the bar that a longer list brings
+    // Column i ends where its share of the whole ends, so that the widths add up exactly.
+    int done = 0, left = 0;
+    for (std::size_t i = 0; i < columns; ++i) {
+      done += widths[i];
+      const int right = needed <= width ? done + (width - needed) * static_cast<int>(i + 1) /
+                                                     static_cast<int>(columns)
+                                        : done * width / needed;
+      ListView_SetColumnWidth(window_, static_cast<int>(i), right - left);
+      left = right;
+    }
   }
 
   Grid& grid_;

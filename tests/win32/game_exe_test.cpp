@@ -5,6 +5,9 @@
 // player plays it: clicks on the board, the menu from the keyboard, the window closed in every
 // way Windows has. What it leaves in Save\ is what counts.
 #include <gtest/gtest.h>
+#include <windows.h>
+// The list view's messages need <windows.h> before them.
+#include <commctrl.h>
 
 #include <filesystem>
 #include <functional>
@@ -26,7 +29,8 @@ namespace fs = std::filesystem;
 // Taken before any test changes the working folder.
 const fs::path kGameExe = fs::absolute(KN_GAME_EXE);
 constexpr wchar_t kGameWindow[] = L"KrestikiNolikiForm";
-constexpr wchar_t kMessageBox[] = L"#32770";
+constexpr wchar_t kMessageBox[] = L"#32770";  // a message box, and a dialog box too
+constexpr wchar_t kSecondWindow[] = L"KrestikiNolikiOwned";
 
 // The menu's places: a title from the left, an item from the top, separators not counted.
 struct MenuPlace {
@@ -35,6 +39,8 @@ struct MenuPlace {
 };
 constexpr MenuPlace kNewGame{0, 0};
 constexpr MenuPlace kExit{0, 4};
+constexpr MenuPlace kHistory{1, 4};
+constexpr MenuPlace kAbout{3, 1};
 MenuPlace Level(int level) {
   return {2, level - 1};
 }
@@ -139,6 +145,44 @@ TEST_F(GameExeTest, ASecondGameInTheSameFolderIsRefusedWithABoxNamingIt) {
   Key({VK_RETURN});
   EXPECT_EQ(second.WaitForExit(), 1u);
   EXPECT_FALSE(first.WaitForExit(0).has_value()) << "the first game ended with the second";
+}
+
+TEST_F(GameExeTest, TheHistoryWindowListsTheGamesInWindowsOwnControlsAndEscapeHidesIt) {
+  GameProcess game(kGameExe, folder.Path());
+  const HWND window = game.WaitForWindow(kGameWindow);
+  ASSERT_NE(window, nullptr);
+  Choose(window, kNewGame);
+  ASSERT_TRUE(PlayToTheEnd(window));
+  Choose(window, kHistory);
+  const HWND history = game.WaitForWindow(kSecondWindow);
+  ASSERT_NE(history, nullptr);
+
+  const HWND table = FindWindowExW(history, nullptr, L"SysListView32", nullptr);
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(GetWindowLongW(table, GWL_STYLE) & LVS_OWNERDATA) << "rows are to be asked for";
+  EXPECT_EQ(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0), 1);
+  const HWND levels = FindWindowExW(history, nullptr, L"ComboBox", nullptr);
+  ASSERT_NE(levels, nullptr);
+  EXPECT_EQ(SendMessageW(levels, CB_GETCOUNT, 0, 0), 5);  // all levels, then each
+  EXPECT_NE(FindWindowExW(history, nullptr, L"Button", nullptr), nullptr);
+
+  BringToFront(history);
+  Key({VK_ESCAPE});
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(history); }));
+  EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST_F(GameExeTest, AboutOpensTheInformationBoxAndEscapeClosesIt) {
+  GameProcess game(kGameExe, folder.Path());
+  const HWND window = game.WaitForWindow(kGameWindow);
+  ASSERT_NE(window, nullptr);
+  Choose(window, kAbout);
+  const HWND box = game.WaitForWindow(kMessageBox);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(GetWindow(box, GW_OWNER), window);
+  BringToFront(box);
+  Key({VK_ESCAPE});
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
 }
 
 // Each way Windows ends the game, done to its window.

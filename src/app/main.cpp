@@ -2,20 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
-#include <chrono>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "app/command_line.h"
 #include "app/ending.h"
 #include "app/form1.h"
-#include "app/game_folder.h"
+#include "app/game_start.h"
 #include "app/installed_files.h"
-#include "media/media_files.h"
 #include "media/media_pack.h"
-#include "stats/game_folder_lock.h"
-#include "ui/data_lookup.h"
 #include "ui/qt/design_look.h"
 #include "ui/qt/first_frame.h"
 #include "ui/qt/qt_desktop.h"
@@ -28,15 +23,6 @@
 #include "ui/qt/qt_signals.h"
 #include "ui/qt/qt_sudden_exit.h"
 #include "ui/qt/qt_window.h"
-
-namespace {
-
-std::uint64_t ClockSeed() {
-  return static_cast<std::uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count());
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // Answered before Qt starts, so that they need no display.
@@ -51,24 +37,17 @@ int main(int argc, char** argv) {
   kn::ui::qt::UseDesignLook();
   kn::ui::qt::QtErrorBox error_box;
   const kn::app::InstalledFiles installed(QCoreApplication::applicationDirPath().toStdString());
-  try {
-    kn::app::EnterGameFolder(installed.StatsTemplate());
-  } catch (const kn::ui::Error& no_folder) {
-    error_box.Show(no_folder.what());  // without a game folder nothing could be kept
+  const kn::app::GameStart start(installed.StatsTemplate(), installed.DataFolder());
+  if (!start.Refusal().empty()) {
+    error_box.Show(start.Refusal());
     return 1;
   }
-  kn::ui::SetInstalledDataFolder(installed.DataFolder());
   kn::ui::SystemClock clock;
-  kn::ui::MersenneRandom random(ClockSeed);
+  kn::ui::MersenneRandom random(kn::app::ClockSeed);
   kn::ui::qt::QtDialogHost dialogs;
   kn::ui::qt::QtMediaBackend media(QString::fromStdString(installed.MediaModule().string()));
   kn::ui::Application app({clock, random, error_box, dialogs, media});
 
-  const kn::stats::GameFolderLock folder_lock;
-  if (!folder_lock.Held()) {
-    error_box.Show(folder_lock.RefusalMessage());
-    return 1;
-  }
   kn::app::TForm1 form(app);
   form.FormCreate();
   kn::app::Ending ending(app, form.Form1, form.autoSave);
@@ -78,11 +57,7 @@ int main(int argc, char** argv) {
   // game sleeps; the menu items follow the files just the same.
   kn::media::Media& media_logic = form.media;
   media_logic.Kontroler.SetEnabled(false);
-  std::vector<std::string> watched;
-  for (const char* file : {kn::media::kThunderWav, kn::media::kRainWav, kn::media::kGameOverAvi,
-                           kn::media::kYouWinAvi})
-    for (std::string& place : kn::ui::DataFileCandidates(file)) watched.push_back(std::move(place));
-  kn::ui::qt::FileWatch media_watch(watched,
+  kn::ui::qt::FileWatch media_watch(kn::app::WatchedMediaFiles(),
                                     [&] { app.Dispatch([&] { media_logic.KontrolerTimer(); }); });
   app.Dispatch([&] { media_logic.KontrolerTimer(); });
 

@@ -32,8 +32,12 @@ void RegisterFormClass(WNDPROC procedure) {
 
 }  // namespace
 
-FormWindow::FormWindow(Application& app, Form& form)
-    : app_(app), form_(form), keyboard_(form, app), menu_(app, form.MainMenu(), [this] {
+FormWindow::FormWindow(Application& app, Form& form, ClipHost* clips)
+    : app_(app),
+      form_(form),
+      clips_(clips),
+      keyboard_(form, app),
+      menu_(app, form.MainMenu(), [this] {
         if (window_ != nullptr) DrawMenuBar(window_);
       }) {
   RegisterFormClass(WindowProc);
@@ -69,7 +73,11 @@ void FormWindow::BindTree(Container& container) {
   containers_.push_back(&container);
   container.OnStackingChanged = [this] { Redraw(); };
   for (Control* child : container.Children()) {
-    bindings_.push_back(std::make_unique<ViewBinding>(*child, [this] { Redraw(); }));
+    const auto* clip = dynamic_cast<const Animate*>(child);
+    bindings_.push_back(std::make_unique<ViewBinding>(*child, [this, clip] {
+      if (clip != nullptr && clips_ != nullptr) SyncClip(*clips_, *clip, window_, clip->Bounds());
+      Redraw();
+    }));
     if (auto* inner = dynamic_cast<Container*>(child)) BindTree(*inner);
   }
 }
@@ -228,6 +236,11 @@ int RunMessages(const FormWindow& window) {
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (window.Menu().Accelerators() != nullptr &&
         TranslateAcceleratorW(window.Handle(), window.Menu().Accelerators(), &message))
+      continue;
+    // The game's other windows take Tab and Escape as dialogs do; the game's window plays
+    // every key itself.
+    if (const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+        root != nullptr && root != window.Handle() && IsDialogMessageW(root, &message))
       continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);

@@ -11,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/win32/chart_tip.h"
+#include "ui/win32/clip_host.h"
 #include "ui/win32/control_painter.h"
 #include "ui/win32/keyboard_play.h"
 #include "ui/win32/menu_bar.h"
@@ -32,7 +33,8 @@ inline constexpr int kGameIconId = 1;
 // model widens stays on its monitor's work area.
 class FormWindow {
  public:
-  FormWindow(Application& app, Form& form);
+  // clips plays the form's clip controls in the window; without it they show nothing.
+  FormWindow(Application& app, Form& form, ClipHost* clips = nullptr);
   ~FormWindow();
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
@@ -57,6 +59,7 @@ class FormWindow {
 
   Application& app_;
   Form& form_;
+  ClipHost* clips_;
   ControlPainter painter_;
   KeyboardPlay keyboard_;
   HWND window_ = nullptr;
@@ -71,6 +74,7 @@ class FormWindow {
 };
 
 // Runs the thread's messages, the menu's keys included, until WM_QUIT; gives its exit code.
+// In the game's other windows Tab and Escape work as in a dialog.
 int RunMessages(const FormWindow& window);
 
 }  // namespace kn::ui::win32

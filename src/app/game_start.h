@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "stats/game_folder_lock.h"
+
+namespace kn::app {
+
+// What the game does on every system before its window opens: the game folder chosen,
+// prepared and entered (game_folder.h), the installed media made known, and the folder locked
+// for this one game for as long as this lives.
+class GameStart {
+ public:
+  // stats_template: the statistics a new game folder starts with; data_folder: the installed
+  // media pack.
+  GameStart(const std::filesystem::path& stats_template, const std::filesystem::path& data_folder);
+
+  // Why the game may not start (no folder, or another game in it), for the error box; empty
+  // when it may.
+  const std::string& Refusal() const { return refusal_; }
+
+ private:
+  std::optional<stats::GameFolderLock> folder_lock_;
+  std::string refusal_;
+};
+
+// The seed of the game's random generator: the clock's finest count at start.
+std::uint64_t ClockSeed();
+
+// Every place the background sounds and the clips may be, for a watch that tells the game
+// when one comes or goes instead of the game looking every 16 ms.
+std::vector<std::string> WatchedMediaFiles();
+
+}  // namespace kn::app

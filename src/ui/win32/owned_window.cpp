@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/win32/owned_window.h"
+
+#include <stdexcept>
+
+#include "ui/win32/view_binding.h"
+#include "ui/win32/wide_text.h"
+
+namespace kn::ui::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"KrestikiNolikiOwned";
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// Tab and Shift+Tab walk the child controls, as in a dialog.
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
+
+SIZE FrameFor(int client_width, int client_height) {
+  RECT frame{0, 0, client_width, client_height};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+}  // namespace
+
+OwnedWindow::OwnedWindow(Application& app, Form& form, SIZE least_client, HWND owner)
+    : app_(app), form_(form), least_client_(least_client) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = WindowProc;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hIcon =
+      owner != nullptr ? reinterpret_cast<HICON>(GetClassLongPtrW(owner, GCLP_HICON)) : nullptr;
+  window_class.lpszClassName = kClassName;
+  RegisterClassExW(&window_class);  // fails harmlessly when registered before
+  const Rect& b = form_.Bounds();
+  const SIZE frame = FrameFor(b.width, b.height);
+  // Centred on the desktop's work area, as the game's window starts.
+  RECT area;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  window_ = CreateWindowExW(kExStyle, kClassName, Wide(form_.Caption()).c_str(), kStyle,
+                            area.left + std::max<int>(0, (area.right - area.left - frame.cx) / 2),
+                            area.top + std::max<int>(0, (area.bottom - area.top - frame.cy) / 2),
+                            frame.cx, frame.cy, owner, nullptr, window_class.hInstance, this);
+  if (window_ == nullptr) throw std::runtime_error("a window of the game could not be made");
+  for (Control* child : form_.Children()) {
+    if (auto native = NativeControl::For(app_, *child, window_, fonts_.Get(child->GetFont())))
+      natives_.push_back(std::move(native));
+    else
+      bindings_.push_back(std::make_unique<ViewBinding>(
+          *child, [this] { InvalidateRect(window_, nullptr, FALSE); }));
+  }
+  bindings_.push_back(std::make_unique<ViewBinding>(form_, [this] { SyncForm(); }));
+}
+
+OwnedWindow::~OwnedWindow() {
+  bindings_.clear();
+  natives_.clear();
+  DestroyWindow(window_);
+}
+
+NativeControl* OwnedWindow::NativeOf(HWND child) const {
+  for (const auto& native : natives_)
+    if (native->Handle() == child) return native.get();
+  return nullptr;
+}
+
+void OwnedWindow::SyncForm() {
+  SetWindowTextW(window_, Wide(form_.Caption()).c_str());
+  const Rect& b = form_.Bounds();
+  RECT client;
+  GetClientRect(window_, &client);
+  if (!IsIconic(window_) && (client.right != b.width || client.bottom != b.height)) {
+    const SIZE frame = FrameFor(b.width, b.height);
+    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (form_.Visible() != (IsWindowVisible(window_) != FALSE))
+    ShowWindow(window_, form_.Visible() ? SW_SHOWNORMAL : SW_HIDE);
+  if (form_.Visible()) SetForegroundWindow(window_);  // opened again: brought to the front
+  InvalidateRect(window_, nullptr, FALSE);
+}
+
+// Drawn off screen and copied at once; the child controls draw themselves.
+void OwnedWindow::Paint() {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(window_, &paint);
+  RECT client;
+  GetClientRect(window_, &client);
+  const HDC buffer = CreateCompatibleDC(dc);
+  const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  const HGDIOBJ old_bitmap = SelectObject(buffer, bitmap);
+  const HGDIOBJ old_font = GetCurrentObject(buffer, OBJ_FONT);
+  FillRect(buffer, &client, GetSysColorBrush(COLOR_BTNFACE));
+  painter_.PaintChildren(buffer, form_, {0, 0}, {});
+  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, old_font);
+  SelectObject(buffer, old_bitmap);
+  DeleteObject(bitmap);
+  DeleteDC(buffer);
+  EndPaint(window_, &paint);
+}
+
+void OwnedWindow::Hide() {
+  app_.Dispatch([this] { form_.SetVisible(false); });
+}
+
+LRESULT OwnedWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // Paint covers all
+    case WM_SIZE:
+      if (wparam != SIZE_MINIMIZED)
+        app_.Dispatch([this, lparam] { form_.SetClientSize(LOWORD(lparam), HIWORD(lparam)); });
+      return 0;
+    case WM_GETMINMAXINFO: {
+      const SIZE least = FrameFor(least_client_.cx, least_client_.cy);
+      reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {least.cx, least.cy};
+      return 0;
+    }
+    case WM_SETFOCUS:
+      // The keyboard goes on to the first control, as a dialog's does.
+      if (const HWND first = GetNextDlgTabItem(window_, nullptr, FALSE)) SetFocus(first);
+      return 0;
+    case WM_COMMAND:
+      if (LOWORD(wparam) == IDCANCEL && lparam == 0) {  // Escape
+        Hide();
+        return 0;
+      }
+      if (NativeControl* native = NativeOf(reinterpret_cast<HWND>(lparam)))
+        native->Command(HIWORD(wparam));
+      return 0;
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lparam);
+      if (NativeControl* native = NativeOf(header.hwndFrom)) return native->Notify(header);
+      return 0;
+    }
+    case WM_CLOSE:
+      Hide();
+      return 0;
+  }
+  return DefWindowProcW(window_, message, wparam, lparam);
+}
+
+LRESULT CALLBACK OwnedWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self =
+        static_cast<OwnedWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<OwnedWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  return self->Handle(message, wparam, lparam);
+}
+
+OpenWhenShown::OpenWhenShown(Application& app, Form& form, SIZE least_client, HWND owner)
+    : app_(app), form_(form), least_client_(least_client), owner_(owner) {
+  form_.AttachView(this);
+}
+
+OpenWhenShown::~OpenWhenShown() {
+  if (!window_) form_.AttachView(nullptr);
+}
+
+// From its making on, the window follows the Form itself.
+void OpenWhenShown::Changed() {
+  if (form_.Visible() && !window_)
+    window_ = std::make_unique<OwnedWindow>(app_, form_, least_client_, owner_);
+}
+
+}  // namespace kn::ui::win32

@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The real krestiki-noliki.exe, started in a portable game folder of its own and played as a
+// player plays it: clicks on the board, the menu from the keyboard, the window closed in every
+// way Windows has. What it leaves in Save\ is what counts.
+#include <gtest/gtest.h>
+#include <windows.h>
+// The list view's messages need <windows.h> before them.
+#include <commctrl.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "game/board.h"
+#include "game_process.h"
+#include "support/fakes.h"
+#include "window_input.h"
+
+namespace kn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Taken before any test changes the working folder.
+const fs::path kGameExe = fs::absolute(KN_GAME_EXE);
+constexpr wchar_t kGameWindow[] = L"KrestikiNolikiForm";
+constexpr wchar_t kMessageBox[] = L"#32770";  // a message box, and a dialog box too
+constexpr wchar_t kSecondWindow[] = L"KrestikiNolikiOwned";
+
+// The menu's places: a title from the left, an item from the top, separators not counted.
+struct MenuPlace {
+  int title;
+  int item;
+};
+constexpr MenuPlace kNewGame{0, 0};
+constexpr MenuPlace kExit{0, 4};
+constexpr MenuPlace kHistory{1, 4};
+constexpr MenuPlace kAbout{3, 1};
+MenuPlace Level(int level) {
+  return {2, level - 1};
+}
+
+void Key(std::initializer_list<WORD> chord) {
+  Send(chord);
+  Sleep(100);  // the game takes one key before the next, as from a hand
+}
+
+// F10, the title, the item, Enter: as a player chooses from the keyboard.
+void Choose(HWND game, MenuPlace place) {
+  BringToFront(game);
+  Key({VK_F10});
+  for (int i = 0; i < place.title; ++i) Key({VK_RIGHT});
+  Key({VK_RETURN});
+  for (int i = 0; i < place.item; ++i) Key({VK_DOWN});
+  Key({VK_RETURN});
+}
+
+std::vector<std::string> CrLfLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos;
+       start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  return lines;
+}
+
+// Every line ends in CR LF, and nothing follows the last.
+bool AllCrLf(const std::string& bytes) {
+  std::size_t lines = 0, feeds = 0;
+  for (std::size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+  for (char c : bytes) feeds += c == '\n';
+  return lines == feeds && bytes.ends_with("\r\n");
+}
+
+struct GameExeTest : ::testing::Test {
+  GameExeTest() { fs::create_directory(folder.Path() / "Save"); }
+
+  fs::path Saved(const char* name) const { return folder.Path() / "Save" / name; }
+  std::size_t HistoryRows() const { return CrLfLines(FileBytes(Saved("History.csv"))).size(); }
+
+  // Clicks the cells in turn, the taken ones and those the computer's turn locks too, which
+  // the game ignores, until the game has ended and is in the history.
+  bool PlayToTheEnd(HWND game) const {
+    const std::size_t before = HistoryRows();
+    const kn::game::Board design;  // the cells' places
+    return WaitFor([&] {
+      for (int cell = 1; cell <= 9 && HistoryRows() == before; ++cell) {
+        const ui::Rect& b = design.Cell(cell).Bounds();
+        ClickClient(game, {b.left + b.width / 2, b.top + b.height / 2});
+        Sleep(50);
+      }
+      return HistoryRows() > before;
+    });
+  }
+
+  TempDir folder;
+};
+
+TEST_F(GameExeTest, GamesPlayedAtEachLevelAreKeptAndExitSavesTheStatistics) {
+  GameProcess game(kGameExe, folder.Path());
+  const HWND window = game.WaitForWindow(kGameWindow);
+  ASSERT_NE(window, nullptr);
+  for (int level = 1; level <= 4; ++level) {
+    Choose(window, Level(level));
+    Choose(window, kNewGame);
+    ASSERT_TRUE(PlayToTheEnd(window)) << "the game at level " << level << " did not end";
+  }
+  Choose(window, kExit);
+  ASSERT_EQ(game.WaitForExit(), 0u);
+
+  const std::string statistics = FileBytes(Saved("AutoSave.ini"));
+  EXPECT_TRUE(AllCrLf(statistics));
+  const std::vector<std::string> lines = CrLfLines(statistics);
+  EXPECT_EQ(lines.size(), 46u);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Total Games=4"), lines.end());
+
+  const std::string history = FileBytes(Saved("History.csv"));
+  EXPECT_TRUE(AllCrLf(history));
+  const std::vector<std::string> rows = CrLfLines(history);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0], "date,time,level,result,score,duration");
+  for (int level = 1; level <= 4; ++level) {
+    const std::regex row(R"(\d{4}-\d\d-\d\d,\d\d:\d\d:\d\d,)" + std::to_string(level) +
+                         R"(,(win|draw|loss),-?\d+,\d+:\d\d:\d\d)");
+    EXPECT_TRUE(std::regex_match(rows[static_cast<std::size_t>(level)], row))
+        << rows[static_cast<std::size_t>(level)];
+  }
+}
+
+TEST_F(GameExeTest, ASecondGameInTheSameFolderIsRefusedWithABoxNamingIt) {
+  GameProcess first(kGameExe, folder.Path());
+  ASSERT_NE(first.WaitForWindow(kGameWindow), nullptr);
+  GameProcess second(kGameExe, folder.Path());
+  const HWND box = second.WaitForWindow(kMessageBox);
+  ASSERT_NE(box, nullptr);
+  wchar_t text[1024] = L"";
+  GetDlgItemTextW(box, 0xFFFF, text, 1024);  // a message box's text
+  EXPECT_NE(std::wstring(text).find(folder.Path().filename().wstring()), std::wstring::npos)
+      << "the box does not name the folder";
+  BringToFront(box);
+  Key({VK_RETURN});
+  EXPECT_EQ(second.WaitForExit(), 1u);
+  EXPECT_FALSE(first.WaitForExit(0).has_value()) << "the first game ended with the second";
+}
+
+TEST_F(GameExeTest, TheHistoryWindowListsTheGamesInWindowsOwnControlsAndEscapeHidesIt) {
+  GameProcess game(kGameExe, folder.Path());
+  const HWND window = game.WaitForWindow(kGameWindow);
+  ASSERT_NE(window, nullptr);
+  Choose(window, kNewGame);
+  ASSERT_TRUE(PlayToTheEnd(window));
+  Choose(window, kHistory);
+  const HWND history = game.WaitForWindow(kSecondWindow);
+  ASSERT_NE(history, nullptr);
+
+  const HWND table = FindWindowExW(history, nullptr, L"SysListView32", nullptr);
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(GetWindowLongW(table, GWL_STYLE) & LVS_OWNERDATA) << "rows are to be asked for";
+  EXPECT_EQ(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0), 1);
+  const HWND levels = FindWindowExW(history, nullptr, L"ComboBox", nullptr);
+  ASSERT_NE(levels, nullptr);
+  EXPECT_EQ(SendMessageW(levels, CB_GETCOUNT, 0, 0), 5);  // all levels, then each
+  EXPECT_NE(FindWindowExW(history, nullptr, L"Button", nullptr), nullptr);
+
+  BringToFront(history);
+  Key({VK_ESCAPE});
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(history); }));
+  EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST_F(GameExeTest, AboutOpensTheInformationBoxAndEscapeClosesIt) {
+  GameProcess game(kGameExe, folder.Path());
+  const HWND window = game.WaitForWindow(kGameWindow);
+  ASSERT_NE(window, nullptr);
+  Choose(window, kAbout);
+  const HWND box = game.WaitForWindow(kMessageBox);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(GetWindow(box, GW_OWNER), window);
+  BringToFront(box);
+  Key({VK_ESCAPE});
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+}
+
+// Each way Windows ends the game, done to its window.
+struct Ending {
+  const char* name;
+  std::function<void(GameProcess& game, HWND window, const fs::path& statistics)> end;
+};
+
+const Ending kEndings[] = {
+    {"Exit", [](GameProcess&, HWND window, const fs::path&) { Choose(window, kExit); }},
+    {"CloseButton",
+     [](GameProcess&, HWND window, const fs::path&) {
+       const std::optional<POINT> button = CloseButtonOf(window);
+       ASSERT_TRUE(button.has_value());
+       BringToFront(window);
+       ClickScreen(*button);
+     }},
+    {"AltF4",
+     [](GameProcess&, HWND window, const fs::path&) {
+       BringToFront(window);
+       Key({VK_MENU, VK_F4});
+     }},
+    // What taskkill without /F sends.
+    {"WmClose",
+     [](GameProcess&, HWND window, const fs::path&) { PostMessageW(window, WM_CLOSE, 0, 0); }},
+    // A logoff: the game may be ended as soon as it answers WM_ENDSESSION, so it has saved by
+    // then.
+    {"SessionEnd",
+     [](GameProcess&, HWND window, const fs::path& statistics) {
+       EXPECT_EQ(SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+       SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+       EXPECT_TRUE(fs::exists(statistics)) << "not saved when the session ended";
+     }},
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+  *out << ending.name;
+}
+
+struct EndingTest : GameExeTest, ::testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingTest, SavesTheStatistics) {
+  GameProcess game(kGameExe, folder.Path());
+  const HWND window = game.WaitForWindow(kGameWindow);
+  ASSERT_NE(window, nullptr);
+  // A game folder starts without statistics: only the ending's save makes them.
+  ASSERT_FALSE(fs::exists(Saved("AutoSave.ini")));
+  GetParam().end(game, window, Saved("AutoSave.ini"));
+  EXPECT_EQ(game.WaitForExit(), 0u);
+  const std::string statistics = FileBytes(Saved("AutoSave.ini"));
+  EXPECT_TRUE(AllCrLf(statistics));
+  EXPECT_EQ(CrLfLines(statistics).size(), 46u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, EndingTest, ::testing::ValuesIn(kEndings),
+                         [](const auto& ending) { return std::string(ending.param.name); });
+
+// A close whose save fails asks first: "Нет" keeps the game, "Да" closes it unsaved.
+TEST_F(GameExeTest, ACloseWhoseSaveFailsAsksWhetherToCloseUnsaved) {
+  GameProcess game(kGameExe, folder.Path());
+  const HWND window = game.WaitForWindow(kGameWindow);
+  ASSERT_NE(window, nullptr);
+  fs::create_directory(Saved("AutoSave.ini"));  // no file can take its place
+
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  HWND box = game.WaitForWindow(kMessageBox);
+  ASSERT_NE(box, nullptr);
+  BringToFront(box);
+  Key({VK_ESCAPE});
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+  EXPECT_TRUE(IsWindowVisible(window)) << "\"Нет\" closed the game";
+
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  box = game.WaitForWindow(kMessageBox);
+  ASSERT_NE(box, nullptr);
+  const HWND yes = GetDlgItem(box, IDYES);
+  RECT button;
+  GetClientRect(yes, &button);
+  BringToFront(box);
+  ClickClient(yes, {button.right / 2, button.bottom / 2});
+  EXPECT_EQ(game.WaitForExit(), 0u);
+}
+
+}  // namespace
+}  // namespace kn::test

@@ -11,7 +11,7 @@ start_xvfb() {
   local file="$1/display"
   : >"$file"
   # -displayfd: the server takes the first free display and tells us which.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$file" 2>"$1/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$file" 2>"$1/xvfb.log" &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$file" ] && break

@@ -34,7 +34,7 @@ x11() {
   prepare
   file=$work/display
   : >"$file"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$file" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$file" 2>/dev/null &
   server=$!
   for _ in $(seq 100); do [ -s "$file" ] && break; sleep 0.05; done
   display=":$(head -n1 "$file")"

@@ -16,16 +16,20 @@ WALK = (
     ("F10", ["Система"]),
     ("Right", ["Обнулить статистику"]),
     ("Right", ["Уровень 1"]),
-    ("Right", ["О программе"]),
+    ("Right", ["Справка"]),
     ("Left", ["Уровень 1"]),
     # A chosen level is announced as the status bar shows it.
     ("Down Down", ["Уровень 3"]),
     ("Return", ["Уровень 3"]),
     # "О программе": its text is read as it opens, and line by line from the keyboard.
-    ("F10 Left Return", ["Игра в крестики-нолики против компьютера", "Закрыть"]),
+    ("F10 Left Down Return", ["Игра в крестики-нолики против компьютера", "Закрыть"]),
     ("Tab", ["О программе"]),
     ("Down", ["Версия"]),
     ("Down", ["Игра в крестики-нолики"]),
+    ("Return", []),
+    ("window", ["Крестики-нолики"]),
+    # The help on F1 is read as it opens, as the About text is.
+    ("F1", ["Вы играете красными ноликами"]),
     ("Return", []),
     ("window", ["Крестики-нолики"]),
     # The statistics: shown with news, each value reached by Tab after the nine cells with its

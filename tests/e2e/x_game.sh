@@ -6,14 +6,15 @@
 
 # own_display SCREEN COMMAND...: runs COMMAND on an X server of its own with a screen of
 # SCREEN (WIDTHxHEIGHTxDEPTH). -displayfd lets the server take a free display by itself, so
-# that programs tested side by side never meet on one. A server that takes no connection
+# that programs tested side by side never meet on one; -noreset keeps it taking connections
+# when a client (the probe below, a program that ended) was its last one. A server that takes no connection
 # (seen once: a display whose socket was gone) is replaced by a new one.
 own_display() {
   local screen=$1 file server display status=0
   shift
   for _ in 1 2 3; do
     file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$file" 2>/dev/null &
     server=$!
     for _ in $(seq 100); do
       [ -s "$file" ] && break

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ui/win32/buffered_paint.h"
 #include "ui/win32/tab_click.h"
 #include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
@@ -102,23 +103,10 @@ void FormWindow::Resize() {
 
 // Drawn off screen and copied at once, so that no control is seen half drawn.
 void FormWindow::Paint() {
-  PAINTSTRUCT paint;
-  const HDC dc = BeginPaint(window_, &paint);
-  RECT client;
-  GetClientRect(window_, &client);
-  const HDC buffer = CreateCompatibleDC(dc);
-  const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-  const HGDIOBJ old_bitmap = SelectObject(buffer, bitmap);
-  const HGDIOBJ old_font = GetCurrentObject(buffer, OBJ_FONT);
-  FillRect(buffer, &client, GetSysColorBrush(COLOR_BTNFACE));
-  painter_.PaintChildren(buffer, form_, {0, 0},
-                         {hovered_, pressed_, has_focus_ ? keyboard_.Framed() : nullptr});
-  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-  SelectObject(buffer, old_font);
-  SelectObject(buffer, old_bitmap);
-  DeleteObject(bitmap);
-  DeleteDC(buffer);
-  EndPaint(window_, &paint);
+  PaintBuffered(window_, [this](HDC dc) {
+    painter_.PaintChildren(dc, form_, {0, 0},
+                           {hovered_, pressed_, has_focus_ ? keyboard_.Framed() : nullptr});
+  });
 }
 
 void FormWindow::Hover(Control* control) {

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "ui/win32/buffered_paint.h"
 #include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
 
@@ -85,22 +86,7 @@ void OwnedWindow::SyncForm() {
 
 // Drawn off screen and copied at once; the child controls draw themselves.
 void OwnedWindow::Paint() {
-  PAINTSTRUCT paint;
-  const HDC dc = BeginPaint(window_, &paint);
-  RECT client;
-  GetClientRect(window_, &client);
-  const HDC buffer = CreateCompatibleDC(dc);
-  const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-  const HGDIOBJ old_bitmap = SelectObject(buffer, bitmap);
-  const HGDIOBJ old_font = GetCurrentObject(buffer, OBJ_FONT);
-  FillRect(buffer, &client, GetSysColorBrush(COLOR_BTNFACE));
-  painter_.PaintChildren(buffer, form_, {0, 0}, {});
-  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-  SelectObject(buffer, old_font);
-  SelectObject(buffer, old_bitmap);
-  DeleteObject(bitmap);
-  DeleteDC(buffer);
-  EndPaint(window_, &paint);
+  PaintBuffered(window_, [this](HDC dc) { painter_.PaintChildren(dc, form_, {0, 0}, {}); });
 }
 
 void OwnedWindow::Hide() {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/win32/buffered_paint.h"
+#include "ui/win32/routed_window_proc.h"
 #include "ui/win32/tab_click.h"
 #include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
@@ -207,16 +208,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-    auto* self = static_cast<FormWindow*>(create->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
-  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-  return self->Handle(message, wparam, lparam);
+  return RouteToObject(window, message, wparam, lparam, &FormWindow::window_, &FormWindow::Handle);
 }
 
 int RunMessages(const FormWindow& window) {

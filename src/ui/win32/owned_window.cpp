@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ui/win32/buffered_paint.h"
+#include "ui/win32/routed_window_proc.h"
 #include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
 
@@ -134,16 +135,8 @@ LRESULT OwnedWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT CALLBACK OwnedWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<OwnedWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<OwnedWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
-  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-  return self->Handle(message, wparam, lparam);
+  return RouteToObject(window, message, wparam, lparam, &OwnedWindow::window_,
+                       &OwnedWindow::Handle);
 }
 
 OpenWhenShown::OpenWhenShown(Application& app, Form& form, SIZE least_client, HWND owner)

@@ -65,19 +65,6 @@ void ExpectNotStuck(test::TestWindow& w, const std::string& when) {
   }
 }
 
-// Plays the current game out by clicking empty cells; true when it ended.
-bool PlayOut(test::TestWindow& w) {
-  for (int step = 0; step < 20 && !w.form.N4.Enabled(); ++step) {
-    for (int cell = 1; cell <= 9; ++cell)
-      if (w.Cell(cell).empty()) {
-        w.ClickCell(cell);
-        break;
-      }
-    w.Advance(1000);
-  }
-  return w.form.N4.Enabled();
-}
-
 TEST(Soak, ManyGamesWithRandomClicksAndNewGamesKeepTheStatisticsSound) {
   test::TestWindow w;
   w.Create();
@@ -104,7 +91,7 @@ TEST(Soak, ManyGamesWithRandomClicksAndNewGamesKeepTheStatisticsSound) {
     ExpectNotStuck(w, when);
     if (HasFatalFailure()) return;
   }
-  EXPECT_TRUE(PlayOut(w));
+  EXPECT_TRUE(w.PlayOut());
   EXPECT_GT(games_started, 100);
   EXPECT_GT(w.form.statistics.Counters().TotalGames, 50);  // many played to their end
   for (int level = 1; level <= 4; ++level) EXPECT_GT(Count(w, RowsOfLevel(level).games), 0);

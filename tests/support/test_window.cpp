@@ -65,4 +65,16 @@ void TestWindow::WinAGame() {
   Advance(250);
 }
 
+bool TestWindow::PlayOut() {
+  for (int step = 0; step < 20 && !form.N4.Enabled(); ++step) {
+    for (int cell = 1; cell <= 9; ++cell)
+      if (Cell(cell).empty()) {
+        ClickCell(cell);
+        break;
+      }
+    Advance(1000);
+  }
+  return form.N4.Enabled();
+}
+
 }  // namespace kn::test

@@ -45,6 +45,9 @@ class TestWindow {
   void SetBoard(const std::string& cells);
   // A game at level 1 that the player opens and wins with his third "0".
   void WinAGame();
+  // Plays the current game out, the player taking the first empty cell each turn; true when
+  // it ended.
+  bool PlayOut();
 
   TempDir dir;
   ui::ManualClock clock;

@@ -9,6 +9,7 @@
 // The list view's messages need <windows.h> before them.
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -129,6 +130,44 @@ TEST_F(GameExeTest, GamesPlayedAtEachLevelAreKeptAndExitSavesTheStatistics) {
     EXPECT_TRUE(std::regex_match(rows[static_cast<std::size_t>(level)], row))
         << rows[static_cast<std::size_t>(level)];
   }
+}
+
+// The files the Linux build left after its seeded games (KN_LINUX_FILES, set by ctest) are this
+// game's too: "Выход" writes the statistics back byte for byte, and the next game counts on
+// from them and is added to the history after the Linux rows.
+TEST_F(GameExeTest, FilesWrittenOnLinuxAreReadWrittenBackAndCountedOn) {
+  const char* linux_files = std::getenv("KN_LINUX_FILES");
+  if (linux_files == nullptr) GTEST_SKIP() << "KN_LINUX_FILES names no Linux build's files";
+  const auto linux_bytes = [&](const char* name) {
+    return FileBytes(fs::path(linux_files) / name);
+  };
+  for (const char* name : {"AutoSave.ini", "History.csv"}) {
+    fs::copy_file(fs::path(linux_files) / name, Saved(name));
+    fs::last_write_time(Saved(name), fs::file_time_type{});  // so that a rewrite shows
+  }
+  {
+    GameProcess game(kGameExe, folder.Path());
+    const HWND window = game.WaitForWindow(kGameWindow);
+    ASSERT_NE(window, nullptr);
+    Choose(window, kExit);
+    ASSERT_EQ(game.WaitForExit(), 0u);
+  }
+  EXPECT_NE(fs::last_write_time(Saved("AutoSave.ini")), fs::file_time_type{}) << "not rewritten";
+  EXPECT_EQ(FileBytes(Saved("AutoSave.ini")), linux_bytes("AutoSave.ini"));
+  EXPECT_EQ(FileBytes(Saved("History.csv")), linux_bytes("History.csv"));
+
+  GameProcess game(kGameExe, folder.Path());
+  const HWND window = game.WaitForWindow(kGameWindow);
+  ASSERT_NE(window, nullptr);
+  Choose(window, kNewGame);
+  ASSERT_TRUE(PlayToTheEnd(window));
+  Choose(window, kExit);
+  ASSERT_EQ(game.WaitForExit(), 0u);
+  const std::vector<std::string> lines = CrLfLines(FileBytes(Saved("AutoSave.ini")));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Total Games=5"), lines.end());
+  const std::string history = FileBytes(Saved("History.csv"));
+  EXPECT_TRUE(history.starts_with(linux_bytes("History.csv")));
+  EXPECT_EQ(CrLfLines(history).size(), 6u);
 }
 
 TEST_F(GameExeTest, ASecondGameInTheSameFolderIsRefusedWithABoxNamingIt) {

@@ -65,8 +65,9 @@ TEST_PACKAGES := \
   speech-dispatcher \
   libao4
 # The Windows build: the cross-compiler, GoogleTest's sources, and Wine on Xvfb to run the
-# tests, with a font that has Cyrillic letters for Wine to draw the captions in; ffmpeg makes
-# the media pack (the same font writes the clips' captions).
+# tests, with a font that has Cyrillic letters for Wine to draw the captions in and Wine's own
+# faces of the Windows fonts (menus, dialogs, the title bar's buttons); ffmpeg makes the media
+# pack (the same font writes the clips' captions).
 WINDOWS_PACKAGES := \
   cmake \
   make \
@@ -77,7 +78,8 @@ WINDOWS_PACKAGES := \
   fonts-dejavu-core \
   xvfb \
   xauth \
-  xdotool
+  xdotool \
+  fonts-wine
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES)
 # Two builds of the same commit give the same bytes (dist/source-date-epoch.sh).
 export SOURCE_DATE_EPOCH := $(shell dist/source-date-epoch.sh)

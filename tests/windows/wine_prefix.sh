@@ -20,6 +20,10 @@ make_wine_prefix() {
   export WINEPREFIX WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=${WINEDEBUG:--all}
   local log=$WINEPREFIX.log
   "$WINE" wineboot -i >"$log" 2>&1 || { cat "$log" >&2; return 1; }
+  # Wine's own faces of the Windows fonts (Tahoma for the menus and dialogs, Marlett for the
+  # title bar's buttons), which this Wine does not find by itself: without them it measures a
+  # caption in one font and draws it in another, and cuts the last letters off.
+  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
   # Xvfb runs no window manager: Wine would wait 2 s for one to take each closed window away.
   "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$log" 2>&1 ||
     { cat "$log" >&2; return 1; }

@@ -5,9 +5,6 @@
 // drawn controls as objects with the model's names, what the reader is told when they change,
 // and a reader's press, which goes through the model like a click.
 #include <gtest/gtest.h>
-#include <windows.h>
-// IAccessible needs <windows.h> before it.
-#include <oleacc.h>
 
 #include <functional>
 #include <memory>
@@ -17,6 +14,7 @@
 #include "ui/application.h"
 #include "ui/win32/form_window.h"
 #include "ui/win32/wide_text.h"
+#include "win32/accessible_reader.h"
 #include "win32/window_input.h"
 
 namespace kn::ui::win32 {
@@ -24,28 +22,9 @@ namespace {
 
 using test::Pump;
 
-VARIANT Child(long id) {
-  VARIANT child;
-  VariantInit(&child);
-  child.vt = VT_I4;
-  child.lVal = id;
-  return child;
-}
-
-std::string Name(IAccessible* object, long child = CHILDID_SELF) {
-  BSTR name = nullptr;
-  if (FAILED(object->get_accName(Child(child), &name)) || name == nullptr) return "";
-  const std::string text = Utf8(name);
-  SysFreeString(name);
-  return text;
-}
-
-long LongOf(HRESULT (IAccessible::*get)(VARIANT, VARIANT*), IAccessible* object) {
-  VARIANT value;
-  VariantInit(&value);
-  return SUCCEEDED((object->*get)(Child(CHILDID_SELF), &value)) && value.vt == VT_I4 ? value.lVal
-                                                                                     : -1;
-}
+using test::Accessible;
+using test::ChildId;
+using test::Name;
 
 // An object's role, name and the states a reader acts on, as a line.
 std::string Describe(IAccessible* object) {
@@ -57,38 +36,20 @@ std::string Describe(IAccessible* object) {
                                                          {STATE_SYSTEM_FOCUSED, "focused"},
                                                          {STATE_SYSTEM_SELECTED, "selected"},
                                                          {STATE_SYSTEM_INVISIBLE, "invisible"}};
-  const long role = LongOf(&IAccessible::get_accRole, object);
+  const long role = test::Role(object);
   std::string line = "role " + std::to_string(role);
   for (const auto& [value, word] : kRoles)
     if (value == role) line = word;
   line += " " + Name(object);
-  const long state = LongOf(&IAccessible::get_accState, object);
+  const long state = test::State(object);
   for (const auto& [flag, word] : kStates)
     if (state & flag) line += std::string(" [") + word + "]";
   return line;
 }
 
-// Holds one reference to an object, and lets go of it.
-using Object = std::unique_ptr<IAccessible, void (*)(IAccessible*)>;
-Object Hold(IUnknown* unknown) {
-  IAccessible* object = nullptr;
-  if (unknown != nullptr) {
-    unknown->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&object));
-    unknown->Release();
-  }
-  return Object(object, [](IAccessible* o) {
-    if (o != nullptr) o->Release();
-  });
-}
-
 // The tree below an object, one line for each, two spaces deeper for each level.
 void Collect(IAccessible* object, const std::string& indent, std::vector<std::string>& lines) {
-  long count = 0;
-  object->get_accChildCount(&count);
-  for (long i = 1; i <= count; ++i) {
-    IDispatch* dispatch = nullptr;
-    object->get_accChild(Child(i), &dispatch);
-    const Object child = Hold(dispatch);
+  for (const Accessible& child : test::Children(object)) {
     if (child == nullptr) {
       lines.push_back(indent + "(no object)");
       continue;
@@ -135,10 +96,7 @@ struct AccessibleFormTest : ::testing::Test {
     window->Show();
     SetForegroundWindow(window->Handle());
     Pump();
-    IAccessible* object = nullptr;
-    AccessibleObjectFromWindow(window->Handle(), static_cast<DWORD>(OBJID_CLIENT),
-                               __uuidof(IAccessible), reinterpret_cast<void**>(&object));
-    client = Hold(object);
+    client = test::ObjectOf(window->Handle(), OBJID_CLIENT);
   }
   void SetUp() override { ASSERT_NE(client, nullptr) << "the window gave a reader no object"; }
 
@@ -148,10 +106,10 @@ struct AccessibleFormTest : ::testing::Test {
     return lines;
   }
   // The object of the client's child at a place (1 for the first).
-  Object ChildAt(long place) const {
+  Accessible ChildAt(long place) const {
     IDispatch* dispatch = nullptr;
-    client->get_accChild(Child(place), &dispatch);
-    return Hold(dispatch);
+    client->get_accChild(ChildId(place), &dispatch);
+    return test::Hold(dispatch);
   }
 
   test::WindowHarness harness;
@@ -169,7 +127,7 @@ struct AccessibleFormTest : ::testing::Test {
   StatusBar status{"StatusBar1", {{"Ход игрока", 100}, {"0:00:00", 60}}};
   std::vector<std::string> clicks, news;
   std::unique_ptr<FormWindow> window;
-  Object client{nullptr, nullptr};
+  Accessible client{nullptr, nullptr};
 };
 
 TEST_F(AccessibleFormTest, TheClientHoldsTheShownControlsWithTheModelsNamesRolesAndStates) {
@@ -213,28 +171,28 @@ TEST_F(AccessibleFormTest, TheClientHoldsTheShownControlsWithTheModelsNamesRoles
 }
 
 TEST_F(AccessibleFormTest, APressGoesThroughTheModelAndNotWhileTheBoardIsLockedOrABoxIsOpen) {
-  const Object cell_object = ChildAt(1);
+  const Accessible cell_object = ChildAt(1);
   ASSERT_NE(cell_object, nullptr);
-  EXPECT_EQ(cell_object->accDoDefaultAction(Child(CHILDID_SELF)), S_OK);
-  EXPECT_EQ(client->accDoDefaultAction(Child(2)), S_OK);  // the message, by its place
+  EXPECT_EQ(cell_object->accDoDefaultAction(ChildId(CHILDID_SELF)), S_OK);
+  EXPECT_EQ(client->accDoDefaultAction(ChildId(2)), S_OK);  // the message, by its place
   EXPECT_EQ(clicks, (std::vector<std::string>{"cell", "message"}));
 
   form.BringToFront(cover);
-  cell_object->accDoDefaultAction(Child(CHILDID_SELF));
+  cell_object->accDoDefaultAction(ChildId(CHILDID_SELF));
   form.SendToBack(cover);
   EnableWindow(window->Handle(), FALSE);  // as a modal box does to its owner
-  EXPECT_EQ(cell_object->accDoDefaultAction(Child(CHILDID_SELF)), E_ACCESSDENIED);
+  EXPECT_EQ(cell_object->accDoDefaultAction(ChildId(CHILDID_SELF)), E_ACCESSDENIED);
   EnableWindow(window->Handle(), TRUE);
   EXPECT_EQ(clicks, (std::vector<std::string>{"cell", "message"}));
 
   // A tab's press shows its page.
-  const Object tabs = [&] {
+  const Accessible tabs = [&] {
     IDispatch* dispatch = nullptr;
-    ChildAt(3)->get_accChild(Child(2), &dispatch);  // the group's notebook
-    return Hold(dispatch);
+    ChildAt(3)->get_accChild(ChildId(2), &dispatch);  // the group's notebook
+    return test::Hold(dispatch);
   }();
   ASSERT_NE(tabs, nullptr);
-  EXPECT_EQ(tabs->accDoDefaultAction(Child(2)), S_OK);
+  EXPECT_EQ(tabs->accDoDefaultAction(ChildId(2)), S_OK);
   EXPECT_EQ(notebook.PageIndex(), 1);
 }
 
@@ -248,7 +206,7 @@ TEST_F(AccessibleFormTest, APlaceIsTheControlsOnTheScreenAndAHitThereFindsIt) {
     POINT corner{b.left, b.top};
     ClientToScreen(window->Handle(), &corner);
     long left = 0, top = 0, width = 0, height = 0;
-    ASSERT_EQ(client->accLocation(&left, &top, &width, &height, Child(c.place)), S_OK);
+    ASSERT_EQ(client->accLocation(&left, &top, &width, &height, ChildId(c.place)), S_OK);
     EXPECT_EQ((std::vector<long>{left, top, width, height}),
               (std::vector<long>{corner.x, corner.y, b.width, b.height}))
         << c.control->Name();
@@ -256,7 +214,7 @@ TEST_F(AccessibleFormTest, APlaceIsTheControlsOnTheScreenAndAHitThereFindsIt) {
     VariantInit(&hit);
     ASSERT_EQ(client->accHitTest(left + width / 2, top + height / 2, &hit), S_OK);
     ASSERT_EQ(hit.vt, VT_DISPATCH) << c.control->Name();
-    EXPECT_EQ(Name(Hold(hit.pdispVal).get()), c.control->AccessibleName());
+    EXPECT_EQ(Name(test::Hold(hit.pdispVal).get()), c.control->AccessibleName());
   }
 }
 
@@ -328,11 +286,11 @@ TEST_F(AccessibleFormTest, TheModelsNewsGoesToReadersFromEveryControlAndTheWindo
 }
 
 TEST_F(AccessibleFormTest, AnObjectHeldAfterTheWindowWentAnswersThatItIsGone) {
-  const Object cell_object = ChildAt(1);
+  const Accessible cell_object = ChildAt(1);
   window.reset();
   long count = 0;
   EXPECT_EQ(client->get_accChildCount(&count), CO_E_OBJNOTCONNECTED);
-  EXPECT_EQ(cell_object->accDoDefaultAction(Child(CHILDID_SELF)), CO_E_OBJNOTCONNECTED);
+  EXPECT_EQ(cell_object->accDoDefaultAction(ChildId(CHILDID_SELF)), CO_E_OBJNOTCONNECTED);
   EXPECT_EQ(clicks, std::vector<std::string>{});
 }
 

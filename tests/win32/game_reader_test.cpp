@@ -129,11 +129,13 @@ TEST(GameReaderTest, AReaderReadsTheBoardTheMessageAndTheStatisticsByTheirNamesA
         // The shown page of the levels' notebook alone.
         "Всего сыграно в уровне 1:", "Всего сыграно в уровне 1: 0"}},
   };
-  const Accessible client = ObjectOf(window, OBJID_CLIENT);
-  ASSERT_NE(client, nullptr) << "the game gave a reader no object";
-  for (const Step& step : steps) {
-    step.act(client.get());
-    EXPECT_EQ(step.read(client.get()), step.heard) << step.what;
+  {  // the reader lets go of its objects before COM ends
+    const Accessible client = ObjectOf(window, OBJID_CLIENT);
+    ASSERT_NE(client, nullptr) << "the game gave a reader no object";
+    for (const Step& step : steps) {
+      step.act(client.get());
+      EXPECT_EQ(step.read(client.get()), step.heard) << step.what;
+    }
   }
   CoUninitialize();
 }

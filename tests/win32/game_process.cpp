@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "window_input.h"
+
 namespace kn::test {
 namespace {
 
@@ -83,6 +85,20 @@ std::optional<DWORD> GameProcess::WaitForExit(DWORD limit_ms) const {
 void BringToFront(HWND window) {
   SetForegroundWindow(window);
   WaitFor([window] { return GetForegroundWindow() == window; }, 5000);
+}
+
+void Key(std::initializer_list<WORD> chord) {
+  Send(chord);
+  Sleep(100);  // the game takes one key before the next
+}
+
+void Choose(HWND game, MenuPlace place) {
+  BringToFront(game);
+  Key({VK_F10});
+  for (int i = 0; i < place.title; ++i) Key({VK_RIGHT});
+  Key({VK_RETURN});
+  for (int i = 0; i < place.item; ++i) Key({VK_DOWN});
+  Key({VK_RETURN});
 }
 
 void ClickScreen(POINT at) {

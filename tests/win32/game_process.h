@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,16 @@ void ClickClient(HWND window, POINT at);
 void ClickScreen(POINT at);
 // Brings a window to the front, so that the keys go there.
 void BringToFront(HWND window);
+// Keys pressed together through the input queue, and a pause after them as from a hand.
+void Key(std::initializer_list<WORD> chord);
+
+// The menu's places: a title from the left, an item from the top, separators not counted.
+struct MenuPlace {
+  int title;
+  int item;
+};
+// F10, the title, the item, Enter: as a player chooses from the keyboard.
+void Choose(HWND game, MenuPlace place);
 
 // The screen point of the window's close button in its title bar.
 std::optional<POINT> CloseButtonOf(HWND window);

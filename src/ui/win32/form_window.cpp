@@ -13,6 +13,7 @@
 #include "ui/win32/tab_click.h"
 #include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
+#include "ui/win32/window_origin.h"
 
 namespace kn::ui::win32 {
 namespace {
@@ -34,7 +35,7 @@ void RegisterFormClass(WNDPROC procedure) {
 
 }  // namespace
 
-FormWindow::FormWindow(Application& app, Form& form, ClipHost* clips)
+FormWindow::FormWindow(Application& app, Form& form, ClipHost* clips, AccessibleForm::NewsSink say)
     : app_(app),
       form_(form),
       clips_(clips),
@@ -47,11 +48,20 @@ FormWindow::FormWindow(Application& app, Form& form, ClipHost* clips)
       CreateWindowExW(0, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                       CW_USEDEFAULT, nullptr, menu_.Handle(), GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw std::runtime_error("the game's window could not be made");
+  accessible_ = std::make_unique<AccessibleForm>(
+      window_, form_, app_, [this] { return has_focus_ ? keyboard_.Focused() : nullptr; },
+      [this](const Rect& client) { return ScreenRect(window_, client); },
+      [this](const TabbedNotebook& notebook) { return painter_.TabRowsOf(notebook); },
+      std::move(say));
   BindTree(form_);
-  bindings_.push_back(std::make_unique<ViewBinding>(form_, [this] {
-    SetWindowTextW(window_, Wide(form_.Caption()).c_str());
-    Resize();
-  }));
+  bindings_.push_back(std::make_unique<ViewBinding>(
+      form_,
+      [this] {
+        SetWindowTextW(window_, Wide(form_.Caption()).c_str());
+        Resize();
+        accessible_->ChangedAll();
+      },
+      [this](const std::string& news) { Announce(news); }));
   form_.OnClose = [this] { DestroyWindow(window_); };
   bindings_.push_back(std::make_unique<ViewBinding>(app_, [this] { CursorChanged(); }));
   // Start centred on the desktop, clear of the task bar.
@@ -68,18 +78,27 @@ FormWindow::~FormWindow() {
   form_.OnClose = nullptr;
   for (Container* container : containers_) container->OnStackingChanged = nullptr;
   bindings_.clear();
+  accessible_.reset();
   if (IsWindow(window_)) DestroyWindow(window_);
 }
 
 void FormWindow::BindTree(Container& container) {
   containers_.push_back(&container);
-  container.OnStackingChanged = [this] { Redraw(); };
+  container.OnStackingChanged = [this] {
+    Redraw();
+    accessible_->ChangedAll();
+  };
   for (Control* child : container.Children()) {
     const auto* clip = dynamic_cast<const Animate*>(child);
-    bindings_.push_back(std::make_unique<ViewBinding>(*child, [this, clip] {
-      if (clip != nullptr && clips_ != nullptr) SyncClip(*clips_, *clip, window_, clip->Bounds());
-      Redraw();
-    }));
+    bindings_.push_back(std::make_unique<ViewBinding>(
+        *child,
+        [this, clip, child] {
+          if (clip != nullptr && clips_ != nullptr)
+            SyncClip(*clips_, *clip, window_, clip->Bounds());
+          Redraw();
+          accessible_->Changed(*child);
+        },
+        [this](const std::string& news) { Announce(news); }));
     if (auto* inner = dynamic_cast<Container*>(child)) BindTree(*inner);
   }
 }
@@ -172,6 +191,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       SetCapture(window_);
       pressed_ = hovered_ = form_.ControlAt(x, y);
       keyboard_.Pressed(pressed_);
+      accessible_->FocusMoved();
       TurnPage(x, y);
       Redraw();
       return 0;
@@ -181,15 +201,21 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_KEYDOWN:
       if (!keyboard_.KeyDown(wparam, lparam)) break;
+      accessible_->FocusMoved();
       Redraw();
       return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       has_focus_ = message == WM_SETFOCUS;
+      accessible_->FocusMoved();
       Redraw();
       return 0;
     case WM_SETCURSOR:
       if (ShowHourglass()) return TRUE;
+      break;
+    case WM_GETOBJECT:
+      if (accessible_ == nullptr) break;
+      if (const LRESULT answer = accessible_->Answer(wparam, lparam)) return answer;
       break;
     case WM_MENUCHAR:
       return menu_.MenuChar(LOWORD(wparam), reinterpret_cast<HMENU>(lparam));

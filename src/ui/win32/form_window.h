@@ -10,6 +10,7 @@
 
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/win32/accessible_form.h"
 #include "ui/win32/chart_tip.h"
 #include "ui/win32/clip_host.h"
 #include "ui/win32/control_painter.h"
@@ -30,11 +31,14 @@ inline constexpr int kGameIconId = 1;
 // (keyboard_play.h). A press on a notebook's tab turns its page, and a chart's values show
 // in a tip beside the pointer. F10, Alt and Alt with a title's first letter open the menu. The
 // pointer is the hourglass all over the window while the application asks for it. A window the
-// model widens stays on its monitor's work area.
+// model widens stays on its monitor's work area. Screen readers find the drawn controls through
+// MSAA (accessible_form.h).
 class FormWindow {
  public:
-  // clips plays the form's clip controls in the window; without it they show nothing.
-  FormWindow(Application& app, Form& form, ClipHost* clips = nullptr);
+  // clips plays the form's clip controls in the window; without it they show nothing. say takes
+  // the model's news for screen readers.
+  FormWindow(Application& app, Form& form, ClipHost* clips = nullptr,
+             AccessibleForm::NewsSink say = RaiseUiaNotification);
   ~FormWindow();
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
@@ -56,6 +60,7 @@ class FormWindow {
   void Redraw() { InvalidateRect(window_, nullptr, FALSE); }
   bool ShowHourglass();
   void CursorChanged();
+  void Announce(const std::string& news) { accessible_->Announce(news); }
 
   Application& app_;
   Form& form_;
@@ -66,6 +71,7 @@ class FormWindow {
   MenuBar menu_;
   ChartTip tip_;
   MonitorPlacement placement_;
+  std::unique_ptr<AccessibleForm> accessible_;
   std::vector<std::unique_ptr<View>> bindings_;
   std::vector<Container*> containers_;  // whose stacking order is watched
   Control* hovered_ = nullptr;          // under the pointer

@@ -28,6 +28,8 @@ class KeyboardPlay {
   // The control that shows the focus frame: none until the keyboard has moved the focus,
   // so that mouse players never see it.
   const Control* Framed() const { return keyboard_used_ ? focused_ : nullptr; }
+  // The control with the focus, framed or not, for a screen reader.
+  const Control* Focused() const { return focused_; }
 
   // The controls Tab visits, in order: the shown buttons and panels, depth first.
   static std::vector<Control*> TabOrder(const Form& form);

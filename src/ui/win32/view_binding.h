@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "ui/component.h"
@@ -11,11 +12,12 @@
 namespace kn::ui::win32 {
 
 // Keeps one component's look in step with the model: sync runs now and at every change,
-// until the binding goes.
+// until the binding goes; announce, if given, takes the component's news for screen readers.
 class ViewBinding : public View {
  public:
-  ViewBinding(Component& component, std::function<void()> sync)
-      : component_(component), sync_(std::move(sync)) {
+  ViewBinding(Component& component, std::function<void()> sync,
+              std::function<void(const std::string&)> announce = nullptr)
+      : component_(component), sync_(std::move(sync)), announce_(std::move(announce)) {
     component_.AttachView(this);
     sync_();
   }
@@ -23,10 +25,14 @@ class ViewBinding : public View {
   ViewBinding(const ViewBinding&) = delete;
   ViewBinding& operator=(const ViewBinding&) = delete;
   void Changed() override { sync_(); }
+  void Announced(const std::string& news) override {
+    if (announce_) announce_(news);
+  }
 
  private:
   Component& component_;
   std::function<void()> sync_;
+  std::function<void(const std::string&)> announce_;
 };
 
 }  // namespace kn::ui::win32

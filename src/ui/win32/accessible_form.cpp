@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/win32/accessible_form.h"
+
+#include <utility>
+
+#include "ui/win32/accessible_tree.h"
+#include "ui/win32/wide_text.h"
+
+namespace kn::ui::win32 {
+
+AccessibleForm::AccessibleForm(HWND window, Form& form, Dispatcher& dispatcher,
+                               std::function<const Control*()> focused,
+                               std::function<RECT(const Rect&)> to_screen,
+                               std::function<TabRows(const TabbedNotebook&)> tab_rows, NewsSink say)
+    : window_(std::make_shared<AccessibleWindow>(
+          AccessibleWindow{window, &form, &dispatcher, std::move(focused), std::move(to_screen),
+                           std::move(tab_rows)})),
+      say_(std::move(say)),
+      // Readers in other processes get the objects through COM, which the window's thread needs.
+      com_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+  for (const Control* control : AllControls(form)) told_[control] = Now(*control);
+}
+
+AccessibleForm::~AccessibleForm() {
+  window_->form = nullptr;
+  if (com_) CoUninitialize();
+}
+
+LRESULT AccessibleForm::Answer(WPARAM flags, LPARAM object_id) const {
+  if (static_cast<LONG>(object_id) != OBJID_CLIENT) return 0;
+  IAccessible* client = NewAccessibleObject(window_, *window_->form);
+  const LRESULT answer = LresultFromObject(__uuidof(IAccessible), flags, client);
+  client->Release();  // the answer holds what the reader needs
+  return answer;
+}
+
+AccessibleForm::Told AccessibleForm::Now(const Control& control) const {
+  return {Wide(control.AccessibleName()),
+          AccessibleState(*window_, control) & ~STATE_SYSTEM_FOCUSED};
+}
+
+void AccessibleForm::Notify(DWORD event, const Control& control) const {
+  NotifyWinEvent(event, window_->window, OBJID_CLIENT, EventIdOf(*window_->form, control));
+}
+
+void AccessibleForm::Changed(const Control& control) {
+  if (Tell(control))
+    Notify(told_[&control].state & STATE_SYSTEM_INVISIBLE ? EVENT_OBJECT_HIDE : EVENT_OBJECT_SHOW,
+           control);
+}
+
+// Many controls come into view at once when the window widens: one event says the client's
+// children changed, instead of one for each.
+void AccessibleForm::ChangedAll() {
+  bool shown_or_hidden = false;
+  for (const Control* control : AllControls(*window_->form))
+    shown_or_hidden = Tell(*control) || shown_or_hidden;
+  if (shown_or_hidden)
+    NotifyWinEvent(EVENT_OBJECT_REORDER, window_->window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+// Only what really changed is told: a flood of events that change nothing makes a reader drop
+// the news among them.
+bool AccessibleForm::Tell(const Control& control) {
+  const Told now = Now(control);
+  Told& told = told_[&control];
+  if (now.name != told.name) Notify(EVENT_OBJECT_NAMECHANGE, control);
+  const long flipped = now.state ^ told.state;
+  if (flipped & ~STATE_SYSTEM_INVISIBLE) Notify(EVENT_OBJECT_STATECHANGE, control);
+  told = now;
+  return (flipped & STATE_SYSTEM_INVISIBLE) != 0;
+}
+
+void AccessibleForm::FocusMoved() {
+  const Control* focused = window_->focused();
+  if (focused == focus_told_) return;
+  focus_told_ = focused;
+  if (focused != nullptr) Notify(EVENT_OBJECT_FOCUS, *focused);
+}
+
+void AccessibleForm::Announce(const std::string& news) const {
+  say_(window_->window, Wide(news));
+}
+
+}  // namespace kn::ui::win32

@@ -66,12 +66,16 @@ TEST_PACKAGES := \
   libao4
 # The Windows build: the cross-compiler, GoogleTest's sources, and Wine on Xvfb to run the
 # tests, with a font that has Cyrillic letters for Wine to draw the captions in; ffmpeg makes
-# the media pack (the same font writes the clips' captions).
+# the media pack (the same font writes the clips' captions); rsvg-convert and Python the
+# exe's icon, NSIS and Python the installer and the zip.
 WINDOWS_PACKAGES := \
   cmake \
   make \
   g++-mingw-w64-x86-64-posix \
   googletest \
+  librsvg2-bin \
+  python3 \
+  nsis \
   wine64 \
   ffmpeg \
   fonts-dejavu-core \

@@ -45,10 +45,11 @@ bool WaitFor(const std::function<bool()>& condition, DWORD limit_ms) {
   return condition();
 }
 
-GameProcess::GameProcess(const std::filesystem::path& exe, const std::filesystem::path& folder) {
+GameProcess::GameProcess(const std::filesystem::path& exe, const std::filesystem::path& folder,
+                         const std::wstring& arguments) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  std::wstring command_line = L"\"" + exe.wstring() + L"\"";
+  std::wstring command_line = L"\"" + exe.wstring() + L"\" " + arguments;
   if (!CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.c_str(), &startup, &process_))
     throw std::runtime_error("the game could not be started");

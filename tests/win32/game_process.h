@@ -16,11 +16,13 @@ namespace kn::test {
 // false then.
 bool WaitFor(const std::function<bool()>& condition, DWORD limit_ms = 60000);
 
-// The real game, started as a player starts it: the exe with a working folder. Whatever still
-// runs when this goes is ended, so that a failed test leaves no game behind.
+// The real game, started as a player starts it: the exe with a working folder (and arguments,
+// for an installer). Whatever still runs when this goes is ended, so that a failed test leaves
+// no game behind.
 class GameProcess {
  public:
-  GameProcess(const std::filesystem::path& exe, const std::filesystem::path& folder);
+  GameProcess(const std::filesystem::path& exe, const std::filesystem::path& folder,
+              const std::wstring& arguments = L"");
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;

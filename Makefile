@@ -6,8 +6,12 @@
 #   make test     installs what is missing, builds and runs every test, the Windows ones too
 # one for installing it:
 #   make package  builds the Debian package build/release/package/krestiki-noliki_*.deb
-# and one for Windows:
-#   make windows  installs MinGW-w64 and Wine and cross-builds build/windows/
+# and for Windows:
+#   make windows  installs MinGW-w64 and Wine and cross-builds build/windows/: the game, its
+#                 installer and zip, and the tests
+#   make windows-release          the game, its installer and zip alone
+#   make windows-reproducible     checks that two clean builds give the same installer, zip
+#                                 and exe (two whole builds: slow, not part of make test)
 
 SHELL := /bin/bash
 BUILD := build/release
@@ -67,12 +71,16 @@ TEST_PACKAGES := \
 # The Windows build: the cross-compiler, GoogleTest's sources, and Wine on Xvfb to run the
 # tests, with a font that has Cyrillic letters for Wine to draw the captions in and Wine's own
 # faces of the Windows fonts (menus, dialogs, the title bar's buttons); ffmpeg makes the media
-# pack (the same font writes the clips' captions).
+# pack (the same font writes the clips' captions); rsvg-convert and Python the exe's icon,
+# NSIS and Python the installer and the zip.
 WINDOWS_PACKAGES := \
   cmake \
   make \
   g++-mingw-w64-x86-64-posix \
   googletest \
+  librsvg2-bin \
+  python3 \
+  nsis \
   wine64 \
   ffmpeg \
   fonts-dejavu-core \
@@ -85,7 +93,8 @@ PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES)
 export SOURCE_DATE_EPOCH := $(shell dist/source-date-epoch.sh)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test deps build game package windows windows-build game-folder screenshot bench clean
+.PHONY: run test deps build game package windows windows-build windows-release \
+  windows-reproducible game-folder screenshot bench clean
 
 run: PACKAGES := $(RUN_PACKAGES)
 run: deps game game-folder
@@ -128,6 +137,16 @@ windows: deps windows-build
 windows-build:
 	cmake --preset windows >/dev/null
 	cmake --build --preset windows -j2
+
+windows-release: PACKAGES := $(WINDOWS_PACKAGES)
+windows-release: deps
+	cmake --preset windows-game >/dev/null
+	cmake --build --preset windows-game -j2
+
+windows-reproducible:
+	tests/install/check_reproducible.sh . windows-release \
+	  'build/windows/krestiki-noliki-*-setup.exe' 'build/windows/krestiki-noliki-*-windows.zip' \
+	  build/windows/krestiki-noliki.exe
 
 # The game runs from its own portable folder outside build/, so statistics survive rebuilds.
 # Its media come from the build tree's pack; a file put into game/Data base replaces one.

@@ -16,7 +16,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-$here/../../build/windows}")
-game="$build/src/app/krestiki-noliki.exe"
+game="$build/krestiki-noliki.exe"
 bare="$build/bench/win32/kn_win32_bare_window.exe"
 runs=${RUNS:-7}
 seconds=${SECONDS_IDLE:-20}

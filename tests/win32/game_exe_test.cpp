@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board.h"
+#include "game_play.h"
 #include "game_process.h"
 #include "support/fakes.h"
 #include "window_input.h"
@@ -29,54 +29,14 @@ namespace fs = std::filesystem;
 
 // Taken before any test changes the working folder.
 const fs::path kGameExe = fs::absolute(KN_GAME_EXE);
-constexpr wchar_t kGameWindow[] = L"KrestikiNolikiForm";
 constexpr wchar_t kMessageBox[] = L"#32770";  // a message box, and a dialog box too
 constexpr wchar_t kSecondWindow[] = L"KrestikiNolikiOwned";
-
-constexpr MenuPlace kNewGame{0, 0};
-constexpr MenuPlace kExit{0, 4};
-constexpr MenuPlace kHistory{1, 4};
-constexpr MenuPlace kAbout{3, 1};
-MenuPlace Level(int level) {
-  return {2, level - 1};
-}
-
-std::vector<std::string> CrLfLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos;
-       start = end + 2)
-    lines.push_back(bytes.substr(start, end - start));
-  return lines;
-}
-
-// Every line ends in CR LF, and nothing follows the last.
-bool AllCrLf(const std::string& bytes) {
-  std::size_t lines = 0, feeds = 0;
-  for (std::size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
-  for (char c : bytes) feeds += c == '\n';
-  return lines == feeds && bytes.ends_with("\r\n");
-}
 
 struct GameExeTest : ::testing::Test {
   GameExeTest() { fs::create_directory(folder.Path() / "Save"); }
 
   fs::path Saved(const char* name) const { return folder.Path() / "Save" / name; }
-  std::size_t HistoryRows() const { return CrLfLines(FileBytes(Saved("History.csv"))).size(); }
-
-  // Clicks the cells in turn, the taken ones and those the computer's turn locks too, which
-  // the game ignores, until the game has ended and is in the history.
-  bool PlayToTheEnd(HWND game) const {
-    const std::size_t before = HistoryRows();
-    const kn::game::Board design;  // the cells' places
-    return WaitFor([&] {
-      for (int cell = 1; cell <= 9 && HistoryRows() == before; ++cell) {
-        const ui::Rect& b = design.Cell(cell).Bounds();
-        ClickClient(game, {b.left + b.width / 2, b.top + b.height / 2});
-        Sleep(50);
-      }
-      return HistoryRows() > before;
-    });
-  }
+  bool PlayToTheEnd(HWND game) const { return test::PlayToTheEnd(game, Saved("History.csv")); }
 
   TempDir folder;
 };

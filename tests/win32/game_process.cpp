@@ -47,10 +47,11 @@ bool WaitFor(const std::function<bool()>& condition, DWORD limit_ms) {
   return condition();
 }
 
-GameProcess::GameProcess(const std::filesystem::path& exe, const std::filesystem::path& folder) {
+GameProcess::GameProcess(const std::filesystem::path& exe, const std::filesystem::path& folder,
+                         const std::wstring& arguments) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  std::wstring command_line = L"\"" + exe.wstring() + L"\"";
+  std::wstring command_line = L"\"" + exe.wstring() + L"\" " + arguments;
   if (!CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.c_str(), &startup, &process_))
     throw std::runtime_error("the game could not be started");
@@ -85,20 +86,6 @@ std::optional<DWORD> GameProcess::WaitForExit(DWORD limit_ms) const {
 void BringToFront(HWND window) {
   SetForegroundWindow(window);
   WaitFor([window] { return GetForegroundWindow() == window; }, 5000);
-}
-
-void Key(std::initializer_list<WORD> chord) {
-  Send(chord);
-  Sleep(100);  // the game takes one key before the next
-}
-
-void Choose(HWND game, MenuPlace place) {
-  BringToFront(game);
-  Key({VK_F10});
-  for (int i = 0; i < place.title; ++i) Key({VK_RIGHT});
-  Key({VK_RETURN});
-  for (int i = 0; i < place.item; ++i) Key({VK_DOWN});
-  Key({VK_RETURN});
 }
 
 void ClickScreen(POINT at) {

@@ -17,11 +17,13 @@ namespace kn::test {
 // false then.
 bool WaitFor(const std::function<bool()>& condition, DWORD limit_ms = 60000);
 
-// The real game, started as a player starts it: the exe with a working folder. Whatever still
-// runs when this goes is ended, so that a failed test leaves no game behind.
+// The real game, started as a player starts it: the exe with a working folder (and arguments,
+// for an installer). Whatever still runs when this goes is ended, so that a failed test leaves
+// no game behind.
 class GameProcess {
  public:
-  GameProcess(const std::filesystem::path& exe, const std::filesystem::path& folder);
+  GameProcess(const std::filesystem::path& exe, const std::filesystem::path& folder,
+              const std::wstring& arguments = L"");
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
@@ -43,17 +45,6 @@ void ClickClient(HWND window, POINT at);
 void ClickScreen(POINT at);
 // Brings a window to the front, so that the keys go there.
 void BringToFront(HWND window);
-// Keys pressed together through the input queue, and a pause after them as from a hand.
-void Key(std::initializer_list<WORD> chord);
-
-// The menu's places: a title from the left, an item from the top, separators not counted.
-struct MenuPlace {
-  int title;
-  int item;
-};
-// F10, the title, the item, Enter: as a player chooses from the keyboard.
-void Choose(HWND game, MenuPlace place);
-
 // The screen point of the window's close button in its title bar.
 std::optional<POINT> CloseButtonOf(HWND window);
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game_play.h"
 #include "game_process.h"
 #include "support/fakes.h"
 #include "win32/accessible_reader.h"

@@ -47,6 +47,7 @@ FormWindow::FormWindow(Application& app, Form& form, ClipHost* clips)
       CreateWindowExW(0, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                       CW_USEDEFAULT, nullptr, menu_.Handle(), GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw std::runtime_error("the game's window could not be made");
+  painter_.SetScale(ScaleOf(window_));
   BindTree(form_);
   bindings_.push_back(std::make_unique<ViewBinding>(form_, [this] {
     SetWindowTextW(window_, Wide(form_.Caption()).c_str());
@@ -77,29 +78,47 @@ void FormWindow::BindTree(Container& container) {
   for (Control* child : container.Children()) {
     const auto* clip = dynamic_cast<const Animate*>(child);
     bindings_.push_back(std::make_unique<ViewBinding>(*child, [this, clip] {
-      if (clip != nullptr && clips_ != nullptr) SyncClip(*clips_, *clip, window_, clip->Bounds());
+      if (clip != nullptr && clips_ != nullptr) {
+        const RECT where = Scale().ToDevice(clip->Bounds());
+        SyncClip(*clips_, *clip, window_,
+                 {where.left, where.top, where.right - where.left, where.bottom - where.top});
+      }
       Redraw();
     }));
     if (auto* inner = dynamic_cast<Container*>(child)) BindTree(*inner);
   }
 }
 
-// The frame around the model's client size. A menu bar too long for one line takes a second
-// one, which only the made window can tell: the height is then put right.
+// The frame around the model's client size at the window's scale. A menu bar too long for one
+// line takes a second one, which only the made window can tell: the height is then put right.
 void FormWindow::Resize() {
   const Rect& b = form_.Bounds();
-  RECT frame{0, 0, b.width, b.height};
-  AdjustWindowRectEx(&frame, kStyle, TRUE, 0);
-  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+  const RECT size = Scale().ToDevice(Rect{0, 0, b.width, b.height});
+  const SIZE frame = FrameSize({size.right, size.bottom}, kStyle, true, 0, Scale());
+  SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   RECT client;
   GetClientRect(window_, &client);
-  if (client.bottom != b.height)
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left,
-                 frame.bottom - frame.top + b.height - client.bottom,
+  if (client.bottom != size.bottom)
+    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy + size.bottom - client.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   if (IsWindowVisible(window_)) placement_.Resized(window_);
   Redraw();
+}
+
+// On a monitor of another scale: where Windows suggests, everything sized and drawn anew at
+// the new scale (the fonts too, which the painter keeps by size).
+void FormWindow::Rescale(int dpi, const RECT& suggested) {
+  painter_.SetScale(DpiScale(dpi));
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  for (const auto& binding : bindings_) binding->Changed();
+}
+
+RECT FormWindow::ModelRectToScreen(const Rect& model) const {
+  RECT rect = Scale().ToDevice(model);
+  MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
 }
 
 // Drawn off screen and copied at once, so that no control is seen half drawn.
@@ -117,18 +136,18 @@ void FormWindow::Hover(Control* control) {
 }
 
 // A click is a press and a release on the same control; the model decides whether it acts.
-void FormWindow::Release(int x, int y) {
+void FormWindow::Release(Point at) {
   Control* pressed = std::exchange(pressed_, nullptr);
   Redraw();
-  if (pressed != nullptr && form_.ControlAt(x, y) == pressed)
+  if (pressed != nullptr && form_.ControlAt(at.x, at.y) == pressed)
     app_.Dispatch([pressed] { pressed->Click(); });
 }
 
 // A press on a notebook's tab turns its page, through the model.
-void FormWindow::TurnPage(int x, int y) {
-  const TabHit hit = TabHitAt(form_.ControlAt(x, y), x, y, [this](const TabbedNotebook& notebook) {
-    return painter_.TabRowsOf(notebook);
-  });
+void FormWindow::TurnPage(Point at) {
+  const TabHit hit =
+      TabHitAt(form_.ControlAt(at.x, at.y), at.x, at.y,
+               [this](const TabbedNotebook& notebook) { return painter_.TabRowsOf(notebook); });
   if (hit.notebook != nullptr) app_.Dispatch([hit] { hit.notebook->SetPageIndex(hit.tab); });
 }
 
@@ -150,7 +169,9 @@ void FormWindow::CursorChanged() {
 }
 
 LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
-  const int x = GET_X_LPARAM(lparam), y = GET_Y_LPARAM(lparam);
+  // The mouse's place on the device, and the model's pixel under it.
+  const POINT device{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  const Point at = Scale().ToModel({device.x, device.y});
   switch (message) {
     case WM_PAINT:
       Paint();
@@ -160,8 +181,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MOUSEMOVE: {
       TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window_, 0};
       TrackMouseEvent(&track);
-      Hover(form_.ControlAt(x, y));
-      tip_.Follow(window_, hovered_, x, y);
+      Hover(form_.ControlAt(at.x, at.y));
+      tip_.Follow(window_, hovered_, device, Scale());
       return 0;
     }
     case WM_MOUSELEAVE:
@@ -170,14 +191,17 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_LBUTTONDOWN:
       SetCapture(window_);
-      pressed_ = hovered_ = form_.ControlAt(x, y);
+      pressed_ = hovered_ = form_.ControlAt(at.x, at.y);
       keyboard_.Pressed(pressed_);
-      TurnPage(x, y);
+      TurnPage(at);
       Redraw();
       return 0;
     case WM_LBUTTONUP:
       ReleaseCapture();
-      Release(x, y);
+      Release(at);
+      return 0;
+    case WM_DPICHANGED:
+      Rescale(LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;
     case WM_KEYDOWN:
       if (!keyboard_.KeyDown(wparam, lparam)) break;

@@ -18,6 +18,7 @@
 
 #include "game/board.h"
 #include "game_process.h"
+#include "menu_keys.h"
 #include "support/fakes.h"
 #include "window_input.h"
 
@@ -26,39 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Taken before any test changes the working folder.
-const fs::path kGameExe = fs::absolute(KN_GAME_EXE);
-constexpr wchar_t kGameWindow[] = L"KrestikiNolikiForm";
 constexpr wchar_t kMessageBox[] = L"#32770";  // a message box, and a dialog box too
-constexpr wchar_t kSecondWindow[] = L"KrestikiNolikiOwned";
-
-// The menu's places: a title from the left, an item from the top, separators not counted.
-struct MenuPlace {
-  int title;
-  int item;
-};
-constexpr MenuPlace kNewGame{0, 0};
-constexpr MenuPlace kExit{0, 4};
-constexpr MenuPlace kHistory{1, 4};
-constexpr MenuPlace kAbout{3, 1};
-MenuPlace Level(int level) {
-  return {2, level - 1};
-}
-
-void Key(std::initializer_list<WORD> chord) {
-  Send(chord);
-  Sleep(100);  // the game takes one key before the next, as from a hand
-}
-
-// F10, the title, the item, Enter: as a player chooses from the keyboard.
-void Choose(HWND game, MenuPlace place) {
-  BringToFront(game);
-  Key({VK_F10});
-  for (int i = 0; i < place.title; ++i) Key({VK_RIGHT});
-  Key({VK_RETURN});
-  for (int i = 0; i < place.item; ++i) Key({VK_DOWN});
-  Key({VK_RETURN});
-}
 
 std::vector<std::string> CrLfLines(const std::string& bytes) {
   std::vector<std::string> lines;

@@ -12,6 +12,12 @@
 
 namespace kn::test {
 
+// The game's exe, taken before any test changes the working folder, and the classes of its
+// windows: the game's own and the second one (the history).
+inline const std::filesystem::path kGameExe = std::filesystem::absolute(KN_GAME_EXE);
+inline constexpr wchar_t kGameWindow[] = L"KrestikiNolikiForm";
+inline constexpr wchar_t kSecondWindow[] = L"KrestikiNolikiOwned";
+
 // Waits for a condition, looking every 50 ms, up to a limit that only a hung game reaches:
 // false then.
 bool WaitFor(const std::function<bool()>& condition, DWORD limit_ms = 60000);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/win32/buffered_paint.h"
+#include "ui/win32/client_size.h"
 #include "ui/win32/routed_window_proc.h"
 #include "ui/win32/tab_click.h"
 #include "ui/win32/view_binding.h"
@@ -89,19 +90,11 @@ void FormWindow::BindTree(Container& container) {
   }
 }
 
-// The frame around the model's client size at the window's scale. A menu bar too long for one
-// line takes a second one, which only the made window can tell: the height is then put right.
+// The model's client size at the window's scale.
 void FormWindow::Resize() {
   const Rect& b = form_.Bounds();
   const RECT size = Scale().ToDevice(Rect{0, 0, b.width, b.height});
-  const SIZE frame = FrameSize({size.right, size.bottom}, kStyle, true, 0, Scale());
-  SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RECT client;
-  GetClientRect(window_, &client);
-  if (client.bottom != size.bottom)
-    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy + size.bottom - client.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetClientSize(window_, {size.right, size.bottom});
   if (IsWindowVisible(window_)) placement_.Resized(window_);
   Redraw();
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ui/win32/buffered_paint.h"
+#include "ui/win32/client_size.h"
 #include "ui/win32/routed_window_proc.h"
 #include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
@@ -87,13 +88,7 @@ void OwnedWindow::SyncForm() {
   SetWindowTextW(window_, Wide(form_.Caption()).c_str());
   const Rect& b = form_.Bounds();
   const RECT size = scale_.ToDevice(Rect{0, 0, b.width, b.height});
-  RECT client;
-  GetClientRect(window_, &client);
-  if (!IsIconic(window_) && (client.right != size.right || client.bottom != size.bottom)) {
-    const SIZE frame = FrameFor(b.width, b.height);
-    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  if (!IsIconic(window_)) SetClientSize(window_, {size.right, size.bottom});
   if (form_.Visible() != (IsWindowVisible(window_) != FALSE))
     ShowWindow(window_, form_.Visible() ? SW_SHOWNORMAL : SW_HIDE);
   if (form_.Visible()) SetForegroundWindow(window_);  // opened again: brought to the front

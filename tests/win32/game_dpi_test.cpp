@@ -3,8 +3,9 @@
 
 // The real game at the display scales a player meets, 100, 150 and 200 %, set as Windows keeps
 // the setting (LogPixels) before the game starts: its windows are the design's sizes scaled,
-// a click lands on the cell drawn under it, and the history window's own controls stand where
-// the model puts them, scaled, in a font of the scaled size.
+// a click lands on the cell drawn under it, the history window's own controls stand where
+// the model puts them, scaled, in a font of the scaled size, and so is the information box laid
+// out.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -31,6 +32,7 @@ constexpr SIZE kWide{725, 376};
 constexpr SIZE kHistoryWindow{900, 620};
 constexpr POINT kLevelListCorner{68, 8};  // the history's drop-down list of levels
 constexpr int kControlFontHeight = 11;    // the model's font of its controls, in pixels
+constexpr SIZE kCloseButton{88, 24};      // "Закрыть" of the information box
 constexpr COLORREF kPlayersMark = RGB(255, 0, 0);
 constexpr COLORREF kComputersMark = RGB(0, 0, 255);
 
@@ -157,6 +159,15 @@ TEST_P(GameDpiTest, TheWindowsAreTheDesignScaledAndAClickLandsOnTheCellDrawnTher
             Scaled(kControlFontHeight))
       << "the list's font is not scaled";
   Screenshot(Shot("history-"));
+
+  Choose(window, kAbout);
+  const HWND about = game.WaitForWindow(L"#32770");
+  ASSERT_NE(about, nullptr);
+  RECT close;
+  GetWindowRect(GetDlgItem(about, IDOK), &close);
+  ExpectScaled({close.right - close.left, close.bottom - close.top}, kCloseButton,
+               "the information box's button");
+  Screenshot(Shot("about-"));
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayScales, GameDpiTest, ::testing::Values(96, 144, 192),

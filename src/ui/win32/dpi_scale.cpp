@@ -29,11 +29,11 @@ DpiScale ScaleOf(HWND window) {
   return DpiScale(dpi);
 }
 
-SIZE FrameSize(SIZE client, DWORD style, bool menu, DWORD ex_style, const DpiScale& scale) {
+SIZE OuterSize(SIZE client, DWORD style, DWORD ex_style, const DpiScale& scale) {
   static const auto adjust = User32<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
   RECT frame{0, 0, client.cx, client.cy};
-  if (adjust == nullptr || !adjust(&frame, style, menu, ex_style, static_cast<UINT>(scale.Dpi())))
-    AdjustWindowRectEx(&frame, style, menu, ex_style);
+  if (adjust == nullptr || !adjust(&frame, style, FALSE, ex_style, static_cast<UINT>(scale.Dpi())))
+    AdjustWindowRectEx(&frame, style, FALSE, ex_style);
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
 

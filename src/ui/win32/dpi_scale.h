@@ -69,9 +69,9 @@ class DpiScale {
 // and under Wine without it, the screen's dpi.
 DpiScale ScaleOf(HWND window);
 
-// The outer size of a window whose client area is client (device pixels), at a dpi: the frame,
-// the title and the menu bar as Windows draws them there.
-SIZE FrameSize(SIZE client, DWORD style, bool menu, DWORD ex_style, const DpiScale& scale);
+// The outer size of a window without a menu bar whose client area is client (device pixels),
+// at a dpi: the frame and the title as Windows draws them there.
+SIZE OuterSize(SIZE client, DWORD style, DWORD ex_style, const DpiScale& scale);
 
 // A system metric (GetSystemMetrics' index) at a dpi.
 int SystemMetric(int index, const DpiScale& scale);

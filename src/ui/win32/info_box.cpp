@@ -89,7 +89,7 @@ void Build(HWND dialog, InfoDialog& shown) {
 
   // The frame around that client area, centred over the owner (or the desktop).
   const SIZE frame =
-      FrameSize({width, button_top + button.cy + margin}, GetWindowLongW(dialog, GWL_STYLE), false,
+      OuterSize({width, button_top + button.cy + margin}, GetWindowLongW(dialog, GWL_STYLE),
                 GetWindowLongW(dialog, GWL_EXSTYLE), scale);
   RECT over;
   if (shown.owner == nullptr || !GetWindowRect(shown.owner, &over))

@@ -24,7 +24,7 @@ constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 // The frame around a client area of the model's size, at the window's scale.
 SIZE OwnedWindow::FrameFor(int model_width, int model_height) const {
   const RECT client = scale_.ToDevice(Rect{0, 0, model_width, model_height});
-  return FrameSize({client.right, client.bottom}, kStyle, false, kExStyle, scale_);
+  return OuterSize({client.right, client.bottom}, kStyle, kExStyle, scale_);
 }
 
 // Made at its owner's scale, which is the monitor's it opens on but for a window that opens on

@@ -8,24 +8,28 @@
 #include <algorithm>
 
 #include "ui/controls.h"
+#include "ui/win32/dpi_scale.h"
 
 namespace kn::ui::win32 {
 
-// A form's client area painted into a bitmap of its own, to look at its pixels.
+// A form's client area painted into a bitmap of its own, at a scale, to look at its pixels.
 class Canvas {
  public:
-  explicit Canvas(const Form& form) : dc_(CreateCompatibleDC(nullptr)) {
+  explicit Canvas(const Form& form, const DpiScale& scale = {})
+      : dc_(CreateCompatibleDC(nullptr)),
+        width_(scale.ToDevice(form.Bounds().width)),
+        height_(scale.ToDevice(form.Bounds().height)) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = form.Bounds().width;
-    info.bmiHeader.biHeight = -form.Bounds().height;  // top row first
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;  // top row first
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     old_ = SelectObject(dc_, bitmap_);
-    const RECT all{0, 0, form.Bounds().width, form.Bounds().height};
+    const RECT all{0, 0, width_, height_};
     FillRect(dc_, &all, GetSysColorBrush(COLOR_BTNFACE));
   }
   ~Canvas() {
@@ -34,6 +38,7 @@ class Canvas {
     DeleteDC(dc_);
   }
   HDC Dc() const { return dc_; }
+  Rect All() const { return {0, 0, width_, height_}; }
   COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
   int Count(const Rect& area, COLORREF color) const {
     int count = 0;
@@ -58,6 +63,7 @@ class Canvas {
 
  private:
   HDC dc_;
+  int width_, height_;
   HBITMAP bitmap_;
   HGDIOBJ old_;
 };

@@ -40,13 +40,15 @@ struct ChartTest : ::testing::Test {
                       {"Уровень 2", clOlive, {{4, 5}}, std::nullopt}});
   }
 
-  // What the layout puts where, measured in the chart's font as the painter measures it.
-  std::vector<ChartShape> Shapes(const Control& chart) {
+  // What the layout puts where in the model's pixels, measured in the chart's font as the
+  // painter measures it at a scale.
+  std::vector<ChartShape> Shapes(const Control& chart, const DpiScale& scale = {}) {
     FontCache fonts;
     const HDC dc = CreateCompatibleDC(nullptr);
     std::vector<ChartShape> shapes;
     {
-      const GdiTextMeasure measure(dc, fonts.Get(chart.GetFont()));
+      const GdiTextMeasure device(dc, fonts.Get(chart.GetFont(), scale));
+      const ModelTextMeasure measure(device, scale);
       const Rect& b = chart.Bounds();
       if (const auto* bars = dynamic_cast<const BarChart*>(&chart))
         shapes = DrawBarChart(*bars, b.width, b.height, measure);
@@ -79,12 +81,13 @@ bool Near(COLORREF a, COLORREF b) {
 
 // Looks at the pixels the layout gives a colour: the middle of every fill but the background
 // (bars and legend squares), both ends of a solid line, the start of a dashed one and its
-// gaps, and the middle of every dot, laid on with its opacity.
-void ExpectPainted(const Canvas& canvas, const Rect& chart, const std::vector<ChartShape>& shapes) {
+// gaps, and the middle of every dot, laid on with its opacity; a model pixel is looked at in
+// the first device pixel drawn for it.
+void ExpectPainted(const Canvas& canvas, const Rect& chart, const std::vector<ChartShape>& shapes,
+                   const DpiScale& scale) {
   const COLORREF background = GetSysColor(COLOR_WINDOW);
   auto at = [&](double x, double y) {
-    return canvas.At(chart.left + static_cast<int>(std::lround(x)),
-                     chart.top + static_cast<int>(std::lround(y)));
+    return canvas.At(scale.FractionToDevice(chart.left + x), scale.FractionToDevice(chart.top + y));
   };
   for (const ChartShape& shape : shapes) {
     if (const auto* fill = std::get_if<ChartFill>(&shape); fill && fill->color != clWindow) {
@@ -119,24 +122,29 @@ void ExpectPainted(const Canvas& canvas, const Rect& chart, const std::vector<Ch
   }
 }
 
+// At every scale, each model pixel drawn as the scaled pixels over it.
 TEST_F(ChartTest, BarsLinesAndDotsLieInTheirColoursWhereTheLayoutPutsThem) {
   // Few points are whole dots; a crowd of them smaller and lighter, each laid on once.
   std::vector<ChartPoint> crowd;
   for (int game = 1; game <= 9000; ++game) crowd.push_back({double(game), double(game % 97 + 1)});
   const std::vector<std::vector<PointSeries>> point_cases = {scores.Series(),
                                                              {{"Уровень 3", clGreen, crowd, 120}}};
-  ControlPainter painter;
-  for (BarChart::Mode mode : {BarChart::Mode::kStacked, BarChart::Mode::kGrouped}) {
-    results.SetMode(mode);
-    Canvas canvas(form);
-    painter.PaintChildren(canvas.Dc(), form, {0, 0}, {});
-    ExpectPainted(canvas, results.Bounds(), Shapes(results));
-  }
-  for (const std::vector<PointSeries>& series : point_cases) {
-    scores.SetSeries(series);
-    Canvas canvas(form);
-    painter.PaintChildren(canvas.Dc(), form, {0, 0}, {});
-    ExpectPainted(canvas, scores.Bounds(), Shapes(scores));
+  for (const int dpi : {96, 144, 192}) {
+    const DpiScale scale(dpi);
+    ControlPainter painter;
+    painter.SetScale(scale);
+    for (BarChart::Mode mode : {BarChart::Mode::kStacked, BarChart::Mode::kGrouped}) {
+      results.SetMode(mode);
+      Canvas canvas(form, scale);
+      painter.PaintChildren(canvas.Dc(), form, {0, 0}, {});
+      ExpectPainted(canvas, results.Bounds(), Shapes(results, scale), scale);
+    }
+    for (const std::vector<PointSeries>& series : point_cases) {
+      scores.SetSeries(series);
+      Canvas canvas(form, scale);
+      painter.PaintChildren(canvas.Dc(), form, {0, 0}, {});
+      ExpectPainted(canvas, scores.Bounds(), Shapes(scores, scale), scale);
+    }
   }
 }
 
@@ -168,10 +176,17 @@ TEST_F(ChartTest, ThePointerOverABarOrAPointShowsItsValuesInATip) {
       {"second score", scores, second.x + 2, second.y + 2, "Уровень 1, игра 2: очки 40"},
       {"no point", scores, 200, 30, ""},
   };
-  for (const Case& c : cases) {
-    const Rect& b = c.chart.Bounds();
-    MoveMouse(window.Handle(), b.left + c.x, b.top + c.y);
-    EXPECT_EQ(window.Tip().Shown(), c.shown) << c.what;
+  // The same at twice the scale, where the chart is drawn twice as large.
+  for (const int dpi : {96, 192}) {
+    RECT suggested;
+    GetWindowRect(window.Handle(), &suggested);
+    SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    for (const Case& c : cases) {
+      const Rect& b = c.chart.Bounds();
+      MoveMouse(window.Handle(), (b.left + c.x) * dpi / 96, (b.top + c.y) * dpi / 96);
+      EXPECT_EQ(window.Tip().Shown(), c.shown) << c.what << " at " << dpi << " dpi";
+    }
   }
 }
 

@@ -114,6 +114,27 @@ TEST_F(FormWindowTest, AClickGoesToTheControlTheModelFindsInFront) {
   EXPECT_EQ(clicks, std::vector<std::string>{"cell"});
 }
 
+// Windows tells a window moved to a monitor of another scale its new dpi: the window takes
+// the model's size at that scale, and a click on a control drawn there reaches it.
+TEST_F(FormWindowTest, OnAMonitorOfAnotherScaleTheWindowIsSizedAndClickedAtThatScale) {
+  for (const int dpi : {144, 192, 96}) {
+    auto scaled = [dpi](int model) { return (2 * model * dpi + 96) / 192; };
+    RECT suggested;
+    GetWindowRect(window->Handle(), &suggested);
+    SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(ClientSize().cx, scaled(240)) << dpi << " dpi";
+    EXPECT_EQ(ClientSize().cy, scaled(160)) << dpi << " dpi";
+    EXPECT_EQ(form.Bounds().width, 240) << "the model keeps its size";
+    clicks.clear();
+    for (const Control* control : std::initializer_list<const Control*>{&cell, &message}) {
+      const Rect& b = control->Bounds();
+      test::ClickAt(window->Handle(), scaled(b.left + b.width / 2), scaled(b.top + b.height / 2));
+    }
+    EXPECT_EQ(clicks, (std::vector<std::string>{"cell", "message"})) << dpi << " dpi";
+  }
+}
+
 TEST_F(FormWindowTest, APressThatEndsOnAnotherControlIsNoClick) {
   const Rect& b = cell.Bounds();
   PostMessageW(window->Handle(), WM_LBUTTONDOWN, MK_LBUTTON,

@@ -27,10 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Taken before any test changes the working folder.
-const fs::path kGameExe = fs::absolute(KN_GAME_EXE);
 constexpr wchar_t kMessageBox[] = L"#32770";  // a message box, and a dialog box too
-constexpr wchar_t kSecondWindow[] = L"KrestikiNolikiOwned";
 
 struct GameExeTest : ::testing::Test {
   GameExeTest() { fs::create_directory(folder.Path() / "Save"); }

@@ -14,7 +14,11 @@ namespace kn::test {
 
 // The real game played as a player plays it: the menu from the keyboard, clicks on the board.
 
+// The game's exe, taken before any test changes the working folder, and the classes of its
+// windows: the game's own and the second one (the history).
+inline const std::filesystem::path kGameExe = std::filesystem::absolute(KN_GAME_EXE);
 inline constexpr wchar_t kGameWindow[] = L"KrestikiNolikiForm";
+inline constexpr wchar_t kSecondWindow[] = L"KrestikiNolikiOwned";
 
 // The menu's places: a title from the left, an item from the top, separators not counted.
 struct MenuPlace {
@@ -23,6 +27,7 @@ struct MenuPlace {
 };
 inline constexpr MenuPlace kNewGame{0, 0};
 inline constexpr MenuPlace kExit{0, 4};
+inline constexpr MenuPlace kShowStatistics{1, 1};
 inline constexpr MenuPlace kHistory{1, 4};
 inline constexpr MenuPlace kAbout{3, 1};
 inline MenuPlace Level(int level) {

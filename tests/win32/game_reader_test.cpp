@@ -24,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGameExe = fs::absolute(KN_GAME_EXE);
 
 // The names of an object's children that a reader can press: the cells and the message panel.
 std::vector<std::string> Buttons(IAccessible* client) {

@@ -97,6 +97,7 @@ TEST_F(NotebookTest, TheTabsLieWhereTheRowsPutThemAndTheSelectedPageShowsBelowTh
   }
 }
 
+// So at every scale: the tab drawn under the pointer is the one that turns.
 TEST_F(NotebookTest, APressOnATabTurnsThePageUnlessSomethingLiesInFront) {
   struct Case {
     int tab;
@@ -108,13 +109,20 @@ TEST_F(NotebookTest, APressOnATabTurnsThePageUnlessSomethingLiesInFront) {
   FormWindow window(harness.app, form);
   window.Show();
   Pump();
-  for (const Case& c : cases) {
-    notebook.SetPageIndex(0);
-    if (c.covered) form.BringToFront(cover);
-    const Rect r = TabInForm(Rows(), c.tab);
-    ClickAt(window.Handle(), r.left + r.width / 2, r.top + r.height / 2);
-    EXPECT_EQ(notebook.PageIndex(), c.page_after) << "tab " << c.tab;
-    form.SendToBack(cover);
+  for (const int dpi : {96, 192}) {
+    RECT suggested;
+    GetWindowRect(window.Handle(), &suggested);
+    SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    for (const Case& c : cases) {
+      notebook.SetPageIndex(0);
+      if (c.covered) form.BringToFront(cover);
+      const Rect r = TabInForm(Rows(), c.tab);
+      ClickAt(window.Handle(), (r.left + r.width / 2) * dpi / 96,
+              (r.top + r.height / 2) * dpi / 96);
+      EXPECT_EQ(notebook.PageIndex(), c.page_after) << "tab " << c.tab << " at " << dpi << " dpi";
+      form.SendToBack(cover);
+    }
   }
 }
 

@@ -27,7 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGameExe = fs::absolute(KN_GAME_EXE);
 const fs::path kSetupExe = fs::absolute(KN_SETUP_EXE);
 const fs::path kUnzippedGame = fs::path(u8"" KN_UNZIPPED_GAME);
 constexpr wchar_t kUninstallKey[] =

@@ -4,14 +4,15 @@
 
 # wine_run.sh [--display] EXE [ARGS...]: runs a Windows exe under Wine in a Wine prefix of its
 # own, made for this run and removed after it (wine_prefix.sh), and exits with the exe's
-# status. --display gives the exe an X server of its own (Xvfb) for its windows; without it
-# Wine sees no display.
+# status. --display gives the exe an X server of its own (Xvfb) for its windows, its screen
+# KN_XVFB_SCREEN (1024x768x24 unless set); without it Wine sees no display.
 set -euo pipefail
 
 case "${1:-}" in
   --display)
     shift
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --on-this-display "$@"
+    exec xvfb-run -a -s "-screen 0 ${KN_XVFB_SCREEN:-1024x768x24} -nolisten tcp" "$0" \
+      --on-this-display "$@"
     ;;
   --on-this-display) shift ;;  # back from xvfb-run, with its DISPLAY
   *) unset DISPLAY WAYLAND_DISPLAY ;;

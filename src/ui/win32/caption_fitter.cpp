@@ -8,22 +8,27 @@
 
 namespace kn::ui::win32 {
 
-HFONT CaptionFitter::Fitted(HDC dc, const Control& cell) {
+// Fitted in the device's pixels, in the fonts as they are drawn: a font scaled up is not
+// exactly as much wider as its size says.
+HFONT CaptionFitter::Fitted(HDC dc, const Control& cell, const DpiScale& scale) {
   const Rect& b = cell.Bounds();
+  const RECT cell_box = scale.ToDevice(Rect{0, 0, b.width, b.height});
+  Font drawn = cell.GetFont();
+  drawn.pixel_height = scale.ToDevice(drawn.pixel_height);
   for (const Fit& fit : fits_)
-    if (fit.caption == cell.Caption() && fit.font == cell.GetFont() && fit.width == b.width &&
-        fit.height == b.height)
+    if (fit.caption == cell.Caption() && fit.font == drawn && fit.width == cell_box.right &&
+        fit.height == cell_box.bottom)
       return fit.fitted;
-  const Rect area = CaptionArea(b.width, b.height);
-  Font sized = cell.GetFont();
-  sized.pixel_height =
-      FittingPixelSize(sized.pixel_height, area.width, area.height, [&](int pixel_size) {
-        Font font = cell.GetFont();
+  const RECT area = scale.ToDevice(CaptionArea(b.width, b.height));
+  Font sized = drawn;
+  sized.pixel_height = FittingPixelSize(
+      drawn.pixel_height, area.right - area.left, area.bottom - area.top, [&](int pixel_size) {
+        Font font = drawn;
         font.pixel_height = pixel_size;
         return GdiTextMeasure(dc, fonts_.Get(font)).Ink(cell.Caption());
       });
   return fits_
-      .emplace_back(Fit{cell.Caption(), cell.GetFont(), b.width, b.height, fonts_.Get(sized)})
+      .emplace_back(Fit{cell.Caption(), drawn, cell_box.right, cell_box.bottom, fonts_.Get(sized)})
       .fitted;
 }
 

@@ -15,17 +15,17 @@ namespace kn::ui::win32 {
 
 // The font a cell's caption ("Ничья" in the board's big letters) is drawn in: the cell's own,
 // made smaller where the caption would not lie whole clear of the focus frame. A caption is
-// fitted once for its font and cell size, not at every paint.
+// fitted once for its font and cell size on the device, not at every paint.
 class CaptionFitter {
  public:
   explicit CaptionFitter(FontCache& fonts) : fonts_(fonts) {}
-  HFONT Fitted(HDC dc, const Control& cell);
+  HFONT Fitted(HDC dc, const Control& cell, const DpiScale& scale);
 
  private:
   struct Fit {
     std::string caption;
-    Font font;
-    int width;
+    Font font;  // as drawn, in device pixels
+    int width;  // of the cell on the device
     int height;
     HFONT fitted;
   };

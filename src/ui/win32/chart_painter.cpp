@@ -17,41 +17,35 @@
 namespace kn::ui::win32 {
 namespace {
 
-int Pixel(double value) {
-  return static_cast<int>(std::lround(value));
-}
-
-// The shapes' coordinates are the chart's own; the device context's origin is the box's.
+// The shapes' coordinates are the chart's own, in the model's pixels; the box is the chart's
+// place on the device, where they are drawn at scale.
 class ShapePainter {
  public:
-  ShapePainter(HDC dc, RECT box) : dc_(dc), box_(box) {}
+  ShapePainter(HDC dc, RECT box, const DpiScale& scale) : dc_(dc), box_(box), scale_(scale) {}
 
   void operator()(const ChartFill& fill) const {
-    const RECT rect{box_.left + Pixel(fill.rect.left), box_.top + Pixel(fill.rect.top),
-                    box_.left + Pixel(fill.rect.left + fill.rect.width),
-                    box_.top + Pixel(fill.rect.top + fill.rect.height)};
-    const HBRUSH brush = CreateSolidBrush(ToColorRef(fill.color));
-    FillRect(dc_, &rect, brush);
-    DeleteObject(brush);
+    Fill(DeviceRect(fill.rect.left, fill.rect.top, fill.rect.left + fill.rect.width,
+                    fill.rect.top + fill.rect.height),
+         ToColorRef(fill.color));
   }
 
-  // A dashed line takes a geometric pen: a cosmetic pen's dashes are counted in the device's
-  // style units, three pixels on a screen, not in pixels. LineTo leaves the last pixel out,
-  // and the line has both ends.
+  // The charts' lines run level or upright, so a line is the pixels from one end to the other,
+  // both ends included; a dashed one in dashes of 4 with gaps of 2, as scaled as the rest.
   void operator()(const ChartLine& line) const {
-    LOGBRUSH colour{BS_SOLID, ToColorRef(line.color), 0};
-    static constexpr DWORD kDashes[] = {4, 2};
-    const HPEN pen = line.dashed ? ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, 1,
-                                                &colour, 2, kDashes)
-                                 : ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &colour, 0, nullptr);
-    const HGDIOBJ old_pen = SelectObject(dc_, pen);
-    const POINT from{box_.left + Pixel(line.from.x), box_.top + Pixel(line.from.y)};
-    const POINT to{box_.left + Pixel(line.to.x), box_.top + Pixel(line.to.y)};
-    MoveToEx(dc_, from.x, from.y, nullptr);
-    LineTo(dc_, to.x, to.y);
-    if (!line.dashed) SetPixel(dc_, to.x, to.y, colour.lbColor);
-    SelectObject(dc_, old_pen);
-    DeleteObject(pen);
+    static constexpr int kDash = 4, kGap = 2;
+    const COLORREF colour = ToColorRef(line.color);
+    const double left = std::min(line.from.x, line.to.x), top = std::min(line.from.y, line.to.y);
+    const double right = std::max(line.from.x, line.to.x) + 1;
+    const double bottom = std::max(line.from.y, line.to.y) + 1;
+    if (!line.dashed) return Fill(DeviceRect(left, top, right, bottom), colour);
+    const bool level = right - left >= bottom - top;
+    const double length = level ? right - left : bottom - top;
+    for (double at = 0; at < length; at += kDash + kGap) {
+      const double end = std::min(at + kDash, length);
+      Fill(level ? DeviceRect(left + at, top, left + end, bottom)
+                 : DeviceRect(left, top + at, right, top + end),
+           colour);
+    }
   }
 
   void operator()(const ChartText& text) const {
@@ -59,14 +53,14 @@ class ShapePainter {
     SetTextColor(dc_, ToColorRef(text.color));
     if (text.valign == ChartText::VAlign::kBaseline) {
       const UINT old_align = SetTextAlign(dc_, TA_LEFT | TA_BASELINE | TA_NOUPDATECP);
-      TextOutW(dc_, box_.left + Pixel(text.box.left), box_.top + Pixel(text.box.top), wide.c_str(),
+      TextOutW(dc_, box_.left + scale_.FractionToDevice(text.box.left),
+               box_.top + scale_.FractionToDevice(text.box.top), wide.c_str(),
                static_cast<int>(wide.size()));
       SetTextAlign(dc_, old_align);
       return;
     }
-    RECT rect{box_.left + Pixel(text.box.left), box_.top + Pixel(text.box.top),
-              box_.left + Pixel(text.box.left + text.box.width),
-              box_.top + Pixel(text.box.top + text.box.height)};
+    RECT rect = DeviceRect(text.box.left, text.box.top, text.box.left + text.box.width,
+                           text.box.top + text.box.height);
     const UINT horizontal = text.align == ChartText::Align::kLeft    ? DT_LEFT
                             : text.align == ChartText::Align::kRight ? DT_RIGHT
                                                                      : DT_CENTER;
@@ -96,8 +90,9 @@ class ShapePainter {
     auto* rows = static_cast<DWORD*>(bits);
     std::fill(rows, rows + width * height, 0);
     for (const Point& corner : dots.corners) {
-      const int left = std::max(corner.x, 0), right = std::min(corner.x + dots.size, width);
-      for (int y = std::max(corner.y, 0); y < std::min(corner.y + dots.size, height); ++y)
+      const RECT dot = scale_.ToDevice(Rect{corner.x, corner.y, dots.size, dots.size});
+      const int left = std::max<int>(dot.left, 0), right = std::min<int>(dot.right, width);
+      for (int y = std::max<int>(dot.top, 0); y < std::min<int>(dot.bottom, height); ++y)
         std::fill(rows + y * width + left, rows + y * width + std::max(left, right), pixel);
     }
     const HDC source = CreateCompatibleDC(dc_);
@@ -110,8 +105,19 @@ class ShapePainter {
   }
 
  private:
+  RECT DeviceRect(double left, double top, double right, double bottom) const {
+    return {box_.left + scale_.FractionToDevice(left), box_.top + scale_.FractionToDevice(top),
+            box_.left + scale_.FractionToDevice(right), box_.top + scale_.FractionToDevice(bottom)};
+  }
+  void Fill(const RECT& rect, COLORREF colour) const {
+    const HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc_, &rect, brush);
+    DeleteObject(brush);
+  }
+
   HDC dc_;
   RECT box_;
+  DpiScale scale_;
 };
 
 std::vector<ChartShape> ChartShapes(const Control& chart, int width, int height,
@@ -130,15 +136,16 @@ bool IsChart(const Control& control) {
          dynamic_cast<const PointChart*>(&control) != nullptr;
 }
 
-void PaintChart(HDC dc, const Control& chart, RECT box, HFONT font) {
-  const int width = box.right - box.left, height = box.bottom - box.top;
-  if (width <= 0 || height <= 0) return;
+void PaintChart(HDC dc, const Control& chart, RECT box, HFONT font, const DpiScale& scale) {
+  const int width = chart.Bounds().width, height = chart.Bounds().height;
+  if (box.right <= box.left || box.bottom <= box.top || width <= 0 || height <= 0) return;
   const GdiTextMeasure measure(dc, font);  // keeps the font selected for the texts too
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
   SetBkMode(dc, TRANSPARENT);
-  const ShapePainter painter(dc, box);
-  for (const ChartShape& shape : ChartShapes(chart, width, height, measure))
+  const ShapePainter painter(dc, box, scale);
+  for (const ChartShape& shape :
+       ChartShapes(chart, width, height, ModelTextMeasure(measure, scale)))
     std::visit(painter, shape);
   RestoreDC(dc, saved);
 }

@@ -8,15 +8,17 @@
 #include <string>
 
 #include "ui/controls.h"
+#include "ui/win32/dpi_scale.h"
 
 namespace kn::ui::win32 {
 
 // Whether a control is one of the model's charts, which the painter below draws.
 bool IsChart(const Control& control);
 
-// Draws a bar or point chart into box as ui/chart_layout lays it out, measured and written
-// in font; nothing of it reaches past the box.
-void PaintChart(HDC dc, const Control& chart, RECT box, HFONT font);
+// Draws a bar or point chart into box (the device's) as ui/chart_layout lays it out in the
+// model's pixels, scaled; its texts measured and written in font, which is drawn at that
+// scale. Nothing of it reaches past the box.
+void PaintChart(HDC dc, const Control& chart, RECT box, HFONT font, const DpiScale& scale);
 
 // What the pointer at (x, y) of a chart's own pixels shows: the values of the bar or point
 // under it; empty elsewhere and for any other control.

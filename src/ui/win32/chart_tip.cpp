@@ -54,18 +54,19 @@ void ChartTip::Set(const std::wstring& text) {
   SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void ChartTip::Follow(HWND owner, const Control* control, int x, int y) {
+void ChartTip::Follow(HWND owner, const Control* control, POINT at, const DpiScale& scale) {
   std::string values;
   if (control != nullptr && IsChart(*control)) {
+    const Point model = scale.ToModel({at.x, at.y});
     const Point origin = WindowOrigin(*control);
-    values = ChartValuesAt(*control, x - origin.x, y - origin.y);
+    values = ChartValuesAt(*control, model.x - origin.x, model.y - origin.y);
   }
   if (values.empty()) return Hide();
   if (tip_ == nullptr) Make(owner);
   Set(Wide(values));
-  POINT at{x + kBesidePointer.x, y + kBesidePointer.y};
-  ClientToScreen(owner_, &at);
-  SendMessageW(tip_, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+  POINT beside{at.x + scale.ToDevice(kBesidePointer.x), at.y + scale.ToDevice(kBesidePointer.y)};
+  ClientToScreen(owner_, &beside);
+  SendMessageW(tip_, TTM_TRACKPOSITION, 0, MAKELPARAM(beside.x, beside.y));
   TOOLINFOW tool = Tool(owner_, nullptr);
   if (!IsWindowVisible(tip_))
     SendMessageW(tip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));

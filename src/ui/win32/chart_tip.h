@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/controls.h"
+#include "ui/win32/dpi_scale.h"
 
 namespace kn::ui::win32 {
 
@@ -20,9 +21,10 @@ class ChartTip {
   ChartTip(const ChartTip&) = delete;
   ChartTip& operator=(const ChartTip&) = delete;
 
-  // The pointer is at (x, y) of owner's client area, over control (or over nothing): shows
-  // what a chart there has to say, and hides the tip anywhere else.
-  void Follow(HWND owner, const Control* control, int x, int y);
+  // The pointer is at a point of owner's client area (the device's, drawn at scale), over
+  // control (or over nothing): shows what a chart there has to say, and hides the tip anywhere
+  // else.
+  void Follow(HWND owner, const Control* control, POINT at, const DpiScale& scale);
   void Hide();
   // What the tooltip shows, as the tooltip has it; empty while it is hidden.
   std::string Shown() const;

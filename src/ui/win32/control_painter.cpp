@@ -31,26 +31,32 @@ COLORREF ToColorRef(Color color) {
 
 void ControlPainter::PaintChildren(HDC dc, const Container& container, POINT origin,
                                    const Marks& marks) {
+  const Rect& b = container.Bounds();
+  RECT box = scale_.ToDevice(Rect{0, 0, b.width, b.height});
+  OffsetRect(&box, origin.x, origin.y);
+  PaintInside(dc, container, box, marks);
+}
+
+// Each child at its place scaled from its parent's corner on the device, as the model counts
+// it from its parent's.
+void ControlPainter::PaintInside(HDC dc, const Container& container, RECT outer,
+                                 const Marks& marks) {
   // A notebook shows its current page only, inside its frame below the tabs.
   const auto* notebook = dynamic_cast<const TabbedNotebook*>(&container);
-  const Rect& outer = container.Bounds();
   const RECT page =
-      notebook == nullptr
-          ? RECT{}
-          : NotebookPageBox(TabRowsOf(*notebook),
-                            {origin.x, origin.y, origin.x + outer.width, origin.y + outer.height});
+      notebook == nullptr ? RECT{} : NotebookPageBox(TabRowsOf(*notebook), outer, scale_);
   int index = 0;
   for (const Control* child : container.Children()) {
     if (notebook != nullptr && index++ != notebook->PageIndex()) continue;
     if (!child->Visible()) continue;
-    const Rect& b = child->Bounds();
-    const RECT box = notebook != nullptr
-                         ? page
-                         : RECT{origin.x + b.left, origin.y + b.top, origin.x + b.left + b.width,
-                                origin.y + b.top + b.height};
+    RECT box = page;
+    if (notebook == nullptr) {
+      box = scale_.ToDevice(child->Bounds());
+      OffsetRect(&box, outer.left, outer.top);
+    }
     Paint(dc, *child, box, marks);
     if (const auto* inner = dynamic_cast<const Container*>(child))
-      PaintChildren(dc, *inner, {box.left, box.top}, marks);
+      PaintInside(dc, *inner, box, marks);
   }
 }
 
@@ -72,17 +78,29 @@ void ControlPainter::Paint(HDC dc, const Control& control, RECT box, const Marks
     // A lowered frame; what lies behind shows through it.
     DrawEdge(dc, &box, BDR_SUNKENOUTER, BF_RECT);
   } else if (const auto* notebook = dynamic_cast<const TabbedNotebook*>(&control)) {
-    PaintNotebook(dc, fonts_.Get(notebook->GetFont()), *notebook, TabRowsOf(*notebook), box);
+    PaintNotebook(dc, FontOf(*notebook), *notebook, TabRowsOf(*notebook), box, scale_);
   } else if (IsChart(control)) {
-    PaintChart(dc, control, box, fonts_.Get(control.GetFont()));
+    PaintChart(dc, control, box, FontOf(control), scale_);
   }
 }
 
 TabRows ControlPainter::TabRowsOf(const TabbedNotebook& notebook) {
   const HDC dc = CreateCompatibleDC(nullptr);
-  const TabRows rows = NotebookTabRows(dc, fonts_.Get(notebook.GetFont()), notebook);
+  const TabRows rows = NotebookTabRows(dc, FontOf(notebook), notebook, scale_);
   DeleteDC(dc);
   return rows;
+}
+
+HFONT ControlPainter::FontOf(const Control& control) {
+  return fonts_.Get(control.GetFont(), scale_);
+}
+
+// A band of lines, each as wide as a model pixel is on the device, from the box's edge inwards.
+void ControlPainter::FrameBand(HDC dc, RECT box, HBRUSH brush, int model_width) {
+  for (int i = scale_.ToDevice(model_width); i > 0; --i) {
+    FrameRect(dc, &box, brush);
+    InflateRect(&box, -1, -1);
+  }
 }
 
 // Flat: a plain face, raised by a thin frame while the pointer is over it and it takes input.
@@ -95,58 +113,62 @@ void ControlPainter::PaintButton(HDC dc, const SpeedButton& button, RECT box, co
   else if (marks.hovered == &button && button.TakesInput())
     DrawEdge(dc, &box, down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
   else
-    FrameRect(dc, &box, OutlineBrush());
-  DrawCaption(dc, button, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE, fitter_.Fitted(dc, button));
+    FrameBand(dc, box, OutlineBrush(), 1);
+  DrawCaption(dc, button, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+              fitter_.Fitted(dc, button, scale_));
   if (marks.framed == &button) DrawFocusFrame(dc, box);
 }
 
 // A band in the highlight colour, inside the control's edge.
 void ControlPainter::DrawFocusFrame(HDC dc, RECT box) {
-  const HBRUSH brush = GetSysColorBrush(COLOR_HIGHLIGHT);
-  InflateRect(&box, -(kFocusFrameReach - kFocusFrameWidth), -(kFocusFrameReach - kFocusFrameWidth));
-  for (int i = 0; i < kFocusFrameWidth; ++i) {
-    FrameRect(dc, &box, brush);
-    InflateRect(&box, -1, -1);
-  }
+  const int inset = scale_.ToDevice(kFocusFrameReach - kFocusFrameWidth);
+  InflateRect(&box, -inset, -inset);
+  FrameBand(dc, box, GetSysColorBrush(COLOR_HIGHLIGHT), kFocusFrameWidth);
 }
 
 // An etched frame whose top line runs through the middle of the caption, which stands 8 px
 // in on a patch of the face, as the design's group boxes look.
 void ControlPainter::PaintGroupBox(HDC dc, const Control& group, RECT box) {
-  SelectObject(dc, fonts_.Get(group.GetFont()));
+  SelectObject(dc, FontOf(group));
   TEXTMETRICW metrics;
   GetTextMetricsW(dc, &metrics);
   RECT frame{box.left, box.top + metrics.tmHeight / 2, box.right, box.bottom};
   DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
   const std::wstring caption = Wide(group.Caption());
   if (caption.empty()) return;
-  RECT text{box.left + kGroupCaptionIndent, box.top, box.right - kGroupCaptionIndent,
-            box.top + metrics.tmHeight};
+  const int indent = scale_.ToDevice(kGroupCaptionIndent);
+  RECT text{box.left + indent, box.top, box.right - indent, box.top + metrics.tmHeight};
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
             DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  RECT patch{text.left - 2, text.top, text.right + 2, text.bottom};
+  const int margin = scale_.ToDevice(2);
+  RECT patch{text.left - margin, text.top, text.right + margin, text.bottom};
   FillRect(dc, &patch, GetSysColorBrush(COLOR_BTNFACE));
   DrawCaption(dc, group, text, DT_LEFT | DT_TOP | DT_SINGLELINE);
 }
 
+// The panels' edges in the model's pixels from the bar's left, scaled; the last panel takes the
+// rest of the bar.
 void ControlPainter::PaintStatusBar(HDC dc, const StatusBar& bar, RECT box) {
   FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
   const auto& panels = bar.Panels();
-  int left = box.left;
+  const int gap = scale_.ToDevice(2), indent = scale_.ToDevice(3);
+  int left = 0;
   for (std::size_t i = 0; i < panels.size(); ++i) {
-    // The last panel takes the rest of the bar.
-    const int width =
-        i + 1 == panels.size() ? std::max<int>(panels[i].width, box.right - left) : panels[i].width;
-    RECT panel{left, box.top + 2, left + width - 2, box.bottom};
+    const int right = left + panels[i].width;
+    const int device_left = box.left + scale_.ToDevice(left);
+    const int device_right = i + 1 == panels.size()
+                                 ? std::max<int>(box.left + scale_.ToDevice(right), box.right)
+                                 : box.left + scale_.ToDevice(right);
+    RECT panel{device_left, box.top + gap, device_right - gap, box.bottom};
     DrawEdge(dc, &panel, BDR_SUNKENOUTER, BF_RECT);
-    RECT text{panel.left + 3, panel.top, panel.right - 2, panel.bottom};
-    SelectObject(dc, fonts_.Get(bar.GetFont()));
+    RECT text{panel.left + indent, panel.top, panel.right - gap, panel.bottom};
+    SelectObject(dc, FontOf(bar));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     const std::wstring wide = Wide(panels[i].text);
     DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &text,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
-    left += width;
+    left = right;
   }
 }
 
@@ -154,7 +176,7 @@ void ControlPainter::DrawCaption(HDC dc, const Control& control, RECT box, UINT 
                                  HFONT font) {
   const std::wstring caption = Wide(control.Caption());
   if (caption.empty()) return;
-  SelectObject(dc, font != nullptr ? font : fonts_.Get(control.GetFont()));
+  SelectObject(dc, font != nullptr ? font : FontOf(control));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ToColorRef(control.FontColor()));
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &box, format | DT_NOPREFIX);

@@ -25,4 +25,10 @@ HFONT FontCache::Get(const Font& font) {
   return fonts_.emplace_back(font, handle).second;
 }
 
+HFONT FontCache::Get(const Font& font, const DpiScale& scale) {
+  Font scaled = font;
+  scaled.pixel_height = scale.ToDevice(font.pixel_height);
+  return Get(scaled);
+}
+
 }  // namespace kn::ui::win32

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/win32/buffered_paint.h"
+#include "ui/win32/client_size.h"
 #include "ui/win32/routed_window_proc.h"
 #include "ui/win32/tab_click.h"
 #include "ui/win32/view_binding.h"
@@ -48,9 +49,10 @@ FormWindow::FormWindow(Application& app, Form& form, ClipHost* clips, Accessible
       CreateWindowExW(0, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                       CW_USEDEFAULT, nullptr, menu_.Handle(), GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw std::runtime_error("the game's window could not be made");
+  painter_.SetScale(ScaleOf(window_));
   accessible_ = std::make_unique<AccessibleForm>(
       window_, form_, app_, [this] { return has_focus_ ? keyboard_.Focused() : nullptr; },
-      [this](const Rect& client) { return ScreenRect(window_, client); },
+      [this](const Rect& client) { return ModelRectToScreen(client); },
       [this](const TabbedNotebook& notebook) { return painter_.TabRowsOf(notebook); },
       std::move(say));
   BindTree(form_);
@@ -93,8 +95,11 @@ void FormWindow::BindTree(Container& container) {
     bindings_.push_back(std::make_unique<ViewBinding>(
         *child,
         [this, clip, child] {
-          if (clip != nullptr && clips_ != nullptr)
-            SyncClip(*clips_, *clip, window_, clip->Bounds());
+          if (clip != nullptr && clips_ != nullptr) {
+            const RECT where = Scale().ToDevice(clip->Bounds());
+            SyncClip(*clips_, *clip, window_,
+                     {where.left, where.top, where.right - where.left, where.bottom - where.top});
+          }
           Redraw();
           accessible_->Changed(*child);
         },
@@ -103,22 +108,28 @@ void FormWindow::BindTree(Container& container) {
   }
 }
 
-// The frame around the model's client size. A menu bar too long for one line takes a second
-// one, which only the made window can tell: the height is then put right.
+// The model's client size at the window's scale.
 void FormWindow::Resize() {
   const Rect& b = form_.Bounds();
-  RECT frame{0, 0, b.width, b.height};
-  AdjustWindowRectEx(&frame, kStyle, TRUE, 0);
-  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RECT client;
-  GetClientRect(window_, &client);
-  if (client.bottom != b.height)
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left,
-                 frame.bottom - frame.top + b.height - client.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT size = Scale().ToDevice(Rect{0, 0, b.width, b.height});
+  SetClientSize(window_, {size.right, size.bottom});
   if (IsWindowVisible(window_)) placement_.Resized(window_);
   Redraw();
+}
+
+// On a monitor of another scale: where Windows suggests, everything sized and drawn anew at
+// the new scale (the fonts too, which the painter keeps by size).
+void FormWindow::Rescale(int dpi, const RECT& suggested) {
+  painter_.SetScale(DpiScale(dpi));
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  for (const auto& binding : bindings_) binding->Changed();
+}
+
+RECT FormWindow::ModelRectToScreen(const Rect& model) const {
+  RECT rect = Scale().ToDevice(model);
+  MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
 }
 
 // Drawn off screen and copied at once, so that no control is seen half drawn.
@@ -136,18 +147,18 @@ void FormWindow::Hover(Control* control) {
 }
 
 // A click is a press and a release on the same control; the model decides whether it acts.
-void FormWindow::Release(int x, int y) {
+void FormWindow::Release(Point at) {
   Control* pressed = std::exchange(pressed_, nullptr);
   Redraw();
-  if (pressed != nullptr && form_.ControlAt(x, y) == pressed)
+  if (pressed != nullptr && form_.ControlAt(at.x, at.y) == pressed)
     app_.Dispatch([pressed] { pressed->Click(); });
 }
 
 // A press on a notebook's tab turns its page, through the model.
-void FormWindow::TurnPage(int x, int y) {
-  const TabHit hit = TabHitAt(form_.ControlAt(x, y), x, y, [this](const TabbedNotebook& notebook) {
-    return painter_.TabRowsOf(notebook);
-  });
+void FormWindow::TurnPage(Point at) {
+  const TabHit hit =
+      TabHitAt(form_.ControlAt(at.x, at.y), at.x, at.y,
+               [this](const TabbedNotebook& notebook) { return painter_.TabRowsOf(notebook); });
   if (hit.notebook != nullptr) app_.Dispatch([hit] { hit.notebook->SetPageIndex(hit.tab); });
 }
 
@@ -169,7 +180,9 @@ void FormWindow::CursorChanged() {
 }
 
 LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
-  const int x = GET_X_LPARAM(lparam), y = GET_Y_LPARAM(lparam);
+  // The mouse's place on the device, and the model's pixel under it.
+  const POINT device{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  const Point at = Scale().ToModel({device.x, device.y});
   switch (message) {
     case WM_PAINT:
       Paint();
@@ -179,8 +192,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MOUSEMOVE: {
       TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window_, 0};
       TrackMouseEvent(&track);
-      Hover(form_.ControlAt(x, y));
-      tip_.Follow(window_, hovered_, x, y);
+      Hover(form_.ControlAt(at.x, at.y));
+      tip_.Follow(window_, hovered_, device, Scale());
       return 0;
     }
     case WM_MOUSELEAVE:
@@ -189,15 +202,18 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_LBUTTONDOWN:
       SetCapture(window_);
-      pressed_ = hovered_ = form_.ControlAt(x, y);
+      pressed_ = hovered_ = form_.ControlAt(at.x, at.y);
       keyboard_.Pressed(pressed_);
       accessible_->FocusMoved();
-      TurnPage(x, y);
+      TurnPage(at);
       Redraw();
       return 0;
     case WM_LBUTTONUP:
       ReleaseCapture();
-      Release(x, y);
+      Release(at);
+      return 0;
+    case WM_DPICHANGED:
+      Rescale(LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;
     case WM_KEYDOWN:
       if (!keyboard_.KeyDown(wparam, lparam)) break;

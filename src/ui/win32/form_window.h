@@ -14,6 +14,7 @@
 #include "ui/win32/chart_tip.h"
 #include "ui/win32/clip_host.h"
 #include "ui/win32/control_painter.h"
+#include "ui/win32/dpi_scale.h"
 #include "ui/win32/keyboard_play.h"
 #include "ui/win32/menu_bar.h"
 #include "ui/win32/monitor_placement.h"
@@ -31,8 +32,9 @@ inline constexpr int kGameIconId = 1;
 // (keyboard_play.h). A press on a notebook's tab turns its page, and a chart's values show
 // in a tip beside the pointer. F10, Alt and Alt with a title's first letter open the menu. The
 // pointer is the hourglass all over the window while the application asks for it. A window the
-// model widens stays on its monitor's work area. Screen readers find the drawn controls through
-// MSAA (accessible_form.h).
+// model widens stays on its monitor's work area. Everything is drawn at the scale of the
+// monitor the window is on, and drawn again at the new one when it moves to another. Screen
+// readers find the drawn controls through MSAA (accessible_form.h).
 class FormWindow {
  public:
   // clips plays the form's clip controls in the window; without it they show nothing. say takes
@@ -47,16 +49,21 @@ class FormWindow {
   const MenuBar& Menu() const { return menu_; }
   const ChartTip& Tip() const { return tip_; }
   void Show() { ShowWindow(window_, SW_SHOWNORMAL); }
+  // The window's scale: its monitor's dpi over the design's.
+  const DpiScale& Scale() const { return painter_.Scale(); }
+  // A rectangle of the model's client coordinates, where it is drawn on the screen.
+  RECT ModelRectToScreen(const Rect& model) const;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void BindTree(Container& container);
   void Resize();
+  void Rescale(int dpi, const RECT& suggested);
   void Paint();
   void Hover(Control* control);
-  void Release(int x, int y);
-  void TurnPage(int x, int y);
+  void Release(Point at);
+  void TurnPage(Point at);
   void Redraw() { InvalidateRect(window_, nullptr, FALSE); }
   bool ShowHourglass();
   void CursorChanged();

@@ -9,6 +9,7 @@
 
 #include "ui/caption_fit.h"
 #include "ui/chart_layout.h"
+#include "ui/win32/dpi_scale.h"
 
 namespace kn::ui::win32 {
 
@@ -31,6 +32,22 @@ class GdiTextMeasure : public TextMeasure {
   HDC dc_;
   HGDIOBJ old_font_;
   int height_;
+};
+
+// Text measured on the device, told in the model's pixels for a layout made in them: rounded
+// up, so that the room the layout leaves holds the text once scaled.
+class ModelTextMeasure : public TextMeasure {
+ public:
+  ModelTextMeasure(const TextMeasure& device, const DpiScale& scale)
+      : device_(device), scale_(scale) {}
+  int Width(const std::string& text) const override {
+    return scale_.ToModelCeil(device_.Width(text));
+  }
+  int Height() const override { return scale_.ToModelCeil(device_.Height()); }
+
+ private:
+  const TextMeasure& device_;
+  DpiScale scale_;
 };
 
 }  // namespace kn::ui::win32

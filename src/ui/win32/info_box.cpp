@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/win32/dpi_scale.h"
 #include "ui/win32/font_cache.h"
 #include "ui/win32/wide_text.h"
 
@@ -33,11 +34,13 @@ HICON WindowIcon(HWND owner) {
 }
 
 // A static text at (left, top), as high as its words wrapped to kTextWidth; gives its bottom.
-int AddText(HWND dialog, HFONT font, const std::string& text, int left, int top, int& right) {
+// All in device pixels.
+int AddText(HWND dialog, HFONT font, const std::string& text, int left, int top, int text_width,
+            int& right) {
   const std::wstring wide = Wide(text);
   const HDC dc = GetDC(dialog);
   const HGDIOBJ old = SelectObject(dc, font);
-  RECT box{0, 0, kTextWidth, 0};
+  RECT box{0, 0, text_width, 0};
   DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box,
             DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   SelectObject(dc, old);
@@ -52,40 +55,46 @@ int AddText(HWND dialog, HFONT font, const std::string& text, int left, int top,
 
 void Build(HWND dialog, InfoDialog& shown) {
   SetWindowTextW(dialog, Wide(shown.info.caption).c_str());
-  const int icon_size = GetSystemMetrics(SM_CXICON);
+  // Laid out in the model's pixels, put on the device at the dialog's scale.
+  const DpiScale scale = ScaleOf(dialog);
+  const int margin = scale.ToDevice(kMargin);
+  const int icon_size = SystemMetric(SM_CXICON, scale);
   const HWND icon =
-      CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, kMargin, kMargin,
+      CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, margin, margin,
                       icon_size, icon_size, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(WindowIcon(shown.owner)), 0);
 
-  const HFONT plain = shown.fonts.Get(Font{});
+  const HFONT plain = shown.fonts.Get(Font{}, scale);
   Font bold_font;
   bold_font.bold = true;
-  const HFONT bold = shown.fonts.Get(bold_font);
-  const int left = kMargin + icon_size + kMargin;
+  const HFONT bold = shown.fonts.Get(bold_font, scale);
+  const int left = margin + icon_size + margin;
   int right = left;
-  int bottom = AddText(dialog, bold, shown.info.heading, left, kMargin, right);
+  int bottom =
+      AddText(dialog, bold, shown.info.heading, left, margin, scale.ToDevice(kTextWidth), right);
   for (const std::string& paragraph : shown.info.paragraphs)
-    bottom = AddText(dialog, plain, paragraph, left, bottom + kMargin, right);
-  bottom = std::max(bottom, kMargin + icon_size);
+    bottom =
+        AddText(dialog, plain, paragraph, left, bottom + margin, scale.ToDevice(kTextWidth), right);
+  bottom = std::max(bottom, margin + icon_size);
 
-  const int width = std::max(right, static_cast<int>(kButton.cx)) + kMargin;
-  const int button_top = bottom + kMargin + 4;
+  const SIZE button{scale.ToDevice(kButton.cx), scale.ToDevice(kButton.cy)};
+  const int width = std::max<int>(right, button.cx) + margin;
+  const int button_top = bottom + margin + scale.ToDevice(4);
   const HWND close = CreateWindowExW(
       0, L"BUTTON", L"Закрыть", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-      width - kMargin - kButton.cx, button_top, kButton.cx, kButton.cy, dialog,
+      width - margin - button.cx, button_top, button.cx, button.cy, dialog,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), GetModuleHandleW(nullptr), nullptr);
   SendMessageW(close, WM_SETFONT, reinterpret_cast<WPARAM>(plain), FALSE);
   SetFocus(close);
 
   // The frame around that client area, centred over the owner (or the desktop).
-  RECT frame{0, 0, width, button_top + kButton.cy + kMargin};
-  AdjustWindowRectEx(&frame, GetWindowLongW(dialog, GWL_STYLE), FALSE,
-                     GetWindowLongW(dialog, GWL_EXSTYLE));
+  const SIZE frame =
+      OuterSize({width, button_top + button.cy + margin}, GetWindowLongW(dialog, GWL_STYLE),
+                GetWindowLongW(dialog, GWL_EXSTYLE), scale);
   RECT over;
   if (shown.owner == nullptr || !GetWindowRect(shown.owner, &over))
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &over, 0);
-  const int frame_width = frame.right - frame.left, frame_height = frame.bottom - frame.top;
+  const int frame_width = frame.cx, frame_height = frame.cy;
   SetWindowPos(dialog, nullptr, (over.left + over.right - frame_width) / 2,
                (over.top + over.bottom - frame_height) / 2, frame_width, frame_height,
                SWP_NOZORDER);

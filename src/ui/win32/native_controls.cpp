@@ -32,10 +32,10 @@ HWND MakeChild(const wchar_t* window_class, DWORD style, DWORD ex_style, HWND pa
 
 class NativeComboBox : public NativeControl {
  public:
-  NativeComboBox(Application& app, ComboBox& combo, HWND parent, HFONT font)
+  NativeComboBox(Application& app, ComboBox& combo, HWND parent, HFONT font, const DpiScale& scale)
       : NativeControl(app, combo,
                       MakeChild(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL, 0, parent, combo),
-                      font),
+                      font, scale),
         combo_(combo) {
     for (const std::string& item : combo_.Items())
       SendMessageW(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
@@ -55,8 +55,9 @@ class NativeComboBox : public NativeControl {
 
 class NativeButton : public NativeControl {
  public:
-  NativeButton(Application& app, Button& button, HWND parent, HFONT font)
-      : NativeControl(app, button, MakeChild(WC_BUTTONW, BS_PUSHBUTTON, 0, parent, button), font) {
+  NativeButton(Application& app, Button& button, HWND parent, HFONT font, const DpiScale& scale)
+      : NativeControl(app, button, MakeChild(WC_BUTTONW, BS_PUSHBUTTON, 0, parent, button), font,
+                      scale) {
     Bind();
   }
   void Command(WORD code) override {
@@ -70,12 +71,12 @@ class NativeButton : public NativeControl {
 // Whole rows selected, a grid between the cells; the rows come from the model as drawn.
 class NativeGrid : public NativeControl {
  public:
-  NativeGrid(Application& app, Grid& grid, HWND parent, HFONT font)
+  NativeGrid(Application& app, Grid& grid, HWND parent, HFONT font, const DpiScale& scale)
       : NativeControl(
             app, grid,
             MakeChild(WC_LISTVIEWW, LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
                       WS_EX_CLIENTEDGE, parent, grid),
-            font),
+            font, scale),
         grid_(grid) {
     ListView_SetExtendedListViewStyle(
         window_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
@@ -130,14 +131,14 @@ class NativeGrid : public NativeControl {
           grid_.RowCount() > 0 ? Wide(grid_.Cell(0, static_cast<int>(i))) : L"";
       widths.push_back(std::max(ListView_GetStringWidth(window_, title.c_str()),
                                 ListView_GetStringWidth(window_, first.c_str())) +
-                       kCellPadding);
+                       scale_.ToDevice(kCellPadding));
       needed += widths.back();
     }
     RECT client;
     GetClientRect(window_, &client);
     int width = client.right;
     if ((GetWindowLongW(window_, GWL_STYLE) & WS_VSCROLL) == 0)
-      width -= GetSystemMetrics(SM_CXVSCROLL);  // for the bar that a longer list brings
+      width -= SystemMetric(SM_CXVSCROLL, scale_);  // for the bar that a longer list brings
     // Column i ends where its share of the whole ends, so that the widths add up exactly.
     int done = 0, left = 0;
     for (std::size_t i = 0; i < columns; ++i) {
@@ -157,24 +158,30 @@ class NativeGrid : public NativeControl {
 }  // namespace
 
 std::unique_ptr<NativeControl> NativeControl::For(Application& app, Control& control, HWND parent,
-                                                  HFONT font) {
+                                                  HFONT font, const DpiScale& scale) {
   // The classes of the common controls, version 6 by the exe's manifest, are made known once.
   [[maybe_unused]] static const bool registered = [] {
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
     return InitCommonControlsEx(&classes) != FALSE;
   }();
   if (auto* combo = dynamic_cast<ComboBox*>(&control))
-    return std::make_unique<NativeComboBox>(app, *combo, parent, font);
+    return std::make_unique<NativeComboBox>(app, *combo, parent, font, scale);
   if (auto* button = dynamic_cast<Button*>(&control))
-    return std::make_unique<NativeButton>(app, *button, parent, font);
+    return std::make_unique<NativeButton>(app, *button, parent, font, scale);
   if (auto* grid = dynamic_cast<Grid*>(&control))
-    return std::make_unique<NativeGrid>(app, *grid, parent, font);
+    return std::make_unique<NativeGrid>(app, *grid, parent, font, scale);
   return nullptr;
 }
 
-NativeControl::NativeControl(Application& app, Control& control, HWND window, HFONT font)
-    : app_(app), control_(control), window_(window) {
+NativeControl::NativeControl(Application& app, Control& control, HWND window, HFONT font,
+                             const DpiScale& scale)
+    : app_(app), control_(control), window_(window), scale_(scale) {
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+void NativeControl::Rescale(HFONT font) {
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  binding_->Changed();
 }
 
 NativeControl::~NativeControl() {
@@ -185,8 +192,9 @@ NativeControl::~NativeControl() {
 void NativeControl::Bind() {
   binding_ = std::make_unique<ViewBinding>(control_, [this] {
     const Rect& b = control_.Bounds();
-    SetWindowPos(window_, nullptr, b.left, b.top, b.width, b.height + HeightBelow(),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT place = scale_.ToDevice(Rect{b.left, b.top, b.width, b.height + HeightBelow()});
+    SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window_, control_.Shown() ? SW_SHOWNA : SW_HIDE);
     Sync();
   });

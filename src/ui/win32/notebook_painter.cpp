@@ -12,40 +12,42 @@
 namespace kn::ui::win32 {
 namespace {
 
-constexpr int kFrame = 2;  // the raised edge around the page
-constexpr int kLift = 2;   // how much higher and wider the selected tab stands
+constexpr int kFrame = 2;  // the raised edge around the page, as Windows draws it at any scale
+constexpr int kLift = 2;   // how much higher and wider the selected tab stands, in model pixels
 
 }  // namespace
 
-TabRows NotebookTabRows(HDC dc, HFONT font, const TabbedNotebook& notebook) {
-  const GdiTextMeasure measure(dc, font);
+TabRows NotebookTabRows(HDC dc, HFONT font, const TabbedNotebook& notebook, const DpiScale& scale) {
+  const GdiTextMeasure device(dc, font);
+  const ModelTextMeasure measure(device, scale);
   std::vector<int> widths;
   for (const Control* page : notebook.Children()) widths.push_back(measure.Width(page->Caption()));
   return LayOutTabRows(widths, measure.Height(), notebook.PageIndex(), notebook.Bounds().width);
 }
 
-RECT NotebookPageBox(const TabRows& rows, RECT box) {
-  return {box.left + kFrame, box.top + rows.height + kFrame, box.right - kFrame,
+RECT NotebookPageBox(const TabRows& rows, RECT box, const DpiScale& scale) {
+  return {box.left + kFrame, box.top + scale.ToDevice(rows.height) + kFrame, box.right - kFrame,
           box.bottom - kFrame};
 }
 
 void PaintNotebook(HDC dc, HFONT font, const TabbedNotebook& notebook, const TabRows& rows,
-                   RECT box) {
-  RECT page{box.left, box.top + rows.height, box.right, box.bottom};
+                   RECT box, const DpiScale& scale) {
+  RECT page{box.left, box.top + scale.ToDevice(rows.height), box.right, box.bottom};
+  const int lift = scale.ToDevice(kLift);
   FillRect(dc, &page, GetSysColorBrush(COLOR_BTNFACE));
   DrawEdge(dc, &page, EDGE_RAISED, BF_RECT);
   const HGDIOBJ old_font = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
   for (int i : rows.paint_order) {
-    const Rect& r = rows.tabs[i].rect;
-    RECT tab{box.left + r.left, box.top + r.top + kLift, box.left + r.left + r.width,
-             box.top + r.top + r.height};
+    RECT tab = scale.ToDevice(rows.tabs[i].rect);
+    OffsetRect(&tab, box.left, box.top);
+    tab.top += lift;
     const bool selected = i == notebook.PageIndex();
     if (selected) {
       // Over the page's frame below it, so that the tab and its page are one.
-      InflateRect(&tab, kLift, 0);
-      tab.top -= kLift;
+      InflateRect(&tab, lift, 0);
+      tab.top -= lift;
       tab.bottom += kFrame;
     }
     FillRect(dc, &tab, GetSysColorBrush(COLOR_BTNFACE));

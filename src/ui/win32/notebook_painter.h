@@ -7,18 +7,21 @@
 
 #include "ui/controls.h"
 #include "ui/tab_rows.h"
+#include "ui/win32/dpi_scale.h"
 
 namespace kn::ui::win32 {
 
-// The rows of a notebook's tabs, its pages' captions measured in font.
-TabRows NotebookTabRows(HDC dc, HFONT font, const TabbedNotebook& notebook);
+// The rows of a notebook's tabs in the model's pixels, as the model's hit test counts them; its
+// pages' captions measured in font, which is drawn at scale.
+TabRows NotebookTabRows(HDC dc, HFONT font, const TabbedNotebook& notebook, const DpiScale& scale);
 
-// Where a notebook in box shows its page: below the tabs, inside the page's frame.
-RECT NotebookPageBox(const TabRows& rows, RECT box);
+// Where a notebook in box (the device's) shows its page: below the tabs, inside the page's
+// frame.
+RECT NotebookPageBox(const TabRows& rows, RECT box, const DpiScale& scale);
 
 // The tabs in the order tab_rows gives, the selected one over its neighbours and open towards
-// its page, and the frame around the page.
+// its page, and the frame around the page; at scale in box.
 void PaintNotebook(HDC dc, HFONT font, const TabbedNotebook& notebook, const TabRows& rows,
-                   RECT box);
+                   RECT box, const DpiScale& scale);
 
 }  // namespace kn::ui::win32

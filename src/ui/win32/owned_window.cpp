@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ui/win32/buffered_paint.h"
+#include "ui/win32/client_size.h"
 #include "ui/win32/routed_window_proc.h"
 #include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
@@ -18,16 +19,19 @@ constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // Tab and Shift+Tab walk the child controls, as in a dialog.
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 
-SIZE FrameFor(int client_width, int client_height) {
-  RECT frame{0, 0, client_width, client_height};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-  return {frame.right - frame.left, frame.bottom - frame.top};
-}
-
 }  // namespace
 
+// The frame around a client area of the model's size, at the window's scale.
+SIZE OwnedWindow::FrameFor(int model_width, int model_height) const {
+  const RECT client = scale_.ToDevice(Rect{0, 0, model_width, model_height});
+  return OuterSize({client.right, client.bottom}, kStyle, kExStyle, scale_);
+}
+
+// Made at its owner's scale, which is the monitor's it opens on but for a window that opens on
+// another; that one is rescaled at once.
 OwnedWindow::OwnedWindow(Application& app, Form& form, SIZE least_client, HWND owner)
-    : app_(app), form_(form), least_client_(least_client) {
+    : app_(app), form_(form), least_client_(least_client), scale_(ScaleOf(owner)) {
+  painter_.SetScale(scale_);
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
   window_class.lpfnWndProc = WindowProc;
@@ -48,13 +52,15 @@ OwnedWindow::OwnedWindow(Application& app, Form& form, SIZE least_client, HWND o
                             frame.cx, frame.cy, owner, nullptr, window_class.hInstance, this);
   if (window_ == nullptr) throw std::runtime_error("a window of the game could not be made");
   for (Control* child : form_.Children()) {
-    if (auto native = NativeControl::For(app_, *child, window_, fonts_.Get(child->GetFont())))
+    if (auto native =
+            NativeControl::For(app_, *child, window_, fonts_.Get(child->GetFont(), scale_), scale_))
       natives_.push_back(std::move(native));
     else
       bindings_.push_back(std::make_unique<ViewBinding>(
           *child, [this] { InvalidateRect(window_, nullptr, FALSE); }));
   }
   bindings_.push_back(std::make_unique<ViewBinding>(form_, [this] { SyncForm(); }));
+  if (const DpiScale there = ScaleOf(window_); there != scale_) Rescale(there);
 }
 
 OwnedWindow::~OwnedWindow() {
@@ -69,16 +75,20 @@ NativeControl* OwnedWindow::NativeOf(HWND child) const {
   return nullptr;
 }
 
+// The fonts and places of everything at a new scale; the window keeps the model's size.
+void OwnedWindow::Rescale(const DpiScale& scale) {
+  scale_ = scale;
+  painter_.SetScale(scale_);
+  for (const auto& native : natives_)
+    native->Rescale(fonts_.Get(native->Model().GetFont(), scale_));
+  SyncForm();
+}
+
 void OwnedWindow::SyncForm() {
   SetWindowTextW(window_, Wide(form_.Caption()).c_str());
   const Rect& b = form_.Bounds();
-  RECT client;
-  GetClientRect(window_, &client);
-  if (!IsIconic(window_) && (client.right != b.width || client.bottom != b.height)) {
-    const SIZE frame = FrameFor(b.width, b.height);
-    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  const RECT size = scale_.ToDevice(Rect{0, 0, b.width, b.height});
+  if (!IsIconic(window_)) SetClientSize(window_, {size.right, size.bottom});
   if (form_.Visible() != (IsWindowVisible(window_) != FALSE))
     ShowWindow(window_, form_.Visible() ? SW_SHOWNORMAL : SW_HIDE);
   if (form_.Visible()) SetForegroundWindow(window_);  // opened again: brought to the front
@@ -102,9 +112,21 @@ LRESULT OwnedWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ERASEBKGND:
       return 1;  // Paint covers all
     case WM_SIZE:
-      if (wparam != SIZE_MINIMIZED)
-        app_.Dispatch([this, lparam] { form_.SetClientSize(LOWORD(lparam), HIWORD(lparam)); });
+      if (wparam != SIZE_MINIMIZED) {
+        // The model's size that is drawn as this one.
+        const Point size = scale_.ToModel({LOWORD(lparam), HIWORD(lparam)});
+        app_.Dispatch([this, size] { form_.SetClientSize(size.x, size.y); });
+      }
       return 0;
+    case WM_DPICHANGED: {
+      // Sized by the model at the new scale first, so that no WM_SIZE between tells the model
+      // a size of the old one; then where Windows suggests.
+      Rescale(DpiScale(LOWORD(wparam)));
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     case WM_GETMINMAXINFO: {
       const SIZE least = FrameFor(least_client_.cx, least_client_.cy);
       reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {least.cx, least.cy};

@@ -20,7 +20,8 @@ namespace kn::ui::win32 {
 // it), that the player may resize down to a least client size: its Form's labels and charts
 // drawn, its combo boxes, buttons and tables Windows' own controls (native_controls.h) at the
 // places the model lays out. It shows and hides with the Form's visibility; closing it
-// (Escape, the close button, Alt+F4) hides the Form. Tab walks its controls.
+// (Escape, the close button, Alt+F4) hides the Form. Tab walks its controls. It is drawn at the
+// scale of its monitor, and anew when it moves to a monitor of another.
 class OwnedWindow {
  public:
   OwnedWindow(Application& app, Form& form, SIZE least_client, HWND owner);
@@ -34,6 +35,8 @@ class OwnedWindow {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   NativeControl* NativeOf(HWND child) const;
+  SIZE FrameFor(int model_width, int model_height) const;
+  void Rescale(const DpiScale& scale);
   void SyncForm();
   void Paint();
   void Hide();
@@ -42,6 +45,7 @@ class OwnedWindow {
   Form& form_;
   SIZE least_client_;
   HWND window_ = nullptr;
+  DpiScale scale_;  // the natives keep a reference to it
   ControlPainter painter_;
   FontCache fonts_;
   std::vector<std::unique_ptr<NativeControl>> natives_;

@@ -15,10 +15,4 @@ Point WindowOrigin(const Control& control) {
   return origin;
 }
 
-RECT ScreenRect(HWND window, const Rect& client) {
-  RECT screen{client.left, client.top, client.left + client.width, client.top + client.height};
-  MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&screen), 2);
-  return screen;
-}
-
 }  // namespace kn::ui::win32

@@ -13,8 +13,4 @@ namespace kn::ui::win32 {
 // between adding its offset, as the model's hit test counts them.
 Point WindowOrigin(const Control& control);
 
-// Where a rectangle of a window's client area, in the model's coordinates, lies on the screen:
-// what a screen reader is told of a drawn control's place.
-RECT ScreenRect(HWND window, const Rect& client);
-
 }  // namespace kn::ui::win32

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/win32/owned_window.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/input_controls.h"
+#include "win32/window_input.h"
+
+namespace kn::ui::win32 {
+namespace {
+
+// Moved to a monitor of another scale, the window and Windows' own controls in it take the
+// model's places at that scale, and the model keeps its size: the window's new size in the
+// device's pixels is never taken for the model's.
+TEST(OwnedWindowTest, OnAMonitorOfAnotherScaleItsControlsStandAtTheModelsPlacesScaled) {
+  test::WindowHarness harness;
+  Form form{"FormHistory", 300, 200};
+  Button clear{"ButtonClear", {140, 8, 150, 24}};
+  form.Add(clear);
+  OwnedWindow window(harness.app, form, {200, 150}, nullptr);
+  form.SetVisible(true);
+  test::Pump();
+  const HWND button = FindWindowExW(window.Handle(), nullptr, L"Button", nullptr);
+  ASSERT_NE(button, nullptr);
+  for (const int dpi : {144, 192, 96}) {
+    auto scaled = [dpi](int model) { return (2 * model * dpi + 96) / 192; };
+    RECT suggested;
+    GetWindowRect(window.Handle(), &suggested);
+    SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    test::Pump();
+    EXPECT_EQ(form.Bounds().width, 300) << dpi << " dpi";
+    EXPECT_EQ(form.Bounds().height, 200) << dpi << " dpi";
+    RECT client, place;
+    GetClientRect(window.Handle(), &client);
+    EXPECT_EQ(client.right, scaled(300)) << dpi << " dpi";
+    EXPECT_EQ(client.bottom, scaled(200)) << dpi << " dpi";
+    GetWindowRect(button, &place);
+    MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, scaled(140)) << dpi << " dpi";
+    EXPECT_EQ(place.top, scaled(8)) << dpi << " dpi";
+    EXPECT_EQ(place.right, scaled(290)) << dpi << " dpi";
+    EXPECT_EQ(place.bottom, scaled(32)) << dpi << " dpi";
+  }
+}
+
+}  // namespace
+}  // namespace kn::ui::win32

@@ -27,4 +27,4 @@ file(WRITE ${KN_PACKAGE_CONTROL}
 add_custom_target(deb
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/make-deb.sh ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/package
   COMMENT "Making the Debian package" VERBATIM)
-add_dependencies(deb krestiki-noliki kn_qt_media kn_media_pack kn_man_page)
+add_dependencies(deb krestiki-noliki kn_qt_media kn_media_pack kn_man_pages)

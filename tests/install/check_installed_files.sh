@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What an installed tree must hold, checked the way a desktop and a distribution check it:
 # exactly the expected files, a launcher and metainfo their validators pass without a
-# single warning, an icon for the name the launcher gives, and a manual page that renders
+# single warning, an icon for the name the launcher gives, and manual pages that render
 # without a warning.
 # Usage: check_installed_files.sh ROOT EXPECTED_LIST
 set -euo pipefail
@@ -31,14 +31,19 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = "$id" ] || fail "the launcher's icon $icon is not named after it"
 [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon"
 
-# Cleanly in a UTF-8 terminal and in one without a locale (LANG unset: plain ASCII), where the
-# game's Russian words are transliterated rather than lost.
-for device in utf8 ascii; do
-  warnings=$(zcat "$root/share/man/man6/krestiki-noliki.6.gz" |
-    groff -k -man -T"$device" -ww -z 2>&1) || fail "groff -T$device failed"
-  [ -z "$warnings" ] || fail "the manual page renders with warnings for $device: $warnings"
+# Each page, the English one and the Russian one, cleanly in a UTF-8 terminal and in one
+# without a locale (LANG unset: plain ASCII), where Russian words are transliterated rather
+# than lost.
+declare -A exit_command=([utf8]=Выход [ascii]=Vykhod)
+for page in man6 ru/man6; do
+  source=$root/share/man/$page/krestiki-noliki.6.gz
+  for device in utf8 ascii; do
+    warnings=$(zcat "$source" | groff -k -man -T"$device" -ww -z 2>&1) ||
+      fail "groff -T$device failed on $page"
+    [ -z "$warnings" ] || fail "$page renders with warnings for $device: $warnings"
+    text=$(zcat "$source" | groff -k -man -T"$device" -P-cbu)
+    grep -q "${exit_command[$device]}" <<<"$text" || fail "$page for $device lost the game's words"
+  done
 done
-zcat "$root/share/man/man6/krestiki-noliki.6.gz" | groff -k -man -Tascii -P-cbu |
-  grep -q 'Vykhod' || fail "the ASCII manual page lost the game's own words"
 
 exit $failed

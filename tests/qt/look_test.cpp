@@ -11,6 +11,8 @@
 #include <cstdlib>
 
 #include "qt_game.h"
+#include "stats/stat_rows.h"
+#include "stats/stats_view.h"
 #include "ui/controls.h"
 #include "ui/qt/notebook_widget.h"
 #include "ui/qt/widgets.h"
@@ -131,6 +133,38 @@ TEST(Look, ADrawsCaptionLiesWholeInsideItsCellsFocusFrame) {
   EXPECT_TRUE(inside.contains(ink))
       << "ink at " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
   EXPECT_GT(ink.width(), inside.width() * 3 / 4) << "smaller than it needs to be";
+}
+
+// A statistics value the keyboard is on shows a frame in the highlight colour all around it,
+// clear of its text, and loses it as the focus moves on: the totals' and the record's, which
+// lies inside a bevel.
+TEST(Look, AStatisticsValueShowsAFocusFrameClearOfItsTextWhileTheKeyboardIsOnIt) {
+  QtGame t;
+  t.w.Choose(t.w.form.N9);
+  stats::StatsView& view = t.w.form.statsView;
+  for (int row : {stats::kTotalRows.wins, stats::RowsOfLevel(1).record}) {
+    QWidget* value = t.window->WidgetOf(view.ValueLabel(row));
+    SCOPED_TRACE(view.ValueLabel(row).AccessibleName());
+    const QImage unfocused = value->grab().toImage();
+    for (int step = 0; step < 40 && !value->hasFocus(); ++step) t.Key(Qt::Key_Tab);
+    ASSERT_TRUE(value->hasFocus());
+    if (const char* dir = std::getenv("KN_SCREENSHOT_DIR"))
+      t.window->grab().save(QString(dir) + "/value-focus-" + QString::number(row) + ".png");
+    const QImage focused = value->grab().toImage();
+    const QColor highlight = value->palette().color(QPalette::Highlight);
+    int gaps = 0;  // pixels of the outermost ring that the frame leaves out
+    for (int y = 0; y < focused.height(); ++y)
+      for (int x = 0; x < focused.width(); ++x)
+        if ((x == 0 || y == 0 || x == focused.width() - 1 || y == focused.height() - 1) &&
+            focused.pixelColor(x, y) != highlight)
+          ++gaps;
+    EXPECT_EQ(gaps, 0) << "the frame is not whole";
+    const int scale = qRound(focused.devicePixelRatio());
+    const QRect text(value->contentsRect().topLeft() * scale, value->contentsRect().size() * scale);
+    EXPECT_TRUE(focused.copy(text) == unfocused.copy(text)) << "the frame lies over the text";
+    t.Key(Qt::Key_Tab);
+    EXPECT_TRUE(value->grab().toImage() == unfocused) << "the frame stays behind";
+  }
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program answers --help and --version, and refuses a wrong argument, with no display at
-# all: Qt, which would need one, is not started for them. The manual page lists every option
+# all: Qt, which would need one, is not started for them. Each manual page lists every option
 # the help does.
-# Usage: check_command_line.sh PROGRAM MANUAL_PAGE
+# Usage: check_command_line.sh PROGRAM MANUAL_PAGE...
 set -euo pipefail
-program=$1 manual=$2
+program=$1
+shift
 export LC_ALL=C.UTF-8
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
@@ -33,10 +34,12 @@ run --no-such-option >"$work/out" 2>"$work/err" || status=$?
   fail "a wrong option gave no line and hint: $(cat "$work/err")"
 [ -z "$(ls -A "$work/home")" ] || fail "the program made files: $(ls -A "$work/home")"
 
-page=$(groff -man -Tutf8 -P-cbu "$manual" 2>/dev/null)
 options=$(sed -nE 's/^  (--[a-z-]+).*/\1/p' < <(run --help))
 [ -n "$options" ] || fail "the help lists no options"
-for option in $options; do
-  grep -q -- "^ *$option" <<<"$page" || fail "the manual page does not list $option"
+for manual in "$@"; do
+  page=$(groff -k -man -Tutf8 -P-cbu "$manual" 2>/dev/null)
+  for option in $options; do
+    grep -q -- "^ *$option" <<<"$page" || fail "the manual page $manual does not list $option"
+  done
 done
 exit $failed

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 
 namespace kn::ui::qt {
@@ -38,17 +39,18 @@ bool IsActivationKey(const QKeyEvent& event) {
          (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-void DrawFocusFrame(QPainter& painter, const QWidget& widget) {
+void DrawFocusFrame(QPainter& painter, const QWidget& widget, int reach, int width) {
   if (!widget.hasFocus() || !widget.window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
-  constexpr int kWidth = kFocusFrameWidth, kInset = kFocusFrameReach - kWidth;
-  QPen pen(widget.palette().color(QPalette::Highlight), kWidth);
-  pen.setJoinStyle(Qt::MiterJoin);
+  const int inset = reach - width;
   painter.save();
-  painter.setPen(pen);
-  painter.setBrush(Qt::NoBrush);
-  const int half = kWidth / 2;
-  painter.drawRect(
-      widget.rect().adjusted(kInset + half, kInset + half, -kInset - half - 1, -kInset - half - 1));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(widget.palette().color(QPalette::Highlight));
+  // The band as the outer rectangle less the inner one, whole pixels for any width.
+  const QRect outer = widget.rect().adjusted(inset, inset, -inset, -inset);
+  QPainterPath band;
+  band.addRect(outer);
+  band.addRect(outer.adjusted(width, width, -width, -width));
+  painter.drawPath(band);
   painter.restore();
 }
 

@@ -45,7 +45,9 @@ bool BlockedByModalWindow(const QWidget& widget);
 bool IsActivationKey(const QKeyEvent& event);
 
 // The frame that shows which control the keyboard is on (ui/caption_fit.h), drawn only once
-// the keyboard has moved the focus, so that mouse players never see it.
-void DrawFocusFrame(QPainter& painter, const QWidget& widget);
+// the keyboard has moved the focus, so that mouse players never see it: a band width pixels
+// wide whose inner edge lies reach pixels in from the widget's edge.
+void DrawFocusFrame(QPainter& painter, const QWidget& widget, int reach = kFocusFrameReach,
+                    int width = kFocusFrameWidth);
 
 }  // namespace kn::ui::qt

@@ -251,12 +251,12 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     });
     widget = box;
   } else if (auto* text = dynamic_cast<Label*>(&control)) {
-    auto* label = new QLabel(parent);
+    auto* label = new TextLabel(parent);
     Bind(control, [text, label] {
       SyncGeometry(*text, label);
-      label->setFocusPolicy(text->TabStop() ? Qt::TabFocus : Qt::NoFocus);
+      label->SetTabStop(text->TabStop());
       label->setText(Text(text->Caption()));
-      label->adjustSize();
+      label->Place(text->Bounds());
       SetTextColor(label, *text);
     });
     widget = label;

@@ -225,6 +225,32 @@ void ClickPanel::keyPressEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat()) Activate();
 }
 
+namespace {
+
+// A value's frame: a band a third as wide as a cell's, a pixel clear of the text's line all
+// round, so that it lies in the 3 px between two lines of values.
+constexpr int kValueFrameWidth = 2;
+constexpr int kValueFrameReach = kValueFrameWidth + 1;
+
+}  // namespace
+
+void TextLabel::SetTabStop(bool tab_stop) {
+  setFocusPolicy(tab_stop ? Qt::TabFocus : Qt::NoFocus);
+  const int room = tab_stop ? kValueFrameReach : 0;
+  setContentsMargins(room, room, room, room);
+}
+
+void TextLabel::Place(const Rect& bounds) {
+  move(QPoint(bounds.left, bounds.top) - QPoint(contentsMargins().left(), contentsMargins().top()));
+  adjustSize();
+}
+
+void TextLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  QPainter painter(this);
+  DrawFocusFrame(painter, *this, kValueFrameWidth, kValueFrameWidth);
+}
+
 void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
   panels_ = panels;
   // The pointer over the bar shows the whole of what a panel says less of, and of a text that

@@ -78,6 +78,20 @@ class ClickPanel : public QLabel, public ControlWidget {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A text in the window. One that Tab stops at, a statistics value, shows a frame around its
+// text while the keyboard is on it: the label reaches beyond its text by the frame and a gap,
+// the text staying where the design puts it.
+class TextLabel : public QLabel {
+ public:
+  explicit TextLabel(QWidget* parent) : QLabel(parent) {}
+  void SetTabStop(bool tab_stop);
+  // Puts the text's top left corner at the design's place, and fits the label to the text.
+  void Place(const Rect& bounds);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // A status bar of fixed-width sunken panels.
 class StatusBarWidget : public QWidget {
  public:

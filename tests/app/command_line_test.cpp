@@ -70,12 +70,25 @@ TEST(CommandLine, HelpSpeaksRussianInARussianLocale) {
 
 TEST(CommandLine, HelpNamesTheOptionsTheGameFolderRuleAndTheFiles) {
   const std::string help = Answered({"--help"}).out;
-  for (const char* expected :
-       {"  --help ", "  --version ", "\"Save\"", "$XDG_DATA_HOME/krestiki-noliki",
-        "Save/AutoSave.ini", "Data base/", "AutoSave.ini."})
+#ifdef _WIN32
+  const char* folder = "%APPDATA%\\krestiki-noliki";
+  const char* files[] = {"Save\\AutoSave.ini", "Data base\\", "F1"};
+#else
+  const char* folder = "$XDG_DATA_HOME/krestiki-noliki";
+  const char* files[] = {"Save/AutoSave.ini", "Data base/", "man 6"};
+#endif
+  for (const char* expected : {"  --help ", "  --version ", "\"Save\"", "AutoSave.ini.", folder})
     EXPECT_NE(help.find(expected), std::string::npos) << expected;
+  for (const char* expected : files) EXPECT_NE(help.find(expected), std::string::npos) << expected;
 }
 
+#ifdef _WIN32
+// The Windows game has no toolkit reading options of its own: Qt's are as unknown as any.
+TEST(CommandLine, QtsOptionsAreUnknownOnWindows) {
+  EXPECT_EQ(Answered({"-style", "Windows"}).status, 2);
+  EXPECT_EQ(Answered({"--help"}).out.find("Qt"), std::string::npos);
+}
+#else
 // Qt's own options are Qt's to read: alone they start the game, beside --help they are no
 // error.
 TEST(CommandLine, QtsOwnOptionsArePassedOn) {
@@ -96,6 +109,7 @@ TEST(CommandLine, QtsOwnOptionsArePassedOn) {
     EXPECT_EQ(answer.err, "");
   }
 }
+#endif
 
 TEST(CommandLine, VersionStatesTheLicenceAndThatThereIsNoWarranty) {
   const std::string version = Answered({"--version"}).out;

@@ -10,6 +10,7 @@
 #include <cwctype>
 
 #include "ui/win32/message_box.h"
+#include "ui/win32/modal_scope.h"
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {
@@ -100,6 +101,7 @@ std::optional<std::string> DialogHost::Run(const FileDialog& dialog) {
                   OFN_PATHMUSTEXIST | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
   request.lpfnHook = Hook;
   request.lCustData = save;
+  const ModalScope modal(owner_);
   const BOOL chosen = save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request);
   if (!chosen) return std::nullopt;
   return Utf8(file.c_str());

@@ -8,6 +8,7 @@
 
 #include "ui/win32/dpi_scale.h"
 #include "ui/win32/font_cache.h"
+#include "ui/win32/modal_scope.h"
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {
@@ -122,6 +123,7 @@ void ShowInfoBox(HWND owner, const InfoText& info) {
     WORD menu = 0, window_class = 0, title = 0;
   } empty;
   InfoDialog shown{owner, info, {}};
+  const ModalScope modal(owner);
   DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &empty.dialog, owner, DialogProc,
                           reinterpret_cast<LPARAM>(&shown));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/win32/message_box.h"
+#include "ui/win32/modal_scope.h"
 
 namespace kn::ui::win32 {
 namespace {
@@ -40,6 +41,7 @@ LRESULT CALLBACK RenameButtons(int code, WPARAM wparam, LPARAM lparam) {
 
 int RussianMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                       UINT style) {
+  const ModalScope modal(owner);
   rename_hook = SetWindowsHookExW(WH_CBT, RenameButtons, nullptr, GetCurrentThreadId());
   const int answer = MessageBoxW(owner, text.c_str(), caption.c_str(), style);
   if (rename_hook != nullptr) UnhookWindowsHookEx(rename_hook);  // the box never came

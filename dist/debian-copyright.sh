@@ -11,7 +11,7 @@ project_licence=GPL-3.0-or-later
 
 # The files of the source: those git keeps, or in a tree without git all but the build's.
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  files() { git ls-files; }
+  files() { git -c core.quotepath=off ls-files; }  # names as they are, Cyrillic too
 else
   files() {
     find . -path ./.git -prune -o -path './build*' -prune -o -path ./game -prune -o -type f \

@@ -9,6 +9,17 @@
 #include <clocale>
 
 namespace kn::ui::qt {
+namespace {
+
+// The application object sets the C library's locale from the environment, which fails as a
+// whole where no Russian locale is installed: the character set is then taken on its own, and
+// the numbers (printf, strtod) stay as they always were in any case.
+void SetCLocale() {
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace
 
 void UseRussianLocale() {
   // Qt takes the system locale from the environment once, when the application starts. The
@@ -22,14 +33,14 @@ void UseRussianLocale() {
        {"LANG", "LC_NUMERIC", "LC_TIME", "LC_MEASUREMENT", "LC_MONETARY", "LC_MESSAGES"})
     qputenv(category, "ru_RU.UTF-8");
   qputenv("LANGUAGE", "ru");  // the language list Qt asks before the categories
+  // The locale the program keeps, set before the display is opened: X then resolves its name
+  // once, not again for each change on the way.
+  std::setlocale(LC_ALL, "");
+  SetCLocale();
 }
 
 bool LoadQtRussian() {
-  // The application object has set the C library's locale from the environment by now, which
-  // fails as a whole where no Russian locale is installed: the character set is then taken on
-  // its own, and the numbers (printf, strtod) stay as they always were in any case.
-  std::setlocale(LC_CTYPE, "");
-  std::setlocale(LC_NUMERIC, "C");
+  SetCLocale();  // again, after the application object's own setting
   // Only Qt's base module speaks in the game's windows. The file is mapped, not read.
   static const bool loaded = [] {
     auto* translator = new QTranslator(QCoreApplication::instance());

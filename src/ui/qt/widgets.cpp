@@ -186,14 +186,17 @@ void CellButton::paintEvent(QPaintEvent*) {
     painter.setPen(ToQColor(kFlatButtonOutline, pal));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
-  painter.setPen(text_color_.isValid() ? text_color_ : pal.color(QPalette::ButtonText));
-  if (fitted_text_ != face_ || fitted_from_ != font()) {
-    fitted_text_ = face_;
-    fitted_from_ = font();
-    fitted_font_ = FittingFont(font(), face_, CaptionArea(width(), height()));
+  // An empty cell has no mark to fit: the start's board loads no font for the marks.
+  if (!face_.isEmpty()) {
+    painter.setPen(text_color_.isValid() ? text_color_ : pal.color(QPalette::ButtonText));
+    if (fitted_text_ != face_ || fitted_from_ != font()) {
+      fitted_text_ = face_;
+      fitted_from_ = font();
+      fitted_font_ = FittingFont(font(), face_, CaptionArea(width(), height()));
+    }
+    painter.setFont(fitted_font_);
+    painter.drawText(rect(), Qt::AlignCenter, face_);
   }
-  painter.setFont(fitted_font_);
-  painter.drawText(rect(), Qt::AlignCenter, face_);
   DrawFocusFrame(painter, *this);
 }
 

@@ -4,6 +4,8 @@
 #include "app/about.h"
 
 #include "app/form1.h"
+#include "app/help.h"
+#include "stats/game_folder_lock.h"
 
 namespace kn::app {
 
@@ -11,7 +13,7 @@ const char* Version() {
   return KN_VERSION;
 }
 
-ui::InfoText AboutText() {
+ui::InfoText AboutText(const std::filesystem::path& game_folder) {
   return {"О программе",
           kCaption,
           {std::string("Версия ") + Version(),
@@ -21,6 +23,8 @@ ui::InfoText AboutText() {
            "General Public License версии 3 или (по вашему выбору) любой более поздней "
            "версии (GPL-3.0-or-later).",
            "Программа распространяется без каких-либо гарантий.",
+           "Статистика и история игр хранятся в папке " +
+               QuotedInGameFolder(game_folder, stats::kSaveFolder) + ".",
            "Звуки, музыка и видеоролики созданы самим проектом и распространяются на тех же "
            "условиях."}};
 }

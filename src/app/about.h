@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "ui/error.h"
@@ -16,7 +17,8 @@ const char* Version();
 
 inline constexpr const char* kCopyright = "2026 The Krestiki-noliki developers";
 
-// "? -> О программе": what the game is, its version, its licence and where its media come from.
-ui::InfoText AboutText();
+// "? -> О программе": what the game is, its version, its licence, where the player's files are
+// kept (the Save folder of the game folder) and where its media come from.
+ui::InfoText AboutText(const std::filesystem::path& game_folder);
 
 }  // namespace kn::app

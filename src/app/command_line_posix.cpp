@@ -104,7 +104,6 @@ bool RussianLocale() {
   return false;
 }
 
-
 // A Qt option takes 1 argument alone or with its "=value", 2 with the value after it.
 std::size_t ToolkitOptionLength(std::span<const char* const> from) {
   std::string_view argument = from.front();
@@ -118,6 +117,5 @@ std::size_t ToolkitOptionLength(std::span<const char* const> from) {
   }
   return 0;
 }
-
 
 }  // namespace kn::app

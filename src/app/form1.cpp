@@ -64,7 +64,7 @@ void TForm1::BuildMenu() {
   N7.OnClick = [this] { media.N7Click(); };
   N8.OnClick = [this] { media.N8Click(); };
   N18.OnClick = [this] { app_.ShowInfo(HelpText(std::filesystem::current_path())); };
-  N16.OnClick = [this] { app_.ShowInfo(AboutText()); };
+  N16.OnClick = [this] { app_.ShowInfo(AboutText(std::filesystem::current_path())); };
   N17.OnClick = [this] { historyWindow.Open(); };
   game.OnRecorded = [this] { return autoSave.SaveQuietly(); };
   for (int level = 1; level <= 4; ++level)

@@ -10,10 +10,12 @@
 
 namespace kn::app {
 
+std::string QuotedInGameFolder(const std::filesystem::path& game_folder, std::string_view path) {
+  return "«" + ui::Utf8FromPath((game_folder / ui::PathFromUtf8(path)).make_preferred()) + "»";
+}
+
 ui::InfoText HelpText(const std::filesystem::path& game_folder) {
-  auto in_folder = [&](const char* path) {
-    return "«" + ui::Utf8FromPath((game_folder / ui::PathFromUtf8(path)).make_preferred()) + "»";
-  };
+  auto in_folder = [&](const char* path) { return QuotedInGameFolder(game_folder, path); };
   return {"Справка",
           "Как играть",
           {"Вы играете красными ноликами «0», компьютер — синими крестиками «X». Игру начинает "

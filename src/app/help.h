@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "ui/error.h"
 
@@ -12,5 +14,8 @@ namespace kn::app {
 // "? -> Справка" (F1): how to play, the levels, how a move is scored, the keys, and where the
 // statistics and the history are kept (the game folder's files, named in full).
 ui::InfoText HelpText(const std::filesystem::path& game_folder);
+
+// A file or folder of the game folder named in full, in «», as the game's texts name them.
+std::string QuotedInGameFolder(const std::filesystem::path& game_folder, std::string_view path);
 
 }  // namespace kn::app

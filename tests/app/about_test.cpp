@@ -10,7 +10,7 @@
 namespace kn::app {
 namespace {
 
-TEST(About, ShowsTheGameItsVersionLicenceAndWhereItsMediaComeFrom) {
+TEST(About, ShowsTheGameItsVersionLicenceWhereThePlayersFilesAreAndWhereItsMediaComeFrom) {
   test::TestWindow w;
   w.Create();
   w.Choose(w.form.N16);
@@ -20,9 +20,12 @@ TEST(About, ShowsTheGameItsVersionLicenceAndWhereItsMediaComeFrom) {
   EXPECT_EQ(about.heading, "Крестики-нолики");
   std::string text;
   for (const std::string& paragraph : about.paragraphs) text += paragraph + "\n";
-  for (const char* expected :
-       {"Версия " KN_VERSION "\n", "© 2026 The Krestiki-noliki developers\n", "GPL-3.0-or-later",
-        "без каких-либо гарантий", "Звуки, музыка и видеоролики созданы самим проектом"})
+  const std::string save = (std::filesystem::current_path() / "Save").make_preferred().string();
+  for (const std::string& expected :
+       {std::string("Версия " KN_VERSION "\n"),
+        std::string("© 2026 The Krestiki-noliki developers\n"), std::string("GPL-3.0-or-later"),
+        std::string("без каких-либо гарантий"),
+        std::string("Звуки, музыка и видеоролики созданы самим проектом"), "«" + save + "»"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
   EXPECT_TRUE(w.errors.messages.empty());
 }

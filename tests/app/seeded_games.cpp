@@ -33,7 +33,6 @@ int main(int argc, char** argv) {
   w.Choose(w.form.N3);
   for (const std::string& message : w.errors.messages) std::cerr << message << '\n';
   for (const char* name : {"AutoSave.ini", "History.csv"})
-    fs::copy_file(w.dir.Path() / "Save" / name, out / name,
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(w.dir.Path() / "Save" / name, out / name, fs::copy_options::overwrite_existing);
   return w.errors.messages.empty() ? 0 : 1;
 }

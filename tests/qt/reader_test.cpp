@@ -223,7 +223,7 @@ const ModalBox kModalBoxes[] = {
      [](QtGame& t) {
        QtErrorBox box;
        box.SetParent(t.window.get());
-       box.ShowInfo(app::AboutText());
+       box.ShowInfo(app::AboutText(std::filesystem::current_path()));
      }},
     {"the open dialog",
      [](QtGame& t) {

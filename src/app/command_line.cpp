@@ -16,6 +16,21 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+constexpr const char* kUsage = R"(Usage: krestiki-noliki [--help | --version]
+Noughts and crosses against the computer, in a window with a Russian interface.
+
+Options:
+  --help     print this help and exit
+  --version  print the name, the version and the licence, and exit
+)";
+constexpr const char* kUsageInRussian = R"(Запуск: krestiki-noliki [--help | --version]
+Крестики-нолики против компьютера, в окне с русским интерфейсом.
+
+Параметры:
+  --help     показать эту справку и выйти
+  --version  показать название, версию и лицензию и выйти
+)";
+
 void PrintVersion(std::ostream& out) {
   out << kProgramName << " (Крестики-нолики) " << Version() << "\nCopyright (C) " << kCopyright
       << "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later "
@@ -65,10 +80,12 @@ std::optional<int> AnswerCommandLine(std::span<const char* const> arguments, std
     }
   }
   if (!help && !version) return std::nullopt;  // the toolkit's options alone: the game starts
-  if (help)
-    out << Help(RussianLocale());
-  else
+  if (!help) {
     PrintVersion(out);
+    return 0;
+  }
+  const bool russian = RussianLocale();
+  out << (russian ? kUsageInRussian : kUsage) << HelpOnFiles(russian);
   return 0;
 }
 

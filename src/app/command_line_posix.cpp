@@ -9,13 +9,7 @@
 namespace kn::app {
 namespace {
 
-constexpr const char* kHelp = R"(Usage: krestiki-noliki [--help | --version]
-Noughts and crosses against the computer, in a window with a Russian interface.
-
-Options:
-  --help     print this help and exit
-  --version  print the name, the version and the licence, and exit
-Qt's own options, such as -platform, -display or -style, are passed on to Qt.
+constexpr const char* kOnFiles = R"(Qt's own options, such as -platform, -display or -style, are passed on to Qt.
 
 The game folder is the working directory when that holds a folder "Save", so a
 game folder can be carried anywhere; otherwise it is
@@ -34,13 +28,7 @@ the media pack "Data base" and the statistics template AutoSave.ini.
 The keys and the rest: man 6 krestiki-noliki
 )";
 
-constexpr const char* kHelpInRussian = R"(Запуск: krestiki-noliki [--help | --version]
-Крестики-нолики против компьютера, в окне с русским интерфейсом.
-
-Параметры:
-  --help     показать эту справку и выйти
-  --version  показать название, версию и лицензию и выйти
-Собственные параметры Qt, например -platform, -display или -style, передаются Qt.
+constexpr const char* kOnFilesInRussian = R"(Собственные параметры Qt, например -platform, -display или -style, передаются Qt.
 
 Папка игры — рабочая папка, если в ней есть папка "Save": такую папку игры
 можно переносить куда угодно; иначе это $XDG_DATA_HOME/krestiki-noliki
@@ -91,8 +79,8 @@ constexpr QtOption kQtOptions[] = {
 
 }  // namespace
 
-const char* Help(bool russian) {
-  return russian ? kHelpInRussian : kHelp;
+const char* HelpOnFiles(bool russian) {
+  return russian ? kOnFilesInRussian : kOnFiles;
 }
 
 // The help speaks Russian to a player whose locale is Russian, as the game does, and English

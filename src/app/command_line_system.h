@@ -9,8 +9,9 @@
 // What the command line says, and lets through, on the system the game runs on.
 namespace kn::app {
 
-// The help, in Russian or in English.
-const char* Help(bool russian);
+// The help's part that differs between the systems, after the options: the toolkit's options,
+// the game folder and the files, in Russian or in English.
+const char* HelpOnFiles(bool russian);
 // Whether the player reads Russian: the help is then Russian, as the game is.
 bool RussianLocale();
 // How many arguments from the first of these belong to the window toolkit, which reads them

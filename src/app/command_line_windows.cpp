@@ -8,13 +8,7 @@
 namespace kn::app {
 namespace {
 
-constexpr const char* kHelp = R"(Usage: krestiki-noliki [--help | --version]
-Noughts and crosses against the computer, in a window with a Russian interface.
-
-Options:
-  --help     print this help and exit
-  --version  print the name, the version and the licence, and exit
-
+constexpr const char* kOnFiles = R"(
 The game folder is the working folder when that holds a folder "Save", so a
 game folder (the unpacked zip) can be carried anywhere; otherwise it is
 %APPDATA%\krestiki-noliki, made on the first start.
@@ -31,13 +25,7 @@ template AutoSave.ini.
 The keys and the rest: F1 in the game.
 )";
 
-constexpr const char* kHelpInRussian = R"(Запуск: krestiki-noliki [--help | --version]
-Крестики-нолики против компьютера, в окне с русским интерфейсом.
-
-Параметры:
-  --help     показать эту справку и выйти
-  --version  показать название, версию и лицензию и выйти
-
+constexpr const char* kOnFilesInRussian = R"(
 Папка игры — рабочая папка, если в ней есть папка "Save": такую папку игры
 (распакованный архив) можно переносить куда угодно; иначе это
 %APPDATA%\krestiki-noliki, создаваемая при первом запуске.
@@ -56,8 +44,8 @@ constexpr const char* kHelpInRussian = R"(Запуск: krestiki-noliki [--help 
 
 }  // namespace
 
-const char* Help(bool russian) {
-  return russian ? kHelpInRussian : kHelp;
+const char* HelpOnFiles(bool russian) {
+  return russian ? kOnFilesInRussian : kOnFiles;
 }
 
 // The language Windows shows its own texts in.

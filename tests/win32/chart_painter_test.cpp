@@ -24,6 +24,7 @@
 namespace kn::ui::win32 {
 namespace {
 
+using test::ChangeDpi;
 using test::MoveMouse;
 using test::Pump;
 using test::WindowHarness;
@@ -178,10 +179,7 @@ TEST_F(ChartTest, ThePointerOverABarOrAPointShowsItsValuesInATip) {
   };
   // The same at twice the scale, where the chart is drawn twice as large.
   for (const int dpi : {96, 192}) {
-    RECT suggested;
-    GetWindowRect(window.Handle(), &suggested);
-    SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                 reinterpret_cast<LPARAM>(&suggested));
+    ChangeDpi(window.Handle(), dpi);
     for (const Case& c : cases) {
       const Rect& b = c.chart.Bounds();
       MoveMouse(window.Handle(), (b.left + c.x) * dpi / 96, (b.top + c.y) * dpi / 96);

@@ -17,6 +17,7 @@
 namespace kn::ui::win32 {
 namespace {
 
+using test::ChangeDpi;
 using test::Pump;
 
 // A small form of the model's controls and menu, shown as a real window->
@@ -119,10 +120,7 @@ TEST_F(FormWindowTest, AClickGoesToTheControlTheModelFindsInFront) {
 TEST_F(FormWindowTest, OnAMonitorOfAnotherScaleTheWindowIsSizedAndClickedAtThatScale) {
   for (const int dpi : {144, 192, 96}) {
     auto scaled = [dpi](int model) { return (2 * model * dpi + 96) / 192; };
-    RECT suggested;
-    GetWindowRect(window->Handle(), &suggested);
-    SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                 reinterpret_cast<LPARAM>(&suggested));
+    ChangeDpi(window->Handle(), dpi);
     EXPECT_EQ(ClientSize().cx, scaled(240)) << dpi << " dpi";
     EXPECT_EQ(ClientSize().cy, scaled(160)) << dpi << " dpi";
     EXPECT_EQ(form.Bounds().width, 240) << "the model keeps its size";

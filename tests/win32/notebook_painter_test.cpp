@@ -18,6 +18,7 @@
 namespace kn::ui::win32 {
 namespace {
 
+using test::ChangeDpi;
 using test::ClickAt;
 using test::Pump;
 using test::WindowHarness;
@@ -110,10 +111,7 @@ TEST_F(NotebookTest, APressOnATabTurnsThePageUnlessSomethingLiesInFront) {
   window.Show();
   Pump();
   for (const int dpi : {96, 192}) {
-    RECT suggested;
-    GetWindowRect(window.Handle(), &suggested);
-    SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                 reinterpret_cast<LPARAM>(&suggested));
+    ChangeDpi(window.Handle(), dpi);
     for (const Case& c : cases) {
       notebook.SetPageIndex(0);
       if (c.covered) form.BringToFront(cover);

@@ -26,10 +26,7 @@ TEST(OwnedWindowTest, OnAMonitorOfAnotherScaleItsControlsStandAtTheModelsPlacesS
   ASSERT_NE(button, nullptr);
   for (const int dpi : {144, 192, 96}) {
     auto scaled = [dpi](int model) { return (2 * model * dpi + 96) / 192; };
-    RECT suggested;
-    GetWindowRect(window.Handle(), &suggested);
-    SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                 reinterpret_cast<LPARAM>(&suggested));
+    test::ChangeDpi(window.Handle(), dpi);
     test::Pump();
     EXPECT_EQ(form.Bounds().width, 300) << dpi << " dpi";
     EXPECT_EQ(form.Bounds().height, 200) << dpi << " dpi";

@@ -28,6 +28,12 @@ void Pump() {
   }
 }
 
+void ChangeDpi(HWND window, int dpi) {
+  RECT suggested;
+  GetWindowRect(window, &suggested);
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+}
+
 void Send(std::initializer_list<WORD> chord, DWORD flags) {
   std::vector<INPUT> inputs;
   for (WORD key : chord) inputs.push_back(Key(key, flags));

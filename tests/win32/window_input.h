@@ -25,6 +25,9 @@ struct WindowHarness {
 
 // Handles every message waiting, as the program's loop would.
 void Pump();
+// Tells a window that its monitor's scale is now dpi, as Windows does when the window moves to
+// another monitor, suggesting the rectangle it has.
+void ChangeDpi(HWND window, int dpi);
 // Keys as the keyboard sends them, through Windows' input queue: a chord's keys held down in
 // order and let go in reverse. Send only queues them; Press handles them too.
 void Send(std::initializer_list<WORD> chord, DWORD flags = 0);

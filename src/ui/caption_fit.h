@@ -14,6 +14,10 @@ namespace kn::ui {
 inline constexpr int kFocusFrameWidth = 3;
 // How far in from a control's edge the focus frame reaches.
 inline constexpr int kFocusFrameReach = 7;
+// A value's frame: a band a third as wide as a cell's, a pixel clear of the text's line all
+// round, so that it lies in the 3 px between two lines of values.
+inline constexpr int kValueFrameWidth = 2;
+inline constexpr int kValueFrameReach = kValueFrameWidth + 1;
 
 // Where a cell's caption has to lie whole: clear of the focus frame by 2 px, so that the
 // caption never touches it. In the cell's own coordinates.

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "support/test_window.h"
 #include "ui/application.h"
 #include "ui/win32/form_window.h"
+#include "win32/accessible_reader.h"
 #include "win32/window_input.h"
 
 namespace kn::ui::win32 {
@@ -161,6 +163,73 @@ TEST(Keyboard, TabVisitsTheShownButtonsAndPanelsInTheModelsOrder) {
   for (const Control* stop : KeyboardPlay::TabOrder(board.form)) names.push_back(stop->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"Inform", "cell 1", "cell 2", "cell 3", "cell 4",
                                              "cell 6", "cell 7", "cell 8"}));
+}
+
+// What a reader hears of the object with the focus, and whether the focus frame is drawn
+// around it: the highlight colour 3 px left of its text, halfway down.
+struct Heard {
+  std::string name;
+  bool framed = false;
+  friend bool operator==(const Heard&, const Heard&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Heard& heard) {
+  return out << heard.name << (heard.framed ? " [framed]" : "");
+}
+
+Heard HeardAtTheFocus(IAccessible* client, HWND window) {
+  VARIANT focus;
+  if (client->get_accFocus(&focus) != S_OK || focus.vt != VT_DISPATCH) return {"(no object)"};
+  const test::Accessible object = test::Hold(focus.pdispVal);
+  long left = 0, top = 0, width = 0, height = 0;
+  object->accLocation(&left, &top, &width, &height, test::ChildId(CHILDID_SELF));
+  POINT at{left - 3, top + height / 2};
+  ScreenToClient(window, &at);
+  const HDC dc = GetDC(window);
+  const bool framed = GetPixel(dc, at.x, at.y) == GetSysColor(COLOR_HIGHLIGHT);
+  ReleaseDC(window, dc);
+  return {test::Name(object.get()), framed};
+}
+
+// The game's whole window, widened to show the statistics: after the message panel and the
+// board, Tab stops at each value of the totals, then of the notebooks' shown pages, in the
+// model's order as on Linux, frames it, and a reader's focus is on it by its caption. Round
+// the end Tab goes back to the start, and Shift+Tab from the start to the last value.
+TEST(Keyboard, TabStopsAtEachValueOfTheWideWindowFramedAndAReaderHearsItsCaption) {
+  test::TestWindow game;
+  game.Create();
+  game.Choose(game.form.N9);
+  FormWindow window(game.app, game.form.Form1);
+  window.Show();
+  SetForegroundWindow(window.Handle());
+  Pump();
+  const test::Accessible client = test::ObjectOf(window.Handle(), OBJID_CLIENT);
+  ASSERT_NE(client, nullptr);
+
+  std::vector<Heard> values;
+  for (const char* name :
+       {"Дата первой игры: 00.00.0000", "Дата последней игры: 00.00.0000",
+        "Мин. время игры: 00:00:00", "Макс. время игры: 00:00:00", "Средний балл: 0",
+        "Всего сыграно игр: 0", "Всего побед: 0", "Всего поражений: 0", "Всего ничьих: 0",
+        "Доля побед: 0 %", "Доля поражений: 0 %", "Доля ничьих: 0 %",
+        // the record of the shown level, then the shown level's page
+        "Рекорд: 0", "Всего сыграно в уровне 1: 0", "Побед: 0", "Поражений: 0", "Ничьих: 0",
+        "Доля побед: 0 %", "Доля поражений: 0 %", "Доля ничьих: 0 %"})
+    values.push_back({name, true});
+  const Heard start = HeardAtTheFocus(client.get(), window.Handle());
+  EXPECT_EQ(start.name, "Новая игра");  // the message panel, the first stop
+  constexpr int kBoardStops = 9;  // the nine cells after the message panel
+  for (int i = 0; i < kBoardStops; ++i) Press({VK_TAB});
+  std::vector<Heard> heard;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    Press({VK_TAB});
+    heard.push_back(HeardAtTheFocus(client.get(), window.Handle()));
+  }
+  EXPECT_EQ(heard, values);
+  Press({VK_TAB});
+  EXPECT_EQ(HeardAtTheFocus(client.get(), window.Handle()).name, start.name);
+  Press({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(HeardAtTheFocus(client.get(), window.Handle()), values.back());
 }
 
 }  // namespace

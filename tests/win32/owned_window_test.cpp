@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/input_controls.h"
+#include "win32/accessible_reader.h"
 #include "win32/window_input.h"
 
 namespace kn::ui::win32 {
@@ -41,6 +42,34 @@ TEST(OwnedWindowTest, OnAMonitorOfAnotherScaleItsControlsStandAtTheModelsPlacesS
     EXPECT_EQ(place.right, scaled(290)) << dpi << " dpi";
     EXPECT_EQ(place.bottom, scaled(32)) << dpi << " dpi";
   }
+}
+
+// Windows' own drop-down list would read as the item it shows ("Все уровни"); a reader hears
+// the model's name of the list instead, whichever item is chosen. COM is up, as the game's
+// window has it before the history window opens.
+TEST(OwnedWindowTest, ADropDownListReadsAsTheModelsNameNotItsItem) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  test::WindowHarness harness;
+  Form form{"FormHistory", 300, 100};
+  ComboBox levels{"ComboLevel", {10, 10, 150, 21}, {"Все уровни", "Уровень 1"}};
+  levels.SetCaption("Уровень для графика результатов");
+  form.Add(levels);
+  {
+    OwnedWindow window(harness.app, form, {200, 80}, nullptr);
+    form.SetVisible(true);
+    test::Pump();
+    const HWND list = FindWindowExW(window.Handle(), nullptr, L"ComboBox", nullptr);
+    ASSERT_NE(list, nullptr);
+    for (const int chosen : {0, 1}) {
+      levels.Choose(chosen);
+      test::Pump();
+      const test::Accessible object = test::ObjectOf(list, OBJID_CLIENT);
+      ASSERT_NE(object, nullptr);
+      EXPECT_EQ(test::Name(object.get()), "Уровень для графика результатов")
+          << levels.Items()[chosen];
+    }
+  }
+  CoUninitialize();
 }
 
 }  // namespace

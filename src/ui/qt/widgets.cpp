@@ -228,15 +228,6 @@ void ClickPanel::keyPressEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat()) Activate();
 }
 
-namespace {
-
-// A value's frame: a band a third as wide as a cell's, a pixel clear of the text's line all
-// round, so that it lies in the 3 px between two lines of values.
-constexpr int kValueFrameWidth = 2;
-constexpr int kValueFrameReach = kValueFrameWidth + 1;
-
-}  // namespace
-
 void TextLabel::SetTabStop(bool tab_stop) {
   setFocusPolicy(tab_stop ? Qt::TabFocus : Qt::NoFocus);
   const int room = tab_stop ? kValueFrameReach : 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/win32/accessible_tree.h"
+#include "ui/win32/notebook_painter.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_origin.h"
 
@@ -44,7 +45,15 @@ Rect ClientRect(const AccessibleWindow& window, const Control& control) {
     return tab;
   }
   if (control.Parent() == nullptr) return {0, 0, control.Bounds().width, control.Bounds().height};
-  const Point origin = WindowOrigin(control);
+  Point origin = WindowOrigin(control);
+  // A page's controls are drawn below its notebook's tabs, which the model does not count.
+  for (const Control* c = control.Parent(); c != nullptr; c = c->Parent()) {
+    if (const auto* notebook = dynamic_cast<const TabbedNotebook*>(c->Parent())) {
+      const Point page = NotebookPageOrigin(window.tab_rows(*notebook));
+      origin.x += page.x;
+      origin.y += page.y;
+    }
+  }
   return {origin.x, origin.y, control.Bounds().width, control.Bounds().height};
 }
 
@@ -353,6 +362,8 @@ long AccessibleState(const AccessibleWindow& window, const Control& control) {
     if (PageIndexOf(control) == notebook->PageIndex()) state |= STATE_SYSTEM_SELECTED;
   } else if (dynamic_cast<const Label*>(&control) != nullptr) {
     state |= STATE_SYSTEM_READONLY;
+    if (control.TabStop()) state |= STATE_SYSTEM_FOCUSABLE;
+    if (window.focused() == &control) state |= STATE_SYSTEM_FOCUSED;
   } else if (control.Parent() == nullptr) {
     state |= STATE_SYSTEM_FOCUSABLE;
     if (GetFocus() == window.window && window.focused() == nullptr) state |= STATE_SYSTEM_FOCUSED;

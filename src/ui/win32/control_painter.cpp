@@ -72,6 +72,7 @@ void ControlPainter::Paint(HDC dc, const Control& control, RECT box, const Marks
     if (marks.framed == &control) DrawFocusFrame(dc, box);
   } else if (dynamic_cast<const Label*>(&control) != nullptr) {
     DrawCaption(dc, control, box, DT_LEFT | DT_TOP | DT_NOCLIP);
+    if (marks.framed == &control) FrameValue(dc, control, box);
   } else if (dynamic_cast<const GroupBox*>(&control) != nullptr) {
     PaintGroupBox(dc, control, box);
   } else if (dynamic_cast<const Bevel*>(&control) != nullptr) {
@@ -119,11 +120,23 @@ void ControlPainter::PaintButton(HDC dc, const SpeedButton& button, RECT box, co
   if (marks.framed == &button) DrawFocusFrame(dc, box);
 }
 
-// A band in the highlight colour, inside the control's edge.
-void ControlPainter::DrawFocusFrame(HDC dc, RECT box) {
-  const int inset = scale_.ToDevice(kFocusFrameReach - kFocusFrameWidth);
+// A band in the highlight colour, reach - width model pixels inside the box's edge.
+void ControlPainter::DrawFocusFrame(HDC dc, RECT box, int reach, int width) {
+  const int inset = scale_.ToDevice(reach - width);
   InflateRect(&box, -inset, -inset);
-  FrameBand(dc, box, GetSysColorBrush(COLOR_HIGHLIGHT), kFocusFrameWidth);
+  FrameBand(dc, box, GetSysColorBrush(COLOR_HIGHLIGHT), width);
+}
+
+// A value's frame hugs its text, not the label's wider box, in the room around the text that
+// the lines of values leave.
+void ControlPainter::FrameValue(HDC dc, const Control& value, RECT box) {
+  const std::wstring caption = Wide(value.Caption());
+  SelectObject(dc, FontOf(value));
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &box,
+            DT_CALCRECT | DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  const int room = scale_.ToDevice(kValueFrameReach);
+  InflateRect(&box, room, room);
+  DrawFocusFrame(dc, box, kValueFrameWidth, kValueFrameWidth);
 }
 
 // An etched frame whose top line runs through the middle of the caption, which stands 8 px

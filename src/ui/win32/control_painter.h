@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "ui/caption_fit.h"
 #include "ui/controls.h"
 #include "ui/tab_rows.h"
 #include "ui/win32/caption_fitter.h"
@@ -43,7 +44,8 @@ class ControlPainter {
   void PaintButton(HDC dc, const SpeedButton& button, RECT box, const Marks& marks);
   void PaintGroupBox(HDC dc, const Control& group, RECT box);
   void PaintStatusBar(HDC dc, const StatusBar& bar, RECT box);
-  void DrawFocusFrame(HDC dc, RECT box);
+  void DrawFocusFrame(HDC dc, RECT box, int reach = kFocusFrameReach, int width = kFocusFrameWidth);
+  void FrameValue(HDC dc, const Control& value, RECT box);
   // In font, or else the control's own.
   void DrawCaption(HDC dc, const Control& control, RECT box, UINT format, HFONT font = nullptr);
 

@@ -24,7 +24,8 @@ void CollectTabStops(const Container& container, std::vector<Control*>& stops) {
   for (Control* child : container.Children()) {
     if (notebook != nullptr && index++ != notebook->PageIndex()) continue;
     if (!child->Shown()) continue;
-    if (dynamic_cast<SpeedButton*>(child) != nullptr || dynamic_cast<Panel*>(child) != nullptr)
+    if (dynamic_cast<SpeedButton*>(child) != nullptr || dynamic_cast<Panel*>(child) != nullptr ||
+        child->TabStop())
       stops.push_back(child);
     else if (const auto* inner = dynamic_cast<const Container*>(child))
       CollectTabStops(*inner, stops);

@@ -13,9 +13,10 @@
 namespace kn::ui::win32 {
 
 // The keyboard in the game's window, whose controls are drawn, not windows: which control
-// has the focus, Tab and Shift+Tab over the controls that take clicks in the model's order,
-// Space and Enter on the focused one, and the window's key grid (the digits anywhere, the
-// keypad by the place of its keys, the arrows from the focused place). Every key that plays
+// has the focus, Tab and Shift+Tab over the controls that take clicks and the values the model
+// marks as Tab stops, in the model's order, Space and Enter on the focused one, and the
+// window's key grid (the digits anywhere, the keypad by the place of its keys, the arrows from
+// the focused place). Every key that plays
 // a control ends in the model's Click, which asks the hit test: a locked board ignores keys.
 class KeyboardPlay {
  public:
@@ -31,7 +32,7 @@ class KeyboardPlay {
   // The control with the focus, framed or not, for a screen reader.
   const Control* Focused() const { return focused_; }
 
-  // The controls Tab visits, in order: the shown buttons and panels, depth first.
+  // The controls Tab visits, in order: the shown buttons, panels and Tab stops, depth first.
   static std::vector<Control*> TabOrder(const Form& form);
 
  private:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/input_controls.h"
+#include "ui/win32/named_accessible.h"
 #include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
 
@@ -39,6 +40,7 @@ class NativeComboBox : public NativeControl {
         combo_(combo) {
     for (const std::string& item : combo_.Items())
       SendMessageW(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+    NameForReaders(window_, Wide(combo_.AccessibleName()));
     Bind();
   }
   void Command(WORD code) override {

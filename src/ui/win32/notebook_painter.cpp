@@ -12,7 +12,7 @@
 namespace kn::ui::win32 {
 namespace {
 
-constexpr int kFrame = 2;  // the raised edge around the page, as Windows draws it at any scale
+constexpr int kFrame = 2;  // the raised edge around the page, and room inside it
 constexpr int kLift = 2;   // how much higher and wider the selected tab stands, in model pixels
 
 }  // namespace
@@ -25,9 +25,15 @@ TabRows NotebookTabRows(HDC dc, HFONT font, const TabbedNotebook& notebook, cons
   return LayOutTabRows(widths, measure.Height(), notebook.PageIndex(), notebook.Bounds().width);
 }
 
+Point NotebookPageOrigin(const TabRows& rows) {
+  return {kFrame, rows.height + kFrame};
+}
+
 RECT NotebookPageBox(const TabRows& rows, RECT box, const DpiScale& scale) {
-  return {box.left + kFrame, box.top + scale.ToDevice(rows.height) + kFrame, box.right - kFrame,
-          box.bottom - kFrame};
+  const Point origin = NotebookPageOrigin(rows);
+  const int inset = scale.ToDevice(kFrame);
+  return {box.left + scale.ToDevice(origin.x), box.top + scale.ToDevice(origin.y),
+          box.right - inset, box.bottom - inset};
 }
 
 void PaintNotebook(HDC dc, HFONT font, const TabbedNotebook& notebook, const TabRows& rows,

@@ -15,8 +15,10 @@ namespace kn::ui::win32 {
 // pages' captions measured in font, which is drawn at scale.
 TabRows NotebookTabRows(HDC dc, HFONT font, const TabbedNotebook& notebook, const DpiScale& scale);
 
-// Where a notebook in box (the device's) shows its page: below the tabs, inside the page's
-// frame.
+// Where a notebook's page starts in the notebook, in the model's pixels: below the tabs,
+// inside the page's frame.
+Point NotebookPageOrigin(const TabRows& rows);
+// Where a notebook in box (the device's) shows its page.
 RECT NotebookPageBox(const TabRows& rows, RECT box, const DpiScale& scale);
 
 // The tabs in the order tab_rows gives, the selected one over its neighbours and open towards

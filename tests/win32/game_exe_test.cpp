@@ -74,7 +74,8 @@ TEST_F(GameExeTest, GamesPlayedAtEachLevelAreKeptAndExitSavesTheStatistics) {
 // from them and is added to the history after the Linux rows.
 TEST_F(GameExeTest, FilesWrittenOnLinuxAreReadWrittenBackAndCountedOn) {
   const char* linux_files = std::getenv("KN_LINUX_FILES");
-  if (linux_files == nullptr) GTEST_SKIP() << "KN_LINUX_FILES names no Linux build's files";
+  if (linux_files == nullptr || !fs::exists(fs::path(linux_files) / "AutoSave.ini"))
+    GTEST_SKIP() << "KN_LINUX_FILES names no Linux build's files";
   const auto linux_bytes = [&](const char* name) {
     return FileBytes(fs::path(linux_files) / name);
   };

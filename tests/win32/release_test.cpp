@@ -72,19 +72,18 @@ std::optional<Shortcut> ReadShortcut(const fs::path& link) {
   return shortcut;
 }
 
-std::optional<std::wstring> RegistryText(const wchar_t* name) {
+std::optional<std::wstring> RegistryText(HKEY root, const wchar_t* name) {
   wchar_t value[1024] = L"";
   DWORD size = sizeof value;
-  if (RegGetValueW(HKEY_CURRENT_USER, kUninstallKey, name, RRF_RT_REG_SZ, nullptr, value, &size) !=
+  if (RegGetValueW(root, kUninstallKey, name, RRF_RT_REG_SZ, nullptr, value, &size) !=
       ERROR_SUCCESS)
     return std::nullopt;
   return value;
 }
 
-bool UninstallKeyExists() {
+bool UninstallKeyExists(HKEY root) {
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, kUninstallKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-    return false;
+  if (RegOpenKeyExW(root, kUninstallKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
   RegCloseKey(key);
   return true;
 }
@@ -123,19 +122,39 @@ struct ReleaseTest : ::testing::Test {
   TempDir folder;
 };
 
-TEST_F(ReleaseTest, SetupInstallsForThePlayerAloneAndTheUninstallerLeavesOnlyHisFolder) {
-  const fs::path installed = UserProgramFiles() / "krestiki-noliki";
-  const fs::path exe = installed / "krestiki-noliki.exe";
-  const fs::path start_menu_entry = KnownFolder(FOLDERID_Programs) / L"Крестики-нолики.lnk";
+// The two ways Windows installs a program: for the player alone, with no administrator rights,
+// and for all users, which Wine's user may do since he has the rights.
+struct InstallMode {
+  const char* name;
+  const wchar_t* setup_arguments;
+  HKEY listed_under, never_under;
+  fs::path (*programs)();
+  const KNOWNFOLDERID* start_menu;
+};
 
-  GameProcess setup(kSetupExe, folder.Path(), L"/S");
+const InstallMode kInstallModes[] = {
+    {"ThePlayerAlone", L"/S", HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, UserProgramFiles,
+     &FOLDERID_Programs},
+    {"AllUsers", L"/S /AllUsers", HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER,
+     [] { return KnownFolder(FOLDERID_ProgramFiles); }, &FOLDERID_CommonPrograms},
+};
+
+struct SetupTest : ReleaseTest, ::testing::WithParamInterface<InstallMode> {};
+
+TEST_P(SetupTest, InstallsAndTheUninstallerLeavesOnlyThePlayersFolder) {
+  const InstallMode& mode = GetParam();
+  const fs::path installed = mode.programs() / "krestiki-noliki";
+  const fs::path exe = installed / "krestiki-noliki.exe";
+  const fs::path start_menu_entry = KnownFolder(*mode.start_menu) / L"Крестики-нолики.lnk";
+
+  GameProcess setup(kSetupExe, folder.Path(), mode.setup_arguments);
   ASSERT_EQ(setup.WaitForExit(120000), 0u);
   for (const fs::path file : {u8"krestiki-noliki.exe", u8"AutoSave.ini", u8"LICENSE.txt",
                               u8"Data base/Sound/Фон/Гром.wav", u8"uninstall.exe"})
     EXPECT_TRUE(fs::exists(installed / file)) << file << " was not installed";
   EXPECT_FALSE(fs::exists(installed / "Save")) << "the install folder would be a game folder";
 
-  // "Apps and features" lists it.
+  // "Apps and features" lists it, under the mode's own key alone.
   const struct {
     const wchar_t* name;
     std::wstring value;
@@ -147,12 +166,14 @@ TEST_F(ReleaseTest, SetupInstallsForThePlayerAloneAndTheUninstallerLeavesOnlyHis
       {L"UninstallString", L"\"" + (installed / "uninstall.exe").wstring() + L"\""},
       {L"QuietUninstallString", L"\"" + (installed / "uninstall.exe").wstring() + L"\" /S"},
   };
-  for (const auto& [name, value] : kListed) EXPECT_EQ(RegistryText(name), value) << name;
+  for (const auto& [name, value] : kListed)
+    EXPECT_EQ(RegistryText(mode.listed_under, name), value) << name;
   DWORD kilobytes = 0, size = sizeof kilobytes;
-  EXPECT_EQ(RegGetValueW(HKEY_CURRENT_USER, kUninstallKey, L"EstimatedSize", RRF_RT_REG_DWORD,
+  EXPECT_EQ(RegGetValueW(mode.listed_under, kUninstallKey, L"EstimatedSize", RRF_RT_REG_DWORD,
                          nullptr, &kilobytes, &size),
             ERROR_SUCCESS);
   EXPECT_GE(kilobytes, fs::file_size(exe) / 1024);
+  EXPECT_FALSE(UninstallKeyExists(mode.never_under));
 
   // Started from the Start menu, the game keeps the player's files in his own folder.
   const std::optional<Shortcut> shortcut = ReadShortcut(start_menu_entry);
@@ -170,10 +191,13 @@ TEST_F(ReleaseTest, SetupInstallsForThePlayerAloneAndTheUninstallerLeavesOnlyHis
   // The uninstaller works from a copy of itself, which removes the folder with it in.
   EXPECT_TRUE(WaitFor([&] { return !fs::exists(installed); })) << "files were left installed";
   EXPECT_FALSE(fs::exists(start_menu_entry));
-  EXPECT_FALSE(UninstallKeyExists());
+  EXPECT_FALSE(UninstallKeyExists(mode.listed_under));
   EXPECT_TRUE(fs::exists(players_folder / "Save/AutoSave.ini"));
   EXPECT_TRUE(fs::exists(players_folder / "Save/History.csv"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, SetupTest, ::testing::ValuesIn(kInstallModes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReleaseTest, TheUnzippedGameIsAGameFolderWhereverItLies) {
   ASSERT_TRUE(fs::exists(kUnzippedGame / "Save/AutoSave.ini"));

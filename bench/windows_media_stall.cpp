@@ -94,7 +94,7 @@ struct Phase {
   double longest_message = 0;  // ms the window's own handling of one message took
 };
 
-// A probe handled later than a frame at 60 Hz, and the step it came in.
+// A probe handled later than a frame at 60 Hz, or than STALL_DETAIL=MS, and the step it came in.
 struct Stall {
   double ms;
   int step;
@@ -106,6 +106,8 @@ struct Run {
   Phase quiet{"quiet", {}}, playing{"media", {}};
   Phase* phase = &quiet;
   std::vector<Stall> stalls;
+  const char* detail = std::getenv("STALL_DETAIL");
+  double stall_ms = detail != nullptr && std::atof(detail) > 0 ? std::atof(detail) : 16.7;
   std::atomic<bool> done{false};
 };
 
@@ -128,7 +130,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
   if (message == kProbe) {
     const double late = Now() - std::bit_cast<double>(lparam);
     run->phase->late.push_back(late);
-    if (late > 16.7) run->stalls.push_back({late, run->step - 1});
+    if (late > run->stall_ms) run->stalls.push_back({late, run->step - 1});
     return 0;
   }
   // Everything else the window does, the media's requests and messages sent to it by the
@@ -188,9 +190,9 @@ int main(int argc, char** argv) {
   std::printf("phase   probes   p50_ms   p99_ms  worst_ms  own_max_ms\n");
   Report(state.quiet);
   Report(state.playing);
-  // Where the long ones came, with STALL_DETAIL set: the step counts from the start (a step
+  // Where the late ones came, with STALL_DETAIL set: the step counts from the start (a step
   // is 100 ms), the media's steps from kQuietSteps on.
-  if (std::getenv("STALL_DETAIL") != nullptr)
+  if (state.detail != nullptr)
     for (const Stall& stall : state.stalls)
       std::printf("stall %6.2f ms at step %d\n", stall.ms, stall.step);
   return 0;

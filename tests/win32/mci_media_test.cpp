@@ -25,9 +25,11 @@ void Pump(DWORD ms) {
   }
 }
 
-// The window's thread never blocks on the media thread: it goes on with its messages.
+// The window's thread never blocks on the media thread: it goes on with its messages, and
+// last takes what the media thread posted it before answering.
 MediaState Await(std::future<MediaState> answer) {
   while (answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready) Pump(10);
+  Pump(0);
   return answer.get();
 }
 
@@ -53,6 +55,21 @@ class GameWindow {
  private:
   HWND handle_;
 };
+
+// Whether every window of the game window's family is the window thread's own: a window of
+// the media thread among them would tie the two threads' input together.
+bool AllChildrenAreThisThreads(HWND window) {
+  bool own = true;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM own) {
+        if (GetWindowThreadProcessId(child, nullptr) != GetCurrentThreadId())
+          *reinterpret_cast<bool*>(own) = false;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&own));
+  return own;
+}
 
 // Where a window lies in its parent's client area.
 Rect PlaceOf(HWND window) {
@@ -134,8 +151,9 @@ TEST_F(MciMediaTest, AMissingOrBrokenSoundIsSkippedAndClosesWhatWasOpen) {
 }
 
 // The clip fills its control's bounds, with its own picture in the middle at its own size:
-// 272 pixels wide, since Cinepak rounds the board's 270 up to its blocks of 4. Clicks pass
-// through it to the game's window, and it loops until the control is no longer active.
+// 272 pixels wide, since Cinepak rounds the board's 270 up to its blocks of 4, in a frame of
+// the window's thread. Clicks pass through it to the game's window, and it loops until the
+// control is no longer active; one stopped before the media thread got to it never shows.
 TEST_F(MciMediaTest, AClipLoopsOverItsBoundsAndHidesWhenInactive) {
   std::filesystem::create_directory(PathFromUtf8("Видео"));
   std::filesystem::copy_file(PathFromUtf8(LocateDataFile("Data base/Video/YouWin.avi")),
@@ -146,7 +164,8 @@ TEST_F(MciMediaTest, AClipLoopsOverItsBoundsAndHidesWhenInactive) {
   ASSERT_NE(state.frame, nullptr);
   EXPECT_TRUE(IsWindowVisible(state.frame));
   EXPECT_EQ(PlaceOf(state.frame), clip.Bounds());
-  EXPECT_EQ(PlaceOf(GetWindow(state.frame, GW_CHILD)), (Rect{-1, 0, 272, 240}));
+  EXPECT_EQ(state.picture, (Rect{-1, 0, 272, 240}));
+  EXPECT_TRUE(AllChildrenAreThisThreads(window.Handle()));
   POINT centre{8 + 135, 94 + 120};
   ClientToScreen(window.Handle(), &centre);
   EXPECT_EQ(WindowFromPoint(centre), window.Handle());
@@ -155,6 +174,12 @@ TEST_F(MciMediaTest, AClipLoopsOverItsBoundsAndHidesWhenInactive) {
   Show(clip, "Видео/Победа.avi", false);
   state = State(clip);
   EXPECT_EQ(state.mode, MCI_MODE_STOP);
+  EXPECT_FALSE(IsWindowVisible(state.frame));
+
+  Show(clip, "Data base/Video/GameOver.avi");
+  Show(clip, "Data base/Video/GameOver.avi", false);
+  state = State(clip);
+  EXPECT_NE(state.mode, MCI_MODE_PLAY);
   EXPECT_FALSE(IsWindowVisible(state.frame));
 }
 

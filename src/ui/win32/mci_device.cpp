@@ -54,11 +54,15 @@ std::unique_ptr<MciDevice> MciDevice::OpenSound(const std::wstring& path) {
   return Open(path, MCI_OPEN_PARMSW{}, 0);
 }
 
-std::unique_ptr<MciDevice> MciDevice::OpenClip(const std::wstring& path, HWND parent, DWORD style) {
-  MCI_DGV_OPEN_PARMSW open{};
-  open.hWndParent = parent;
-  open.dwStyle = style;
-  return Open(path, open, MCI_DGV_OPEN_PARENT | MCI_DGV_OPEN_WS);
+std::unique_ptr<MciDevice> MciDevice::OpenClip(const std::wstring& path, HWND window) {
+  std::unique_ptr<MciDevice> clip = Open(path, MCI_DGV_OPEN_PARMSW{}, 0);
+  if (clip == nullptr) return nullptr;
+  MCI_DGV_WINDOW_PARMSW drawn_in{};
+  drawn_in.hWnd = window;
+  // A window already gone would leave MCI showing the clip in a window of its own.
+  if (!Send(clip->id_, MCI_WINDOW, MCI_DGV_WINDOW_HWND | MCI_WAIT, drawn_in) || !IsWindow(window))
+    return nullptr;
+  return clip;
 }
 
 MciDevice::~MciDevice() {
@@ -97,16 +101,24 @@ DWORD MciDevice::Position() const {
   return static_cast<DWORD>(Status(MCI_STATUS_POSITION));
 }
 
-HWND MciDevice::Window() const {
-  return reinterpret_cast<HWND>(Status(MCI_DGV_STATUS_HWND));
-}
-
 SIZE MciDevice::FrameSize() const {
   MCI_DGV_RECT_PARMS where{};
   if (!Send(id_, MCI_WHERE, MCI_DGV_WHERE_SOURCE | MCI_WAIT, where)) return {0, 0};
   // MCI's rectangles hold the width and height where others hold the right and bottom edges;
   // the source starts at the corner, where both readings agree.
   return {where.rc.right, where.rc.bottom};
+}
+
+Rect MciDevice::Picture() const {
+  MCI_DGV_RECT_PARMS where{};
+  if (!Send(id_, MCI_WHERE, MCI_DGV_WHERE_DESTINATION | MCI_WAIT, where)) return {};
+  return {where.rc.left, where.rc.top, where.rc.right, where.rc.bottom};
+}
+
+void MciDevice::Place(const Rect& picture) {
+  MCI_DGV_PUT_PARMS put{};
+  put.rc = {picture.left, picture.top, picture.width, picture.height};
+  Send(id_, MCI_PUT, MCI_DGV_PUT_DESTINATION | MCI_DGV_RECT | MCI_WAIT, put);
 }
 
 }  // namespace kn::ui::win32

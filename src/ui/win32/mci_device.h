@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/controls.h"
 #include "ui/win32/mci_file_alias.h"
 
 namespace kn::ui::win32 {
@@ -22,8 +23,9 @@ class MciDevice {
  public:
   // A sound (.wav) or music (.mid) on the device for its kind; nullptr when MCI cannot open it.
   static std::unique_ptr<MciDevice> OpenSound(const std::wstring& path);
-  // A clip (.avi) drawn in a window of its own, a child of parent, made with style.
-  static std::unique_ptr<MciDevice> OpenClip(const std::wstring& path, HWND parent, DWORD style);
+  // A clip (.avi) drawn into window, which may belong to another thread: MCI's own window for
+  // it stays hidden and apart from every other window.
+  static std::unique_ptr<MciDevice> OpenClip(const std::wstring& path, HWND window);
   ~MciDevice();
   MciDevice(const MciDevice&) = delete;
   MciDevice& operator=(const MciDevice&) = delete;
@@ -35,9 +37,10 @@ class MciDevice {
   // MCI's mode (MCI_MODE_PLAY, MCI_MODE_STOP, ...), and where it is in the device's own unit.
   DWORD Mode() const;
   DWORD Position() const;
-  // The window a clip is drawn in, and the clip's own size.
-  HWND Window() const;
+  // The clip's own size, and where in its window it is drawn (at that size unless placed).
   SIZE FrameSize() const;
+  Rect Picture() const;
+  void Place(const Rect& picture);
 
  private:
   template <typename Parameters>

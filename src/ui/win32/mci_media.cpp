@@ -51,16 +51,26 @@ void MciMedia::ShowClip(const Animate& clip, HWND parent, const Rect& where) {
     StopClip(clip);
     return;
   }
-  // The clip's window lies over the parent's drawing, which must leave it out.
+  // The clip's frame lies over the parent's drawing, which must leave it out.
   const LONG_PTR style = GetWindowLongPtrW(parent, GWL_STYLE);
   if (!(style & WS_CLIPCHILDREN)) SetWindowLongPtrW(parent, GWL_STYLE, style | WS_CLIPCHILDREN);
+  std::unique_ptr<ClipFrame>& frame = frames_[&clip];
+  if (frame == nullptr || frame->Handle() == nullptr || GetParent(frame->Handle()) != parent) {
+    frame = std::make_unique<ClipFrame>(parent, [this, key = &clip] {
+      thread_.Post([this, key] { players_.CloseClip(key); });
+    });
+  }
+  if (frame->Handle() == nullptr) return;
+  frame->Want(where);
   asked_.insert(&clip);
-  thread_.Post([this, key = &clip, parent, path = std::move(path), where] {
-    players_.ShowClip(key, parent, path, where);
+  thread_.Post([this, key = &clip, window = frame->Handle(), path = std::move(path),
+                area = SIZE{where.width, where.height}] {
+    players_.ShowClip(key, window, path, area);
   });
 }
 
 void MciMedia::StopClip(const Animate& clip) {
+  if (const auto it = frames_.find(&clip); it != frames_.end()) it->second->Hide();
   if (asked_.contains(&clip)) thread_.Post([this, key = &clip] { players_.HideClip(key); });
 }
 

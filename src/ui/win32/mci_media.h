@@ -7,10 +7,13 @@
 
 #include <functional>
 #include <future>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "ui/media.h"
+#include "ui/win32/clip_frame.h"
 #include "ui/win32/clip_host.h"
 #include "ui/win32/mci_players.h"
 #include "ui/win32/worker_thread.h"
@@ -23,8 +26,9 @@ namespace kn::ui::win32 {
 // starts with the first file that exists. A file that is missing, or that MCI cannot open or
 // play, is skipped in silence and the game goes on without it.
 //
-// Made and used on the window's thread. The game's window may be closed before it or after:
-// a clip whose window goes is closed with it.
+// Made and used on the window's thread, which also makes the frames the clips are drawn in.
+// The game's window may be closed before it or after: a clip whose window goes is closed with
+// it.
 class MciMedia : public MediaBackend, public ClipHost {
  public:
   MciMedia();
@@ -46,7 +50,9 @@ class MciMedia : public MediaBackend, public ClipHost {
 
   std::set<const void*> asked_;  // players and clips the media thread has heard of
   MciPlayers players_;           // used on the media thread only
-  WorkerThread thread_;          // last: ends first, while all above still stands
+  WorkerThread thread_;          // ends after the frames, while all above still stands
+  // Each clip's frame, on the window's thread: gone first, telling the media thread so.
+  std::map<const Animate*, std::unique_ptr<ClipFrame>> frames_;
 };
 
 }  // namespace kn::ui::win32

@@ -3,15 +3,9 @@
 
 #include "ui/win32/mci_players.h"
 
+#include "ui/win32/clip_frame.h"
+
 namespace kn::ui::win32 {
-namespace {
-
-MediaState StateOf(const MciDevice* device, HWND frame = nullptr) {
-  if (device == nullptr) return {0, 0, frame};
-  return {device->Mode(), device->Position(), frame};
-}
-
-}  // namespace
 
 MciDevice* MciPlayers::SoundOf(const void* player) const {
   const auto it = sounds_.find(player);
@@ -32,27 +26,42 @@ void MciPlayers::Stop(const void* player) {
   if (MciDevice* sound = SoundOf(player)) sound->Stop();
 }
 
-void MciPlayers::ShowClip(const void* clip, HWND parent, const std::wstring& path,
-                          const Rect& where) {
-  std::unique_ptr<ClipFrame>& frame = clips_[clip];
-  if (frame == nullptr || GetParent(frame->Handle()) != parent)
-    frame = std::make_unique<ClipFrame>(parent);
-  frame->Show(path, where);
+void MciPlayers::ShowClip(const void* key, HWND frame, const std::wstring& path, SIZE area) {
+  Clip& clip = clips_[key];
+  if (clip.device == nullptr || clip.frame != frame || clip.path != path) {
+    clip.device.reset();
+    clip = {frame, path, MciDevice::OpenClip(path, frame)};
+  }
+  if (clip.device == nullptr) {
+    ClipFrame::TellPlaying(frame, false);
+    return;
+  }
+  clip.device->Place(CentredIn(area, clip.device->FrameSize()));
+  if (!clip.device->Playing()) clip.device->Play(true);
+  ClipFrame::TellPlaying(frame, true);
 }
 
-void MciPlayers::HideClip(const void* clip) {
-  const auto it = clips_.find(clip);
-  if (it != clips_.end()) it->second->Hide();
+void MciPlayers::HideClip(const void* key) {
+  const auto it = clips_.find(key);
+  if (it != clips_.end() && it->second.device != nullptr) it->second.device->Stop();
+}
+
+void MciPlayers::CloseClip(const void* key) {
+  clips_.erase(key);
 }
 
 MediaState MciPlayers::SoundState(const void* player) const {
-  return StateOf(SoundOf(player));
+  const MciDevice* sound = SoundOf(player);
+  if (sound == nullptr) return {};
+  return {sound->Mode(), sound->Position(), nullptr, {}};
 }
 
-MediaState MciPlayers::ClipState(const void* clip) const {
-  const auto it = clips_.find(clip);
+MediaState MciPlayers::ClipState(const void* key) const {
+  const auto it = clips_.find(key);
   if (it == clips_.end()) return {};
-  return StateOf(it->second->Clip(), it->second->Handle());
+  const Clip& clip = it->second;
+  if (clip.device == nullptr) return {0, 0, clip.frame, {}};
+  return {clip.device->Mode(), clip.device->Position(), clip.frame, clip.device->Picture()};
 }
 
 void MciPlayers::CloseAll() {

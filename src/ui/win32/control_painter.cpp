@@ -51,7 +51,10 @@ void ControlPainter::PaintInside(HDC dc, const Container& container, RECT outer,
     if (!child->Visible()) continue;
     RECT box = page;
     if (notebook == nullptr) {
-      box = scale_.ToDevice(child->Bounds());
+      Rect bounds = child->Bounds();
+      if (const auto* inner = dynamic_cast<const TabbedNotebook*>(child))
+        bounds.height = NotebookHeight(*inner, TabRowsOf(*inner));
+      box = scale_.ToDevice(bounds);
       OffsetRect(&box, outer.left, outer.top);
     }
     Paint(dc, *child, box, marks);

@@ -3,6 +3,7 @@
 
 #include "ui/win32/notebook_painter.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ TabRows NotebookTabRows(HDC dc, HFONT font, const TabbedNotebook& notebook, cons
 
 Point NotebookPageOrigin(const TabRows& rows) {
   return {kFrame, rows.height + kFrame};
+}
+
+int NotebookHeight(const TabbedNotebook& notebook, const TabRows& rows) {
+  int content = 0;
+  for (const Control* page : notebook.Children())
+    for (const Control* child : static_cast<const Container*>(page)->Children())
+      content = std::max(content, child->Bounds().top + child->Bounds().height);
+  return std::max(notebook.Bounds().height, NotebookPageOrigin(rows).y + content + kFrame);
 }
 
 RECT NotebookPageBox(const TabRows& rows, RECT box, const DpiScale& scale) {

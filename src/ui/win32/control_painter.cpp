@@ -159,7 +159,10 @@ void ControlPainter::PaintGroupBox(HDC dc, const Control& group, RECT box) {
   const int margin = scale_.ToDevice(2);
   RECT patch{text.left - margin, text.top, text.right + margin, text.bottom};
   FillRect(dc, &patch, GetSysColorBrush(COLOR_BTNFACE));
-  DrawCaption(dc, group, text, DT_LEFT | DT_TOP | DT_SINGLELINE);
+  // Unclipped, as a label is: the ink may end past the width measured for it (Wine sets the
+  // letters of a long caption a pixel wider apart than it measures them), and clipped there it
+  // would lose its last letter, the colon.
+  DrawCaption(dc, group, text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
 }
 
 // The panels' edges in the model's pixels from the bar's left, scaled; the last panel takes the

@@ -14,6 +14,9 @@ namespace kn::ui::win32 {
 namespace {
 
 constexpr int kGroupCaptionIndent = 8;
+// A notebook's focus frame: a thin band in the room its selected tab leaves around the caption.
+constexpr int kTabFrameWidth = 1;
+constexpr int kTabFrameReach = 2;
 
 // The one brush of the flat buttons' outline, made once for the program's life.
 HBRUSH OutlineBrush() {
@@ -82,7 +85,11 @@ void ControlPainter::Paint(HDC dc, const Control& control, RECT box, const Marks
     // A lowered frame; what lies behind shows through it.
     DrawEdge(dc, &box, BDR_SUNKENOUTER, BF_RECT);
   } else if (const auto* notebook = dynamic_cast<const TabbedNotebook*>(&control)) {
-    PaintNotebook(dc, FontOf(*notebook), *notebook, TabRowsOf(*notebook), box, scale_);
+    const TabRows rows = TabRowsOf(*notebook);
+    PaintNotebook(dc, FontOf(*notebook), *notebook, rows, box, scale_);
+    if (marks.framed == notebook)
+      DrawFocusFrame(dc, NotebookTabBox(*notebook, rows, notebook->PageIndex(), box, scale_),
+                     kTabFrameReach, kTabFrameWidth);
   } else if (IsChart(control)) {
     PaintChart(dc, control, box, FontOf(control), scale_);
   }

@@ -25,6 +25,11 @@ int NotebookHeight(const TabbedNotebook& notebook, const TabRows& rows);
 // Where a notebook in box (the device's) shows its page.
 RECT NotebookPageBox(const TabRows& rows, RECT box, const DpiScale& scale);
 
+// Where a notebook in box (the device's) shows the caption of a tab: the selected one stands
+// higher and wider than the rest.
+RECT NotebookTabBox(const TabbedNotebook& notebook, const TabRows& rows, int tab, RECT box,
+                    const DpiScale& scale);
+
 // The tabs in the order tab_rows gives, the selected one over its neighbours and open towards
 // its page, and the frame around the page; at scale in box.
 void PaintNotebook(HDC dc, HFONT font, const TabbedNotebook& notebook, const TabRows& rows,

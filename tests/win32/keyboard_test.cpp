@@ -210,7 +210,7 @@ struct WideWindow {
   FormWindow window{game.app, game.form.Form1};
   const test::Accessible client = test::ObjectOf(window.Handle(), OBJID_CLIENT);
 };
-constexpr int kBoardStops = 9;   // the nine cells after the message panel
+constexpr int kBoardStops = 9;  // the nine cells after the message panel
 constexpr int kTotalsStops = 12;  // the values of "Общая статистика:"
 
 // After the message panel and the board, Tab stops at each value of the totals, then at each

@@ -118,7 +118,8 @@ TEST_F(NotebookTest, APageShowsWhatItHoldsWholeInsideItsFrame) {
     const int box_bottom = scale.ToDevice(b.top + page.y + box.top + box.height) - 1;
     EXPECT_EQ(canvas.At(middle, box_bottom), light) << "the box's lower edge at " << dpi << " dpi";
     bool framed = false;
-    for (int y = box_bottom + 1; y < canvas.All().height; ++y) framed |= canvas.At(middle, y) == frame;
+    for (int y = box_bottom + 1; y < canvas.All().height; ++y)
+      framed |= canvas.At(middle, y) == frame;
     EXPECT_TRUE(framed) << "the page's frame lies above the box's lower edge at " << dpi << " dpi";
   }
 }

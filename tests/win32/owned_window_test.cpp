@@ -112,7 +112,8 @@ TEST(OwnedWindowTest, ATablesTitlesShowWhole) {
       SelectObject(whole.Dc(), font);
       SetTextColor(whole.Dc(), ink);
       const std::wstring title = Wide(titles[i]);
-      TextOutW(whole.Dc(), item.left + 8, item.top + 2, title.c_str(), static_cast<int>(title.size()));
+      TextOutW(whole.Dc(), item.left + 8, item.top + 2, title.c_str(),
+               static_cast<int>(title.size()));
       EXPECT_EQ(drawn.Around(strip, ink).width, whole.Around(strip, ink).width)
           << titles[i] << " at " << dpi << " dpi";
     }

@@ -14,7 +14,8 @@ namespace kn::ui::win32 {
 namespace {
 
 constexpr int kGroupCaptionIndent = 8;
-// A notebook's focus frame: a thin band in the room its selected tab leaves around the caption.
+// A notebook's focus frame: a thin band on the inner line of its selected tab's edge, clear of
+// the caption, which leaves no more room.
 constexpr int kTabFrameWidth = 1;
 constexpr int kTabFrameReach = 2;
 

@@ -3,6 +3,7 @@
 
 #include "ui/win32/chart_painter.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,6 +150,14 @@ TEST_F(ChartTest, BarsLinesAndDotsLieInTheirColoursWhereTheLayoutPutsThem) {
   }
 }
 
+// The tooltip a window owns.
+HWND TipOf(HWND owner) {
+  for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip != nullptr;
+       tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))
+    if (GetWindow(tip, GW_OWNER) == owner) return tip;
+  return nullptr;
+}
+
 TEST_F(ChartTest, ThePointerOverABarOrAPointShowsItsValuesInATip) {
   struct Case {
     const char* what;
@@ -184,6 +193,11 @@ TEST_F(ChartTest, ThePointerOverABarOrAPointShowsItsValuesInATip) {
       const Rect& b = c.chart.Bounds();
       MoveMouse(window.Handle(), (b.left + c.x) * dpi / 96, (b.top + c.y) * dpi / 96);
       EXPECT_EQ(window.Tip().Shown(), c.shown) << c.what << " at " << dpi << " dpi";
+      // Its lines may be as wide on the device as at 100 %, scaled.
+      if (!c.shown.empty()) {
+        EXPECT_EQ(SendMessageW(TipOf(window.Handle()), TTM_GETMAXTIPWIDTH, 0, 0), 400 * dpi / 96)
+            << c.what << " at " << dpi << " dpi";
+      }
     }
   }
 }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "ui/win32/wide_text.h"
 #include "win32/canvas.h"
 
 namespace kn::ui::win32 {
@@ -91,7 +94,7 @@ TEST_F(PainterTest, AGroupBoxIsAnEtchedFrameWhoseTopLineTheCaptionCuts) {
   inside.SetFontColor(clBlue);
   group.SetFontColor(clRed);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-  for (const char* caption : {"", "Рекорды:"}) {
+  for (const char* caption : {"", "Рекорды:", "Статистика по уровням:"}) {
     group.SetCaption(caption);
     Canvas canvas(form);
     painter.PaintChildren(canvas.Dc(), form, {0, 0}, {});
@@ -103,9 +106,20 @@ TEST_F(PainterTest, AGroupBoxIsAnEtchedFrameWhoseTopLineTheCaptionCuts) {
     const Rect under_caption{g.left + 10, line, 30, 1};
     const bool has_caption = *caption != '\0';
     EXPECT_EQ(canvas.Count(under_caption, shadow) < 30, has_caption) << caption;
-    EXPECT_EQ(canvas.Count({g.left, g.top, g.width, line - g.top + 6}, ToColorRef(clRed)) > 0,
-              has_caption)
-        << caption;
+    const Rect caption_band{g.left, g.top, g.width, line - g.top + 6};
+    EXPECT_EQ(canvas.Count(caption_band, ToColorRef(clRed)) > 0, has_caption) << caption;
+    if (has_caption) {
+      // Whole: its ink ends where the same caption's ends drawn unclipped in the group's font.
+      Canvas whole(form);
+      FontCache fonts;
+      SelectObject(whole.Dc(), fonts.Get(group.GetFont()));
+      SetTextColor(whole.Dc(), ToColorRef(clRed));
+      const std::wstring wide = Wide(caption);
+      TextOutW(whole.Dc(), g.left, g.top, wide.c_str(), static_cast<int>(wide.size()));
+      const Rect drawn = canvas.Around(caption_band, ToColorRef(clRed));
+      const Rect unclipped = whole.Around(caption_band, ToColorRef(clRed));
+      EXPECT_EQ(drawn.width, unclipped.width) << caption;
+    }
     const Rect& i = inside.Bounds();
     EXPECT_GT(canvas.Count({g.left + i.left, g.top + i.top, i.width, i.height}, ToColorRef(clBlue)),
               0)

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/win32/dpi_scale.h"
+#include "ui/win32/info_box.h"
+#include "win32/window_input.h"
+
 namespace kn::ui::win32 {
 namespace {
 
@@ -103,6 +107,46 @@ TEST(ErrorBox, BoxesSpeakRussianAndGiveTheAnswerGiven) {
     EXPECT_EQ(got.buttons, c.buttons) << c.what;
     EXPECT_EQ(got.texts, c.texts) << c.what;
     EXPECT_EQ(got.bold, c.bold) << c.what;
+  }
+}
+
+// Moved to a monitor of another scale, the information box is made anew at that scale: its
+// button the design's size scaled, its texts in the font scaled.
+TEST(ErrorBox, TheInformationBoxIsMadeAnewAtAMonitorsNewScale) {
+  struct Seen {
+    SIZE button;
+    LONG font_height;
+  };
+  const int dpis[] = {192, 144, 96};
+  std::future<std::vector<Seen>> seen = std::async(std::launch::async, [&dpis] {
+    std::vector<Seen> seen;
+    HWND box = nullptr;
+    for (int i = 0; i < 200 && box == nullptr; ++i) {
+      box = FindWindowW(L"#32770", L"Крестики-нолики");
+      if (box == nullptr) Sleep(100);
+    }
+    if (box == nullptr) return seen;
+    for (const int dpi : dpis) {
+      test::ChangeDpi(box, dpi);
+      const HWND close = GetDlgItem(box, IDOK);
+      RECT place{};
+      GetWindowRect(close, &place);
+      LOGFONTW font{};
+      GetObjectW(reinterpret_cast<HFONT>(SendMessageW(close, WM_GETFONT, 0, 0)), sizeof font,
+                 &font);
+      seen.push_back({{place.right - place.left, place.bottom - place.top}, font.lfHeight});
+    }
+    PostMessageW(box, WM_KEYDOWN, VK_ESCAPE, 1);
+    return seen;
+  });
+  ShowInfoBox(nullptr, {"Крестики-нолики", "О программе", {"Версия 1.2"}});
+  const std::vector<Seen> got = seen.get();
+  ASSERT_EQ(got.size(), std::size(dpis));
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    const DpiScale scale(dpis[i]);
+    EXPECT_EQ(got[i].button.cx, scale.ToDevice(88)) << dpis[i] << " dpi";
+    EXPECT_EQ(got[i].button.cy, scale.ToDevice(24)) << dpis[i] << " dpi";
+    EXPECT_EQ(got[i].font_height, -scale.ToDevice(Font{}.pixel_height)) << dpis[i] << " dpi";
   }
 }
 

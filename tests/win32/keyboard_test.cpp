@@ -166,7 +166,8 @@ TEST(Keyboard, TabVisitsTheShownButtonsAndPanelsInTheModelsOrder) {
 }
 
 // What a reader hears of the object with the focus, and whether the focus frame is drawn
-// around it: the highlight colour 3 px left of its text, halfway down.
+// around it: the highlight colour halfway down, from 3 px left of its text (a value's frame)
+// to its right edge (a tab's, inside the tab).
 struct Heard {
   std::string name;
   bool framed = false;
@@ -183,53 +184,90 @@ Heard HeardAtTheFocus(IAccessible* client, HWND window) {
   const test::Accessible object = test::Hold(focus.pdispVal);
   long left = 0, top = 0, width = 0, height = 0;
   object->accLocation(&left, &top, &width, &height, test::ChildId(CHILDID_SELF));
-  POINT at{left - 3, top + height / 2};
-  ScreenToClient(window, &at);
   const HDC dc = GetDC(window);
-  const bool framed = GetPixel(dc, at.x, at.y) == GetSysColor(COLOR_HIGHLIGHT);
+  bool framed = false;
+  for (POINT at{left - 3, top + height / 2}; at.x < left + width; ++at.x) {
+    POINT client = at;
+    ScreenToClient(window, &client);
+    framed |= GetPixel(dc, client.x, client.y) == GetSysColor(COLOR_HIGHLIGHT);
+  }
   ReleaseDC(window, dc);
   return {test::Name(object.get()), framed};
 }
 
-// The game's whole window, widened to show the statistics: after the message panel and the
-// board, Tab stops at each value of the totals, then of the notebooks' shown pages, in the
-// model's order as on Linux, frames it, and a reader's focus is on it by its caption. Round
-// the end Tab goes back to the start, and Shift+Tab from the start to the last value.
-TEST(Keyboard, TabStopsAtEachValueOfTheWideWindowFramedAndAReaderHearsItsCaption) {
-  test::TestWindow game;
-  game.Create();
-  game.Choose(game.form.N9);
-  FormWindow window(game.app, game.form.Form1);
-  window.Show();
-  SetForegroundWindow(window.Handle());
-  Pump();
-  const test::Accessible client = test::ObjectOf(window.Handle(), OBJID_CLIENT);
-  ASSERT_NE(client, nullptr);
+// The game's whole window, widened to show the statistics, with the keyboard in it.
+struct WideWindow {
+  WideWindow() {
+    game.Create();
+    game.Choose(game.form.N9);
+    window.Show();
+    SetForegroundWindow(window.Handle());
+    Pump();
+  }
+  Heard AtTheFocus() const { return HeardAtTheFocus(client.get(), window.Handle()); }
 
+  test::TestWindow game;
+  FormWindow window{game.app, game.form.Form1};
+  const test::Accessible client = test::ObjectOf(window.Handle(), OBJID_CLIENT);
+};
+constexpr int kBoardStops = 9;  // the nine cells after the message panel
+constexpr int kTotalsStops = 12;  // the values of "Общая статистика:"
+
+// After the message panel and the board, Tab stops at each value of the totals, then at each
+// notebook's tabs and the values of its shown page, in the model's order as on Linux, frames
+// it, and a reader's focus is on it by its caption, or by its notebook and tab. Round the end
+// Tab goes back to the start, and Shift+Tab from the start to the last value.
+TEST(Keyboard, TabStopsAtEachValueAndNotebookOfTheWideWindowFramedAndAReaderHearsIt) {
+  WideWindow wide;
+  ASSERT_NE(wide.client, nullptr);
   std::vector<Heard> values;
   for (const char* name :
        {"Дата первой игры: 00.00.0000", "Дата последней игры: 00.00.0000",
         "Мин. время игры: 00:00:00", "Макс. время игры: 00:00:00", "Средний балл: 0",
         "Всего сыграно игр: 0", "Всего побед: 0", "Всего поражений: 0", "Всего ничьих: 0",
         "Доля побед: 0 %", "Доля поражений: 0 %", "Доля ничьих: 0 %",
-        // the record of the shown level, then the shown level's page
-        "Рекорд: 0", "Всего сыграно в уровне 1: 0", "Побед: 0", "Поражений: 0", "Ничьих: 0",
+        // each notebook's tabs, then the values of its shown page
+        "Рекорды, Уровень 1", "Рекорд: 0", "Статистика по уровням, Уровень 1",
+        "Всего сыграно в уровне 1: 0", "Побед: 0", "Поражений: 0", "Ничьих: 0",
         "Доля побед: 0 %", "Доля поражений: 0 %", "Доля ничьих: 0 %"})
     values.push_back({name, true});
-  const Heard start = HeardAtTheFocus(client.get(), window.Handle());
+  const Heard start = wide.AtTheFocus();
   EXPECT_EQ(start.name, "Новая игра");  // the message panel, the first stop
-  constexpr int kBoardStops = 9;  // the nine cells after the message panel
   for (int i = 0; i < kBoardStops; ++i) Press({VK_TAB});
   std::vector<Heard> heard;
   for (std::size_t i = 0; i < values.size(); ++i) {
     Press({VK_TAB});
-    heard.push_back(HeardAtTheFocus(client.get(), window.Handle()));
+    heard.push_back(wide.AtTheFocus());
   }
   EXPECT_EQ(heard, values);
   Press({VK_TAB});
-  EXPECT_EQ(HeardAtTheFocus(client.get(), window.Handle()).name, start.name);
+  EXPECT_EQ(wide.AtTheFocus().name, start.name);
   Press({VK_SHIFT, VK_TAB});
-  EXPECT_EQ(HeardAtTheFocus(client.get(), window.Handle()), values.back());
+  EXPECT_EQ(wide.AtTheFocus(), values.back());
+}
+
+// On a notebook's tabs the arrows turn its pages one by one, no further than the first and
+// the last, and a reader's focus goes with the tab shown; Tab then goes on to that page's value.
+TEST(Keyboard, OnANotebooksTabsTheArrowsTurnItsPagesAndAReadersFocusFollows) {
+  WideWindow wide;
+  ASSERT_NE(wide.client, nullptr);
+  for (int i = 0; i <= kBoardStops + kTotalsStops; ++i) Press({VK_TAB});
+  ASSERT_EQ(wide.AtTheFocus().name, "Рекорды, Уровень 1");
+  const auto& records =
+      dynamic_cast<const TabbedNotebook&>(*wide.game.form.Form1.FindComponent("TabbedNotebook1"));
+  const struct {
+    WORD key;
+    int page;
+  } steps[] = {{VK_LEFT, 0}, {VK_RIGHT, 1}, {VK_RIGHT, 2}, {VK_RIGHT, 3}, {VK_RIGHT, 3},
+               {VK_LEFT, 2}};
+  for (const auto& step : steps) {
+    Press({step.key});
+    const std::string tab = "Уровень " + std::to_string(step.page + 1);
+    EXPECT_EQ(records.PageIndex(), step.page) << tab;
+    EXPECT_EQ(wide.AtTheFocus(), (Heard{"Рекорды, " + tab, true}));
+  }
+  Press({VK_TAB});
+  EXPECT_EQ(wide.AtTheFocus(), (Heard{"Рекорд: 0", true}));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ using test::WindowHarness;
 
 constexpr int kLift = 2;  // how much higher the selected tab stands than the others
 
-// A level notebook of the statistics, its four tabs in two rows, a red label on its first page.
+// A level notebook of the statistics, its four tabs in two rows, a red label on its first page in
+// the sunken box that holds the record.
 struct NotebookTest : ::testing::Test {
   NotebookTest() {
     form.Add(notebook);
@@ -37,6 +38,7 @@ struct NotebookTest : ::testing::Test {
     }
     record.SetCaption("Ж");
     record.SetFontColor(clRed);
+    pages[0].Add(record_box);
     pages[0].Add(record);
   }
 
@@ -67,6 +69,7 @@ struct NotebookTest : ::testing::Test {
   std::array<NotebookPage, 4> pages{
       NotebookPage{"Page1", {0, 0, 197, 57}}, NotebookPage{"Page2", {0, 0, 197, 57}},
       NotebookPage{"Page3", {0, 0, 197, 57}}, NotebookPage{"Page4", {0, 0, 197, 57}}};
+  Bevel record_box{"Bevel3", {3, 6, 183, 18}};
   Label record{"Label1", {8, 4, 20, 16}};
   Bevel cover{"Bevel1", {0, 0, 220, 100}};  // behind the notebook until brought to front
 };
@@ -95,6 +98,29 @@ TEST_F(NotebookTest, TheTabsLieWhereTheRowsPutThemAndTheSelectedPageShowsBelowTh
     const Rect page{b.left, b.top + rows.height, b.width, b.height - rows.height};
     EXPECT_EQ(canvas.Count(tab_bar, RGB(255, 0, 0)), 0) << selected;
     EXPECT_EQ(canvas.Count(page, RGB(255, 0, 0)) > 0, selected == 0) << selected;
+  }
+}
+
+// The design's notebook is lower than two rows of tabs and the record's box: drawn taller, it
+// shows the box whole inside the page's frame, at every scale.
+TEST_F(NotebookTest, APageShowsWhatItHoldsWholeInsideItsFrame) {
+  const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), frame = GetSysColor(COLOR_3DDKSHADOW);
+  for (const int dpi : {96, 144, 192}) {
+    const DpiScale scale(dpi);
+    ControlPainter painter;
+    painter.SetScale(scale);
+    Canvas canvas(form, scale);
+    painter.PaintChildren(canvas.Dc(), form, {0, 0}, {});
+    const Point page = NotebookPageOrigin(painter.TabRowsOf(notebook));
+    const Rect& b = notebook.Bounds();
+    const Rect& box = record_box.Bounds();
+    const int middle = scale.ToDevice(b.left + page.x + box.left + box.width / 2);
+    const int box_bottom = scale.ToDevice(b.top + page.y + box.top + box.height) - 1;
+    EXPECT_EQ(canvas.At(middle, box_bottom), light) << "the box's lower edge at " << dpi << " dpi";
+    bool framed = false;
+    for (int y = box_bottom + 1; y < canvas.All().height; ++y)
+      framed |= canvas.At(middle, y) == frame;
+    EXPECT_TRUE(framed) << "the page's frame lies above the box's lower edge at " << dpi << " dpi";
   }
 }
 

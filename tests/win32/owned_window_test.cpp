@@ -3,10 +3,17 @@
 
 #include "ui/win32/owned_window.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ui/input_controls.h"
+#include "ui/win32/wide_text.h"
 #include "win32/accessible_reader.h"
+#include "win32/canvas.h"
 #include "win32/window_input.h"
 
 namespace kn::ui::win32 {
@@ -70,6 +77,47 @@ TEST(OwnedWindowTest, ADropDownListReadsAsTheModelsNameNotItsItem) {
     }
   }
   CoUninitialize();
+}
+
+// A table's titles show whole, each in its column, at every scale: a last letter whose ink
+// reaches past the width the font gives it ("Дата", "Длительность" at 100 %) is not cut.
+TEST(OwnedWindowTest, ATablesTitlesShowWhole) {
+  test::WindowHarness harness;
+  Form form{"FormHistory", 440, 120};
+  Grid table{"GridGames", {8, 8, 424, 104}};
+  const std::vector<std::string> titles{"Дата", "Время", "Уровень", "Длительность"};
+  table.SetContent(titles, 0, nullptr);
+  form.Add(table);
+  OwnedWindow window(harness.app, form, {200, 80}, nullptr);
+  form.SetVisible(true);
+  test::Pump();
+  const HWND list = FindWindowExW(window.Handle(), nullptr, WC_LISTVIEWW, nullptr);
+  ASSERT_NE(list, nullptr);
+  const HWND header = ListView_GetHeader(list);
+  const COLORREF ink = GetSysColor(COLOR_BTNTEXT);
+  for (const int dpi : {96, 144, 192}) {
+    test::ChangeDpi(window.Handle(), dpi);
+    test::Pump();
+    RECT all;
+    GetClientRect(header, &all);
+    Form sheet{"Sheet", all.right, all.bottom};
+    Canvas drawn(sheet);
+    SendMessageW(header, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(drawn.Dc()), PRF_CLIENT);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0));
+    for (int i = 0; i < static_cast<int>(titles.size()); ++i) {
+      RECT item;
+      Header_GetItemRect(header, i, &item);
+      const Rect strip{item.left, item.top, item.right - item.left, item.bottom - item.top};
+      Canvas whole(sheet);
+      SelectObject(whole.Dc(), font);
+      SetTextColor(whole.Dc(), ink);
+      const std::wstring title = Wide(titles[i]);
+      TextOutW(whole.Dc(), item.left + 8, item.top + 2, title.c_str(),
+               static_cast<int>(title.size()));
+      EXPECT_EQ(drawn.Around(strip, ink).width, whole.Around(strip, ink).width)
+          << titles[i] << " at " << dpi << " dpi";
+    }
+  }
 }
 
 }  // namespace

@@ -358,8 +358,9 @@ long AccessibleState(const AccessibleWindow& window, const Control& control) {
     if (!control.TakesInput() || !IsWindowEnabled(window.window)) state |= STATE_SYSTEM_UNAVAILABLE;
     if (window.focused() == &control) state |= STATE_SYSTEM_FOCUSED;
   } else if (const TabbedNotebook* notebook = NotebookOfTab(control)) {
-    state |= STATE_SYSTEM_SELECTABLE;
+    state |= STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
     if (PageIndexOf(control) == notebook->PageIndex()) state |= STATE_SYSTEM_SELECTED;
+    if (window.focused() == &control) state |= STATE_SYSTEM_FOCUSED;
   } else if (dynamic_cast<const Label*>(&control) != nullptr) {
     state |= STATE_SYSTEM_READONLY;
     if (control.TabStop()) state |= STATE_SYSTEM_FOCUSABLE;

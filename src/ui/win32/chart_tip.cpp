@@ -14,7 +14,7 @@
 namespace kn::ui::win32 {
 namespace {
 
-constexpr int kMaxTipWidth = 400;  // any width at all lets the tip break at the '\n's
+constexpr int kMaxTipWidth = 400;  // the model's pixels; any width lets the tip break at '\n's
 constexpr POINT kBesidePointer{12, 18};
 
 // The one tool of the tip: tracked, so that it goes where it is told and nowhere else. The
@@ -44,7 +44,6 @@ void ChartTip::Make(HWND owner) {
                          GetModuleHandleW(nullptr), nullptr);
   TOOLINFOW tool = Tool(owner_, const_cast<wchar_t*>(L""));
   SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
 }
 
 void ChartTip::Set(const std::wstring& text) {
@@ -63,6 +62,8 @@ void ChartTip::Follow(HWND owner, const Control* control, POINT at, const DpiSca
   }
   if (values.empty()) return Hide();
   if (tip_ == nullptr) Make(owner);
+  // At the window's scale, which may have changed since the tip last showed.
+  SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, scale.ToDevice(kMaxTipWidth));
   Set(Wide(values));
   POINT beside{at.x + scale.ToDevice(kBesidePointer.x), at.y + scale.ToDevice(kBesidePointer.y)};
   ClientToScreen(owner_, &beside);

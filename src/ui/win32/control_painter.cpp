@@ -14,6 +14,10 @@ namespace kn::ui::win32 {
 namespace {
 
 constexpr int kGroupCaptionIndent = 8;
+// A notebook's focus frame: a thin band on the inner line of its selected tab's edge, clear of
+// the caption, which leaves no more room.
+constexpr int kTabFrameWidth = 1;
+constexpr int kTabFrameReach = 2;
 
 // The one brush of the flat buttons' outline, made once for the program's life.
 HBRUSH OutlineBrush() {
@@ -51,7 +55,10 @@ void ControlPainter::PaintInside(HDC dc, const Container& container, RECT outer,
     if (!child->Visible()) continue;
     RECT box = page;
     if (notebook == nullptr) {
-      box = scale_.ToDevice(child->Bounds());
+      Rect bounds = child->Bounds();
+      if (const auto* inner = dynamic_cast<const TabbedNotebook*>(child))
+        bounds.height = NotebookHeight(*inner, TabRowsOf(*inner));
+      box = scale_.ToDevice(bounds);
       OffsetRect(&box, outer.left, outer.top);
     }
     Paint(dc, *child, box, marks);
@@ -79,7 +86,11 @@ void ControlPainter::Paint(HDC dc, const Control& control, RECT box, const Marks
     // A lowered frame; what lies behind shows through it.
     DrawEdge(dc, &box, BDR_SUNKENOUTER, BF_RECT);
   } else if (const auto* notebook = dynamic_cast<const TabbedNotebook*>(&control)) {
-    PaintNotebook(dc, FontOf(*notebook), *notebook, TabRowsOf(*notebook), box, scale_);
+    const TabRows rows = TabRowsOf(*notebook);
+    PaintNotebook(dc, FontOf(*notebook), *notebook, rows, box, scale_);
+    if (marks.framed == notebook)
+      DrawFocusFrame(dc, NotebookTabBox(*notebook, rows, notebook->PageIndex(), box, scale_),
+                     kTabFrameReach, kTabFrameWidth);
   } else if (IsChart(control)) {
     PaintChart(dc, control, box, FontOf(control), scale_);
   }
@@ -156,7 +167,10 @@ void ControlPainter::PaintGroupBox(HDC dc, const Control& group, RECT box) {
   const int margin = scale_.ToDevice(2);
   RECT patch{text.left - margin, text.top, text.right + margin, text.bottom};
   FillRect(dc, &patch, GetSysColorBrush(COLOR_BTNFACE));
-  DrawCaption(dc, group, text, DT_LEFT | DT_TOP | DT_SINGLELINE);
+  // Unclipped, as a label is: the ink may end past the width measured for it (Wine sets the
+  // letters of a long caption a pixel wider apart than it measures them), and clipped there it
+  // would lose its last letter, the colon.
+  DrawCaption(dc, group, text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
 }
 
 // The panels' edges in the model's pixels from the bar's left, scaled; the last panel takes the

@@ -54,10 +54,9 @@ int AddText(HWND dialog, HFONT font, const std::string& text, int left, int top,
   return top + box.bottom;
 }
 
-void Build(HWND dialog, InfoDialog& shown) {
-  SetWindowTextW(dialog, Wide(shown.info.caption).c_str());
-  // Laid out in the model's pixels, put on the device at the dialog's scale.
-  const DpiScale scale = ScaleOf(dialog);
+// Makes the dialog's controls, laid out in the model's pixels and put on the device at scale;
+// gives the size of the frame around them.
+SIZE LayOut(HWND dialog, InfoDialog& shown, const DpiScale& scale) {
   const int margin = scale.ToDevice(kMargin);
   const int icon_size = SystemMetric(SM_CXICON, scale);
   const HWND icon =
@@ -87,25 +86,39 @@ void Build(HWND dialog, InfoDialog& shown) {
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), GetModuleHandleW(nullptr), nullptr);
   SendMessageW(close, WM_SETFONT, reinterpret_cast<WPARAM>(plain), FALSE);
   SetFocus(close);
+  return OuterSize({width, button_top + button.cy + margin}, GetWindowLongW(dialog, GWL_STYLE),
+                   GetWindowLongW(dialog, GWL_EXSTYLE), scale);
+}
 
-  // The frame around that client area, centred over the owner (or the desktop).
-  const SIZE frame =
-      OuterSize({width, button_top + button.cy + margin}, GetWindowLongW(dialog, GWL_STYLE),
-                GetWindowLongW(dialog, GWL_EXSTYLE), scale);
+// At first at the dialog's scale, centred over the owner (or the desktop).
+void Build(HWND dialog, InfoDialog& shown) {
+  SetWindowTextW(dialog, Wide(shown.info.caption).c_str());
+  const SIZE frame = LayOut(dialog, shown, ScaleOf(dialog));
   RECT over;
   if (shown.owner == nullptr || !GetWindowRect(shown.owner, &over))
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &over, 0);
-  const int frame_width = frame.cx, frame_height = frame.cy;
-  SetWindowPos(dialog, nullptr, (over.left + over.right - frame_width) / 2,
-               (over.top + over.bottom - frame_height) / 2, frame_width, frame_height,
-               SWP_NOZORDER);
+  SetWindowPos(dialog, nullptr, (over.left + over.right - frame.cx) / 2,
+               (over.top + over.bottom - frame.cy) / 2, frame.cx, frame.cy, SWP_NOZORDER);
+}
+
+// On a monitor of another scale: made anew at that scale, where Windows suggests.
+void Rescale(HWND dialog, InfoDialog& shown, int dpi, const RECT& suggested) {
+  while (const HWND child = GetWindow(dialog, GW_CHILD)) DestroyWindow(child);
+  const SIZE frame = LayOut(dialog, shown, DpiScale(dpi));
+  SetWindowPos(dialog, nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* shown = reinterpret_cast<InfoDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
   switch (message) {
     case WM_INITDIALOG:
+      SetWindowLongPtrW(dialog, DWLP_USER, lparam);
       Build(dialog, *reinterpret_cast<InfoDialog*>(lparam));
       return FALSE;  // the focus is set: on the button
+    case WM_DPICHANGED:
+      Rescale(dialog, *shown, LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      return TRUE;
     case WM_COMMAND:
       // The button and Enter give IDOK, Escape and the close box IDCANCEL: all close.
       if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) EndDialog(dialog, IDOK);

@@ -24,11 +24,11 @@ void CollectTabStops(const Container& container, std::vector<Control*>& stops) {
   for (Control* child : container.Children()) {
     if (notebook != nullptr && index++ != notebook->PageIndex()) continue;
     if (!child->Shown()) continue;
+    // A notebook is a stop at its tabs, before the stops of the page it shows.
     if (dynamic_cast<SpeedButton*>(child) != nullptr || dynamic_cast<Panel*>(child) != nullptr ||
-        child->TabStop())
+        dynamic_cast<TabbedNotebook*>(child) != nullptr || child->TabStop())
       stops.push_back(child);
-    else if (const auto* inner = dynamic_cast<const Container*>(child))
-      CollectTabStops(*inner, stops);
+    if (const auto* inner = dynamic_cast<const Container*>(child)) CollectTabStops(*inner, stops);
   }
 }
 
@@ -54,6 +54,11 @@ bool KeyboardPlay::KeyDown(WPARAM key, LPARAM flags) {
     return true;
   }
   if (ctrl || shift) return false;  // Alt comes as WM_SYSKEYDOWN, never here
+  if (auto* notebook = dynamic_cast<TabbedNotebook*>(focused_);
+      notebook != nullptr && (key == VK_LEFT || key == VK_RIGHT)) {
+    TurnPage(*notebook, key == VK_LEFT ? -1 : 1);
+    return true;
+  }
   if (key == VK_SPACE || key == VK_RETURN) {
     // Held down, they do not repeat (bit 30: the key was down already).
     if (focused_ != nullptr && (flags & (1 << 30)) == 0) Play(focused_);
@@ -79,6 +84,12 @@ bool KeyboardPlay::KeyDown(WPARAM key, LPARAM flags) {
   return false;
 }
 
+const Control* KeyboardPlay::Focused() const {
+  if (const auto* notebook = dynamic_cast<const TabbedNotebook*>(focused_))
+    return notebook->Children().at(static_cast<std::size_t>(notebook->PageIndex()));
+  return focused_;
+}
+
 void KeyboardPlay::Pressed(Control* control) {
   if (control == nullptr) return;
   const std::vector<Control*> stops = TabOrder(form_);
@@ -94,6 +105,15 @@ void KeyboardPlay::MoveFocus(Control* control) {
 void KeyboardPlay::Play(Control* place) {
   MoveFocus(place);
   dispatcher_.Dispatch([place] { place->Click(); });
+}
+
+// The next or the previous tab's page, through the model; the first and the last tab go no
+// further, as a notebook's tabs do.
+void KeyboardPlay::TurnPage(TabbedNotebook& notebook, int step) {
+  keyboard_used_ = true;
+  const int page = notebook.PageIndex() + step;
+  if (page < 0 || page >= static_cast<int>(notebook.Children().size())) return;
+  dispatcher_.Dispatch([&notebook, page] { notebook.SetPageIndex(page); });
 }
 
 void KeyboardPlay::Tab(bool backwards) {

@@ -13,10 +13,10 @@
 namespace kn::ui::win32 {
 
 // The keyboard in the game's window, whose controls are drawn, not windows: which control
-// has the focus, Tab and Shift+Tab over the controls that take clicks and the values the model
-// marks as Tab stops, in the model's order, Space and Enter on the focused one, and the
-// window's key grid (the digits anywhere, the keypad by the place of its keys, the arrows from
-// the focused place). Every key that plays
+// has the focus, Tab and Shift+Tab over the controls that take clicks, the notebooks' tabs and
+// the values the model marks as Tab stops, in the model's order, Space and Enter on the focused
+// one, the arrows on a notebook's tabs, and the window's key grid (the digits anywhere, the
+// keypad by the place of its keys, the arrows from the focused place). Every key that plays
 // a control ends in the model's Click, which asks the hit test: a locked board ignores keys.
 class KeyboardPlay {
  public:
@@ -29,15 +29,18 @@ class KeyboardPlay {
   // The control that shows the focus frame: none until the keyboard has moved the focus,
   // so that mouse players never see it.
   const Control* Framed() const { return keyboard_used_ ? focused_ : nullptr; }
-  // The control with the focus, framed or not, for a screen reader.
-  const Control* Focused() const { return focused_; }
+  // The control with the focus, framed or not, for a screen reader: on a notebook's tabs, the
+  // page of the tab shown, which a reader knows as that tab.
+  const Control* Focused() const;
 
-  // The controls Tab visits, in order: the shown buttons, panels and Tab stops, depth first.
+  // The controls Tab visits, in order: the shown buttons, panels, notebooks and Tab stops, depth
+  // first, so that a notebook comes before the stops of the page it shows.
   static std::vector<Control*> TabOrder(const Form& form);
 
  private:
   void MoveFocus(Control* control);
   void Play(Control* place);
+  void TurnPage(TabbedNotebook& notebook, int step);
   void Tab(bool backwards);
 
   Form& form_;

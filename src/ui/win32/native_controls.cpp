@@ -111,7 +111,10 @@ class NativeGrid : public NativeControl {
     }
     int index = 0;
     for (const std::string& title : grid_.Columns()) {
-      std::wstring text = Wide(title);
+      // Wine's header clips a title to the width it measures for it, not to its column, and so
+      // cuts the last letter whose ink reaches past its advance; a space after the title gives
+      // that ink room. Windows draws the title in its whole column, where the space is nothing.
+      std::wstring text = Wide(title) + L' ';
       LVCOLUMNW column{};
       column.mask = LVCF_TEXT | LVCF_SUBITEM;
       column.pszText = text.data();

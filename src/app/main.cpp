@@ -13,6 +13,7 @@
 #include "media/media_pack.h"
 #include "ui/qt/design_look.h"
 #include "ui/qt/first_frame.h"
+#include "ui/qt/first_press.h"
 #include "ui/qt/qt_desktop.h"
 #include "ui/qt/qt_file_watch.h"
 #include "ui/qt/qt_form_window.h"
@@ -85,11 +86,14 @@ int main(int argc, char** argv) {
   });
   kn::ui::qt::QtLoopDriver driver(app.Loop());
   window.show();
-  // What the first frame can do without comes after it: the window's icon, and the media
-  // system, which takes a while to start: on its own thread, so that it is ready by the first
-  // click and the window never waits for it.
-  kn::ui::qt::AfterFirstFrame(window.windowHandle(), [&] {
-    kn::ui::qt::ShowDesktopIcon();
+  // What the first frame can do without comes after it: the window's icon.
+  kn::ui::qt::AfterFirstFrame(window.windowHandle(), [] { kn::ui::qt::ShowDesktopIcon(); });
+  // The media system holds some 18 MiB and takes tens of milliseconds to start on its thread
+  // (a few hundred while GStreamer builds its registry anew, after its plugins change). No
+  // sound comes before the player acts, and the first one a press or a computer's turn
+  // (250 ms) after that: so it starts at the first press, in time, and a game left waiting
+  // stays small. A sound asked for before it is ready starts it as well (qt_media.h).
+  kn::ui::qt::OnFirstPress([&] {
     if (kn::media::AnyMediaFile()) media.Preload();
   });
   return QApplication::exec();

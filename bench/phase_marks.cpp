@@ -12,6 +12,7 @@
 // work (first_frame.h) would start. The phases before (loader, QApplication) are cut by
 // callgrind's --dump-before/--dump-after.
 
+#include <unistd.h>
 #include <valgrind/callgrind.h>
 
 #include <QCoreApplication>
@@ -19,7 +20,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <unistd.h>
 
 namespace {
 
@@ -48,7 +48,9 @@ class PhaseMarks : public QObject {
   bool exposed_ = false;
 };
 
-void InstallMarks() { qApp->installEventFilter(new PhaseMarks); }
+void InstallMarks() {
+  qApp->installEventFilter(new PhaseMarks);
+}
 
 }  // namespace
 

@@ -35,8 +35,13 @@ profile() {
     { echo "startup_profile: $name failed:" >&2; cat "$work/log" >&2; exit 1; }
 }
 # Instructions of each part file, in the order written (part 1 is the loader, up to main).
-phases() { for f in $(ls "$work/$1"/out.*.* | sort -t. -k3 -n); do
-  awk '/^summary:/ { print $2 }' "$f"; done; }
+phases() {
+  local n=1 part
+  for part in "$work/$1"/out.*.*; do
+    awk '/^summary:/ { print $2 }' "${part%.*}.$n"
+    n=$((n + 1))
+  done
+}
 
 profile game "$exe"
 profile bare "$bare"

@@ -54,14 +54,18 @@ TEST(FirstPress, RunsOnceOnTheFirstPressBeforeItIsHandled) {
        [](QWidget& w) { QTest::keyPress(&w, Qt::Key_F10); }},
       {"left button after a key was released",
        [](QWidget& w) { QTest::keyRelease(&w, Qt::Key_Alt); },
-       [](QWidget& w) { QTest::mousePress(&w, Qt::LeftButton, {}, {30, 30}); }},
+       [](QWidget& w) {
+         QTest::mousePress(&w, Qt::LeftButton, {}, {30, 30});
+       }},
       {"right button after the window was focused and repainted",
        [](QWidget& w) {
          w.activateWindow();
          w.setFocus();
          w.repaint();
        },
-       [](QWidget& w) { QTest::mousePress(&w, Qt::RightButton, {}, {30, 30}); }},
+       [](QWidget& w) {
+         QTest::mousePress(&w, Qt::RightButton, {}, {30, 30});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,7 +3,7 @@
 
 // Times a sound from its request to its player playing, on the game's media backend, in the
 // current folder (which must hold the media pack's "Data base"):
-//   ready_ms  from Preload (as the game does once its window shows) until the media system
+//   ready_ms  from Preload (as the game does at the first press) until the media system
 //             is loaded,
 //   first_ms  the first sound then: its player and file are new,
 //   next_ms   the median of five sounds after it, each a new request on the same player.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
@@ -13,6 +14,7 @@
 #include "media/media_pack.h"
 #include "ui/qt/design_look.h"
 #include "ui/qt/first_frame.h"
+#include "ui/qt/first_press.h"
 #include "ui/qt/qt_desktop.h"
 #include "ui/qt/qt_file_watch.h"
 #include "ui/qt/qt_form_window.h"
@@ -54,12 +56,13 @@ int main(int argc, char** argv) {
 
   // The watch over the background and video files would wake the program every 16 ms to
   // look at four files. Here the file system says when they change instead, so the idle
-  // game sleeps; the menu items follow the files just the same.
+  // game sleeps; the menu items follow the files just the same. They are set now; the watch
+  // starts after the first frame and looks once more, so that nothing in between goes unseen.
   kn::media::Media& media_logic = form.media;
   media_logic.Kontroler.SetEnabled(false);
-  kn::ui::qt::FileWatch media_watch(kn::app::WatchedMediaFiles(),
-                                    [&] { app.Dispatch([&] { media_logic.KontrolerTimer(); }); });
-  app.Dispatch([&] { media_logic.KontrolerTimer(); });
+  const auto look_at_media = [&] { app.Dispatch([&] { media_logic.KontrolerTimer(); }); };
+  look_at_media();
+  std::optional<kn::ui::qt::FileWatch> media_watch;
 
   kn::ui::qt::QtWindow window(app, form.Form1, &media);
   error_box.SetParent(&window);
@@ -85,11 +88,18 @@ int main(int argc, char** argv) {
   });
   kn::ui::qt::QtLoopDriver driver(app.Loop());
   window.show();
-  // What the first frame can do without comes after it: the window's icon, and the media
-  // system, which takes a while to start: on its own thread, so that it is ready by the first
-  // click and the window never waits for it.
+  // What the first frame can do without comes after it: the window's icon and the media watch.
   kn::ui::qt::AfterFirstFrame(window.windowHandle(), [&] {
     kn::ui::qt::ShowDesktopIcon();
+    media_watch.emplace(kn::app::WatchedMediaFiles(), look_at_media);
+    look_at_media();
+  });
+  // The media system holds some 18 MiB and takes tens of milliseconds to start on its thread
+  // (a few hundred while GStreamer builds its registry anew, after its plugins change). No
+  // sound comes before the player acts, and the first one a press or a computer's turn
+  // (250 ms) after that: so it starts at the first press, in time, and a game left waiting
+  // stays small. A sound asked for before it is ready starts it as well (qt_media.h).
+  kn::ui::qt::OnFirstPress([&] {
     if (kn::media::AnyMediaFile()) media.Preload();
   });
   return QApplication::exec();

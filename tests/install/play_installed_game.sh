@@ -57,6 +57,10 @@ done
 for size in 16 48 256; do
   [[ $icons == *"Icon ($size x $size)"* ]] || fail "no $size px window icon: $icons"
 done
+# The media system waits for the player's first press, however long the window stands.
+sleep 0.5
+module="$root/lib/krestiki-noliki/libkn_qt_media.so"
+! grep -qF "$module" "/proc/$pid/maps" || fail "the media module is loaded before any press"
 
 # The music of the end of a game is held open while it plays.
 music="$root/share/krestiki-noliki/Data base/Sound/Final.mid"
@@ -79,8 +83,7 @@ for _ in $(seq 20); do
   done
 done
 game_over || fail "the installed music did not play at the end of the game"
-grep -qF "$root/lib/krestiki-noliki/libkn_qt_media.so" "/proc/$pid/maps" ||
-  fail "the installed media module is not loaded"
+grep -qF "$module" "/proc/$pid/maps" || fail "the installed media module is not loaded"
 
 # "Выход" is the last item of the first menu.
 click 30 -9

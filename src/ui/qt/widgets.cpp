@@ -259,11 +259,13 @@ void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
   update();
 }
 
-void StatusBarWidget::paintEvent(QPaintEvent*) {
+void StatusBarWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setFont(font());
   int left = 0;
-  for (std::size_t i = 0; i < panels_.size(); ++i) {
+  // Panels that start right of what is painted (those beyond the narrow window's edge) are
+  // not laid out: their text would cost its shaping for nothing.
+  for (std::size_t i = 0; i < panels_.size() && left <= event->rect().right(); ++i) {
     // The last panel takes the rest of the bar, as a docked bar's last panel does.
     const int width = i + 1 == panels_.size() ? std::max(panels_[i].width, this->width() - left)
                                               : panels_[i].width;

@@ -188,8 +188,13 @@ TEST_P(SetupTest, InstallsAndTheUninstallerLeavesOnlyThePlayersFolder) {
 
   GameProcess uninstall(installed / "uninstall.exe", folder.Path(), L"/S");
   ASSERT_EQ(uninstall.WaitForExit(120000), 0u);
-  // The uninstaller works from a copy of itself, which removes the folder with it in.
-  EXPECT_TRUE(WaitFor([&] { return !fs::exists(installed); })) << "files were left installed";
+  // The uninstaller works from a copy of itself, which goes on after the first has ended: it
+  // removes the folder with it in, then the shortcut, then its key.
+  WaitFor([&] {
+    return !fs::exists(installed) && !fs::exists(start_menu_entry) &&
+           !UninstallKeyExists(mode.listed_under);
+  });
+  EXPECT_FALSE(fs::exists(installed)) << "files were left installed";
   EXPECT_FALSE(fs::exists(start_menu_entry));
   EXPECT_FALSE(UninstallKeyExists(mode.listed_under));
   EXPECT_TRUE(fs::exists(players_folder / "Save/AutoSave.ini"));

@@ -64,7 +64,11 @@ class FormWindow {
   void Hover(Control* control);
   void Release(Point at);
   void TurnPage(Point at);
-  void Redraw() { InvalidateRect(window_, nullptr, FALSE); }
+  // A window not yet shown is drawn whole as it shows: the model's many changes while it is made
+  // need no drawing, each of which would cost the start a request to Windows.
+  void Redraw() {
+    if (IsWindowVisible(window_)) InvalidateRect(window_, nullptr, FALSE);
+  }
   bool ShowHourglass();
   void CursorChanged();
   void Announce(const std::string& news) { accessible_->Announce(news); }

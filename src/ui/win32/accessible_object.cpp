@@ -54,7 +54,11 @@ Rect ClientRect(const AccessibleWindow& window, const Control& control) {
       origin.y += page.y;
     }
   }
-  return {origin.x, origin.y, control.Bounds().width, control.Bounds().height};
+  Rect rect{origin.x, origin.y, control.Bounds().width, control.Bounds().height};
+  // As high as it is drawn, where its tabs leave its pages too little room.
+  if (const auto* notebook = dynamic_cast<const TabbedNotebook*>(&control))
+    rect.height = NotebookHeight(*notebook, window.tab_rows(*notebook));
+  return rect;
 }
 
 HRESULT ReturnText(const std::wstring& text, BSTR* out) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -186,7 +187,9 @@ TEST_F(ChartTest, ThePointerOverABarOrAPointShowsItsValuesInATip) {
       {"second score", scores, second.x + 2, second.y + 2, "Уровень 1, игра 2: очки 40"},
       {"no point", scores, 200, 30, ""},
   };
-  // The same at twice the scale, where the chart is drawn twice as large.
+  // The same at twice the scale, where the chart is drawn twice as large and the tip's letters
+  // are twice as high.
+  std::map<int, long> letters;  // by dpi
   for (const int dpi : {96, 192}) {
     ChangeDpi(window.Handle(), dpi);
     for (const Case& c : cases) {
@@ -197,9 +200,15 @@ TEST_F(ChartTest, ThePointerOverABarOrAPointShowsItsValuesInATip) {
       if (!c.shown.empty()) {
         EXPECT_EQ(SendMessageW(TipOf(window.Handle()), TTM_GETMAXTIPWIDTH, 0, 0), 400 * dpi / 96)
             << c.what << " at " << dpi << " dpi";
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(TipOf(window.Handle()), WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        letters[dpi] = std::abs(font.lfHeight);
       }
     }
   }
+  EXPECT_GT(letters[96], 0);
+  EXPECT_NEAR(letters[192], 2 * letters[96], 1);
 }
 
 }  // namespace

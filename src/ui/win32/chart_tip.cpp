@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <iterator>
+#include <utility>
 
 #include "ui/win32/chart_painter.h"
 #include "ui/win32/wide_text.h"
@@ -33,6 +34,7 @@ TOOLINFOW Tool(HWND owner, wchar_t* text) {
 ChartTip::~ChartTip() {
   // Gone already when its owner went before.
   if (IsWindow(tip_)) DestroyWindow(tip_);
+  if (font_ != nullptr) DeleteObject(font_);
 }
 
 void ChartTip::Make(HWND owner) {
@@ -63,6 +65,13 @@ void ChartTip::Follow(HWND owner, const Control* control, POINT at, const DpiSca
   if (values.empty()) return Hide();
   if (tip_ == nullptr) Make(owner);
   // At the window's scale, which may have changed since the tip last showed.
+  if (scale.Dpi() != font_dpi_) {
+    const LOGFONTW face = StatusFont(scale);
+    const HFONT old = std::exchange(font_, CreateFontIndirectW(&face));
+    font_dpi_ = scale.Dpi();
+    SendMessageW(tip_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    if (old != nullptr) DeleteObject(old);
+  }
   SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, scale.ToDevice(kMaxTipWidth));
   Set(Wide(values));
   POINT beside{at.x + scale.ToDevice(kBesidePointer.x), at.y + scale.ToDevice(kBesidePointer.y)};

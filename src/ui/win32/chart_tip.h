@@ -36,6 +36,8 @@ class ChartTip {
   HWND tip_ = nullptr;
   HWND owner_ = nullptr;
   std::wstring text_;
+  HFONT font_ = nullptr;  // Windows' tooltip font at font_dpi_
+  int font_dpi_ = 0;
 };
 
 }  // namespace kn::ui::win32

@@ -16,6 +16,7 @@ Function User32(const char* name) {
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
 using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
+using SystemParametersInfoForDpiFunction = BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT);
 
 }  // namespace
 
@@ -41,6 +42,17 @@ int SystemMetric(int index, const DpiScale& scale) {
   static const auto metric = User32<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
   return metric != nullptr ? metric(index, static_cast<UINT>(scale.Dpi()))
                            : GetSystemMetrics(index);
+}
+
+LOGFONTW StatusFont(const DpiScale& scale) {
+  static const auto parameters =
+      User32<SystemParametersInfoForDpiFunction>("SystemParametersInfoForDpi");
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (parameters == nullptr || !parameters(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
+                                           static_cast<UINT>(scale.Dpi())))
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return metrics.lfStatusFont;
 }
 
 }  // namespace kn::ui::win32

@@ -76,4 +76,7 @@ SIZE OuterSize(SIZE client, DWORD style, DWORD ex_style, const DpiScale& scale);
 // A system metric (GetSystemMetrics' index) at a dpi.
 int SystemMetric(int index, const DpiScale& scale);
 
+// The font Windows gives status texts and tooltips, at a dpi.
+LOGFONTW StatusFont(const DpiScale& scale);
+
 }  // namespace kn::ui::win32

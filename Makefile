@@ -12,11 +12,15 @@
 #   make windows-release          the game, its installer and zip alone
 #   make windows-reproducible     checks that two clean builds give the same installer, zip
 #                                 and exe (two whole builds: slow, not part of make test)
+# and for the browser:
+#   make web-tests  builds build/web-tests/: the game's libraries in WebAssembly and their
+#                   tests, which run under Node.js, with the browser tests' tools (npm ci)
 
 SHELL := /bin/bash
 BUILD := build/release
 SANITIZE_BUILD := build/sanitize
 WINDOWS_BUILD := build/windows
+WEB_TESTS_BUILD := build/web-tests
 GAME_DIR := game
 EXECUTABLE := $(BUILD)/src/app/krestiki-noliki
 
@@ -88,13 +92,24 @@ WINDOWS_PACKAGES := \
   xauth \
   xdotool \
   fonts-wine
-PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES)
+# The browser build: Debian's Emscripten, GoogleTest's sources, the Node.js the tests run on,
+# and npm and Chromium for the browser's tests. A Node.js packaged elsewhere comes with an
+# npm of its own and conflicts with Debian's, so npm is asked for only where none is installed.
+WEB_PACKAGES := \
+  cmake \
+  make \
+  emscripten \
+  googletest \
+  nodejs \
+  $(if $(shell command -v npm),,npm) \
+  chromium
+PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES)
 # Two builds of the same commit give the same bytes (dist/source-date-epoch.sh).
 export SOURCE_DATE_EPOCH := $(shell dist/source-date-epoch.sh)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: run test deps build game package windows windows-build windows-release \
-  windows-reproducible game-folder screenshot bench clean
+  windows-reproducible web-tests game-folder screenshot bench clean
 
 run: PACKAGES := $(RUN_PACKAGES)
 run: deps game game-folder
@@ -105,6 +120,8 @@ test: deps build
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j2
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure
+	$(MAKE) --no-print-directory web-tests
+	cd $(WEB_TESTS_BUILD) && ctest --output-on-failure
 	$(MAKE) --no-print-directory windows-build
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure
 
@@ -142,6 +159,12 @@ windows-release: PACKAGES := $(WINDOWS_PACKAGES)
 windows-release: deps
 	cmake --preset windows-game >/dev/null
 	cmake --build --preset windows-game -j2
+
+# The browser tests' tools come from the lock file (package-lock.json) into node_modules/.
+web-tests:
+	npm ci --no-audit --no-fund
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j2
 
 windows-reproducible:
 	tests/install/check_reproducible.sh . windows-release \

@@ -4,9 +4,10 @@
 #include "ui/chart_layout.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
+
+#include "ui/decimal_text.h"
 
 namespace kn::ui {
 namespace {
@@ -164,15 +165,7 @@ double NiceTop(double value) {
 }
 
 std::string ChartNumber(double value) {
-  const bool whole = value == std::round(value);
-  // Halfway between two tenths (x.25 and x.75, exact in binary) it goes away from zero, not
-  // to the even tenth as the C++ library would.
-  if (!whole && std::abs(std::fmod(value * 4, 2.0)) == 1)
-    value = std::trunc(value * 10 + std::copysign(0.5, value)) / 10;
-  char text[400];
-  const auto result =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, whole ? 0 : 1);
-  return std::string(text, result.ptr);
+  return DecimalText(value, value == std::round(value) ? 0 : 1);
 }
 
 std::vector<ChartShape> DrawBarChart(const BarChart& chart, int width, int height,

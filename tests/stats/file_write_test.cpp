@@ -49,7 +49,9 @@ void ExpectRefused(const std::string& path, const std::string& cause) {
     ADD_FAILURE() << "written: " << path;
   } catch (const ui::Error& error) {
     const std::string message = error.what();
-    EXPECT_NE(message.find("Не удаётся создать файл «" + path + "»"), std::string::npos) << message;
+    EXPECT_NE(message.find("Не удаётся создать файл «" + test::Shown(path) + "»"),
+              std::string::npos)
+        << message;
     EXPECT_NE(message.find(cause), std::string::npos) << message;
   }
   EXPECT_EQ(Entries(folder), before) << path;

@@ -4,9 +4,9 @@
 # Packs the built game for Windows players: BUILD_DIR/krestiki-noliki-VERSION-setup.exe (NSIS,
 # installer.nsi) and BUILD_DIR/krestiki-noliki-VERSION-windows.zip. Both hold the game's
 # folder as the build leaves it (the exe with AutoSave.ini and "Data base" beside it), the
-# licence and "Прочти меня.txt"; the zip also Save\ with the statistics template, so that an
-# unpacked zip is a game folder. Every time in them is SOURCE_DATE_EPOCH, every order fixed:
-# two builds of one commit give the same bytes.
+# licence and "Прочти меня.txt" with Windows' line ends; the zip also Save\ with the
+# statistics template, so that an unpacked zip is a game folder. Every time in them is
+# SOURCE_DATE_EPOCH, every order fixed: two builds of one commit give the same bytes.
 # Usage: [MAKENSIS=makensis] [PYTHON3=python3] pack.sh SOURCE_DIR BUILD_DIR VERSION ICON
 set -euo pipefail
 source=$1 build=$2 version=$3 icon=$4
@@ -21,9 +21,11 @@ rm -rf "$stage"
 mkdir -p "$game/Save"
 cp "$build/krestiki-noliki.exe" "$build/AutoSave.ini" "$game/"
 cp -r "$build/Data base" "$game/"
-cp "$source/LICENSE" "$game/LICENSE.txt"
-# As Notepad reads it best: UTF-8 with its mark, CR LF.
-{ printf '\xef\xbb\xbf'; sed 's/$/\r/' "$source/dist/windows/Прочти меня.txt"; } >"$game/Прочти меня.txt"
+# The texts as Notepad reads them best: CR LF after every line, and "Прочти меня.txt" in UTF-8
+# with its mark.
+windows_text() { sed 's/$/\r/' "$1"; }
+windows_text "$source/LICENSE" >"$game/LICENSE.txt"
+{ printf '\xef\xbb\xbf'; windows_text "$source/dist/windows/Прочти меня.txt"; } >"$game/Прочти меня.txt"
 cp "$game/AutoSave.ini" "$game/Save/AutoSave.ini"
 # The installer keeps each file's time.
 find "$game" -exec touch --no-dereference --date="@$epoch" {} +

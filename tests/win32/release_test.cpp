@@ -88,6 +88,12 @@ bool UninstallKeyExists(HKEY root) {
   return true;
 }
 
+// The texts for the player, which Notepad shows line by line only when each ends in CR LF.
+void ExpectNotepadTexts(const fs::path& game_folder) {
+  for (const fs::path text : {u8"LICENSE.txt", u8"Прочти меня.txt"})
+    EXPECT_TRUE(AllCrLf(FileBytes(game_folder / text))) << text << " has a line without CR LF";
+}
+
 std::vector<fs::path> FilesUnder(const fs::path& folder) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
@@ -153,6 +159,7 @@ TEST_P(SetupTest, InstallsAndTheUninstallerLeavesOnlyThePlayersFolder) {
                               u8"Data base/Sound/Фон/Гром.wav", u8"uninstall.exe"})
     EXPECT_TRUE(fs::exists(installed / file)) << file << " was not installed";
   EXPECT_FALSE(fs::exists(installed / "Save")) << "the install folder would be a game folder";
+  ExpectNotepadTexts(installed);
 
   // "Apps and features" lists it, under the mode's own key alone.
   const struct {
@@ -206,6 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SetupTest, ::testing::ValuesIn(kInstallModes),
 
 TEST_F(ReleaseTest, TheUnzippedGameIsAGameFolderWhereverItLies) {
   ASSERT_TRUE(fs::exists(kUnzippedGame / "Save/AutoSave.ini"));
+  ExpectNotepadTexts(kUnzippedGame);
   {
     GameProcess game(kUnzippedGame / "krestiki-noliki.exe", kUnzippedGame);
     ASSERT_NO_FATAL_FAILURE(PlayOneGameAndExit(game, kUnzippedGame));

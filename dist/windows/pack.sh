@@ -7,9 +7,12 @@
 # licence and "Прочти меня.txt" with Windows' line ends; the zip also Save\ with the
 # statistics template, so that an unpacked zip is a game folder. Every time in them is
 # SOURCE_DATE_EPOCH, every order fixed: two builds of one commit give the same bytes.
-# Usage: [MAKENSIS=makensis] [PYTHON3=python3] pack.sh SOURCE_DIR BUILD_DIR VERSION ICON
+# ICON is the installer's icon, WELCOME and HEADER its pictures (BMP) for the first and last
+# pages and for the pages' headings.
+# Usage: [MAKENSIS=makensis] [PYTHON3=python3] \
+#   pack.sh SOURCE_DIR BUILD_DIR VERSION ICON WELCOME HEADER
 set -euo pipefail
-source=$1 build=$2 version=$3 icon=$4
+source=$1 build=$2 version=$3 icon=$4 welcome=$5 header=$6
 epoch=$("$source/dist/source-date-epoch.sh")
 # The order of sort does not follow the player's language, and makensis reads Cyrillic names
 # only in a UTF-8 locale.
@@ -25,7 +28,8 @@ cp -r "$build/Data base" "$game/"
 # with its mark.
 windows_text() { sed 's/$/\r/' "$1"; }
 windows_text "$source/LICENSE" >"$game/LICENSE.txt"
-{ printf '\xef\xbb\xbf'; windows_text "$source/dist/windows/Прочти меня.txt"; } >"$game/Прочти меня.txt"
+readme="Прочти меня.txt"
+{ printf '\xef\xbb\xbf'; windows_text "$source/dist/windows/$readme"; } >"$game/$readme"
 cp "$game/AutoSave.ini" "$game/Save/AutoSave.ini"
 # The installer keeps each file's time.
 find "$game" -exec touch --no-dereference --date="@$epoch" {} +
@@ -57,7 +61,7 @@ mapfile -t installed < <(cd "$game" && find . -type f ! -path './Save/*' -printf
 
 version_quad=$(IFS=.; read -ra n <<<"$version"; echo "${n[0]}.${n[1]:-0}.${n[2]:-0}.${n[3]:-0}")
 "${MAKENSIS:-makensis}" -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_QUAD="$version_quad" \
-  -DGAME="$game" -DFILES="$files" -DICON="$icon" \
+  -DGAME="$game" -DFILES="$files" -DICON="$icon" -DWELCOME="$welcome" -DHEADER="$header" \
   -DOUTFILE="$build/krestiki-noliki-$version-setup.exe" "$source/dist/windows/installer.nsi"
 
 zip=$build/krestiki-noliki-$version-windows.zip

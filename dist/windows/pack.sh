@@ -31,8 +31,13 @@ windows_text "$source/LICENSE" >"$game/LICENSE.txt"
 readme="Прочти меня.txt"
 { printf '\xef\xbb\xbf'; windows_text "$source/dist/windows/$readme"; } >"$game/$readme"
 cp "$game/AutoSave.ini" "$game/Save/AutoSave.ini"
+# The installer's pictures travel in it as files too.
+pictures=$stage/pictures
+mkdir "$pictures"
+cp "$welcome" "$pictures/welcome.bmp"
+cp "$header" "$pictures/header.bmp"
 # The installer keeps each file's time.
-find "$game" -exec touch --no-dereference --date="@$epoch" {} +
+find "$game" "$pictures" -exec touch --no-dereference --date="@$epoch" {} +
 
 # The installer's list of files, the Save folder left out: the same list installs them and
 # removes them again, so the uninstaller removes exactly what was installed.
@@ -61,7 +66,8 @@ mapfile -t installed < <(cd "$game" && find . -type f ! -path './Save/*' -printf
 
 version_quad=$(IFS=.; read -ra n <<<"$version"; echo "${n[0]}.${n[1]:-0}.${n[2]:-0}.${n[3]:-0}")
 "${MAKENSIS:-makensis}" -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_QUAD="$version_quad" \
-  -DGAME="$game" -DFILES="$files" -DICON="$icon" -DWELCOME="$welcome" -DHEADER="$header" \
+  -DGAME="$game" -DFILES="$files" -DICON="$icon" -DWELCOME="$pictures/welcome.bmp" \
+  -DHEADER="$pictures/header.bmp" \
   -DOUTFILE="$build/krestiki-noliki-$version-setup.exe" "$source/dist/windows/installer.nsi"
 
 zip=$build/krestiki-noliki-$version-windows.zip

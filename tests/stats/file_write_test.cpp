@@ -110,6 +110,20 @@ TEST(ReplaceFile, LeftoversOfAKilledSaveDoNotDisturbTheNext) {
   EXPECT_EQ(Entries("."), before);
 }
 
+// Names as long as a folder takes (255 bytes), Cyrillic too: the temporary beside the file takes
+// as much of the name as fits.
+TEST(ReplaceFile, TheLongestNamesAFolderTakesAreWritten) {
+  test::TempDir dir;
+  std::string cyrillic;
+  while (cyrillic.size() < 250) cyrillic += "д";
+  for (const std::string& name : {std::string(251, 'a') + ".ini", cyrillic + ".ini"}) {
+    ReplaceFile(name, "first");
+    ReplaceFile(name, "second");
+    EXPECT_EQ(ReadFile(name), "second") << name.size();
+  }
+  EXPECT_EQ(Entries(".").size(), 2u) << "a temporary was left";
+}
+
 TEST(ReplaceFile, AFailureKeepsTheOldFileAndLeavesNoTemporary) {
   test::TempDir dir;
   fs::create_directory("folder.ini");

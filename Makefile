@@ -75,8 +75,9 @@ TEST_PACKAGES := \
 # The Windows build: the cross-compiler, GoogleTest's sources, and Wine on Xvfb to run the
 # tests, with a font that has Cyrillic letters for Wine to draw the captions in and Wine's own
 # faces of the Windows fonts (menus, dialogs, the title bar's buttons); ffmpeg makes the media
-# pack (the same font writes the clips' captions); rsvg-convert and Python the exe's icon,
-# NSIS and Python the installer and the zip.
+# pack (the same font writes the clips' captions); rsvg-convert and Python the exe's icon and
+# the installer's pictures, which ImageMagick compares with their drawings; NSIS and Python the
+# installer and the zip.
 WINDOWS_PACKAGES := \
   cmake \
   make \
@@ -91,6 +92,7 @@ WINDOWS_PACKAGES := \
   xvfb \
   xauth \
   xdotool \
+  imagemagick \
   fonts-wine
 # The browser build: Debian's Emscripten, GoogleTest's sources, the Node.js the tests run on,
 # and npm and Chromium for the browser's tests. A Node.js packaged elsewhere comes with an

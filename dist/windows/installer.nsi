@@ -6,7 +6,8 @@
 ; users" (Program Files) starts it again with them. /S installs silently, /AllUsers for all
 ; users; the uninstaller takes /S too.
 ; Defines from pack.sh: VERSION, VERSION_QUAD (four numbers), GAME (the game's folder to
-; install), FILES (the list of its files, made from GAME), ICON and OUTFILE.
+; install), FILES (the list of its files, made from GAME), ICON, WELCOME and HEADER (the
+; pictures of the first and last pages and of the headings) and OUTFILE.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -50,11 +51,20 @@ RequestExecutionLevel user
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WELCOME}"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${HEADER}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
 !insertmacro MUI_PAGE_WELCOME
 Page custom InstallModePage InstallModeLeave
 !insertmacro MUI_PAGE_DIRECTORY
+; The one choice, the desktop shortcut, with its description under a list as wide as the page
+; (beside the stock description box the list is too narrow for its name); the description
+; shows before the pointer comes to it as well.
+!define MUI_COMPONENTSPAGE_SMALLDESC
+!define MUI_COMPONENTSPAGE_TEXT_DESCRIPTION_INFO "$(DESKTOP_SHORTCUT_DESCRIPTION)"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -63,6 +73,8 @@ Page custom InstallModePage InstallModeLeave
 ; The mode page's words come with the Russian language of the modern interface.
 !define MULTIUSER_INSTALLMODEPAGE
 !insertmacro MUI_LANGUAGE Russian
+LangString DESKTOP_SHORTCUT_DESCRIPTION ${LANG_RUSSIAN} \
+  "Значок игры на рабочем столе. В меню «Пуск» игра будет в любом случае."
 
 !include "${FILES}"
 
@@ -125,10 +137,14 @@ Section "-${NAME}"
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" EstimatedSize $0
 SectionEnd
 
-Section /o "Ярлык на рабочем столе"
+Section /o "Ярлык на рабочем столе" DesktopShortcut
   SetOutPath "$INSTDIR"
   CreateShortcut "$DESKTOP\${SHORTCUT}" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0
 SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${DesktopShortcut} $(DESKTOP_SHORTCUT_DESCRIPTION)
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 ; A game installed for all users is listed under HKLM: its uninstaller needs the rights to
 ; remove it, and asks Windows for them when started without.

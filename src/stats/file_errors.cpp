@@ -95,11 +95,13 @@ void ShowAbsolutePaths(bool shown) {
 }
 
 std::string QuotedPath(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path given = ui::PathFromUtf8(path);
-  if (!absolute_paths_shown || path.empty() || given.is_absolute()) return Quoted(path);
-  const std::filesystem::path absolute = std::filesystem::absolute(given, error);
-  return Quoted(error ? path : ui::Utf8FromPath(absolute.lexically_normal()));
+  std::filesystem::path shown = ui::PathFromUtf8(path);
+  if (absolute_paths_shown && !path.empty() && !shown.is_absolute()) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(shown, error);
+    if (!error) shown = absolute.lexically_normal();
+  }
+  return Quoted(ui::Utf8FromPath(shown.make_preferred()));
 }
 
 }  // namespace kn::stats

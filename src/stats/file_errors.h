@@ -40,7 +40,8 @@ std::string Quoted(std::string_view text);
 
 // A path of the game in the quotes of the game's messages. The player's own game folder lies
 // out of sight (~/.local/share/...), so there paths are shown whole, for him to find the file;
-// in a portable game folder they stay short, relative to it.
+// in a portable game folder they stay short, relative to it. Either way they are written with
+// the system's own separator: "Save\AutoSave.ini" to a Windows player.
 std::string QuotedPath(const std::string& path);
 void ShowAbsolutePaths(bool shown);
 

@@ -20,11 +20,21 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTempMark = "kn";
+// The longest name a folder takes: 255 bytes of UTF-8 on Linux, 255 UTF-16 units on Windows,
+// which are never more than the bytes.
+constexpr std::size_t kLongestName = 255;
 
+// A temporary name fits wherever its target's name does: the part taken from the target is cut,
+// at a character's start, to leave room for the rest.
 std::string TempFileName(const std::string& target_name, std::random_device& random) {
   char digits[17];
   std::snprintf(digits, sizeof digits, "%08x%08x", random(), random());
-  return "." + target_name + "." + std::string(kTempMark) + digits + ".tmp";
+  std::string tail = ".";
+  tail.append(kTempMark).append(digits).append(".tmp");
+  std::size_t kept = std::min(target_name.size(), kLongestName - 1 - tail.size());
+  while (kept < target_name.size() && (target_name[kept] & 0xC0) == 0x80) --kept;
+  std::string name = ".";
+  return name.append(target_name, 0, kept).append(tail);
 }
 
 struct WriteFailure {

@@ -81,7 +81,8 @@ TEST_F(EndingTest, AFailedSaveAtCloseAsksAndNoKeepsTheWindow) {
   w.errors.answers = {false, true};
   EXPECT_FALSE(ending.CloseQuery());
   ASSERT_EQ(w.errors.messages.size(), 1u);
-  for (const char* part : {"Не удаётся создать файл «Save/AutoSave.ini»", "без сохранения"})
+  for (const std::string& part :
+       {test::Shown("Не удаётся создать файл «Save/AutoSave.ini»"), std::string("без сохранения")})
     EXPECT_NE(w.errors.messages[0].find(part), std::string::npos) << w.errors.messages[0];
   EXPECT_FALSE(w.form.Form1.Closed());
   EXPECT_TRUE(ending.CloseQuery());  // "Да"
@@ -104,7 +105,7 @@ TEST_F(EndingTest, ASignalSavesAndClosesWithoutABox) {
 
 TEST_F(EndingTest, ASignalWhoseSaveFailsStillEndsAndSaysWhy) {
   BreakTheFolder();
-  EXPECT_NE(ending.EndQuietly().find("Save/AutoSave.ini"), std::string::npos);
+  EXPECT_NE(ending.EndQuietly().find(test::Shown("Save/AutoSave.ini")), std::string::npos);
   EXPECT_TRUE(w.form.Form1.Closed());
   EXPECT_TRUE(w.errors.messages.empty());
 }

@@ -200,7 +200,12 @@ TEST_F(GameFolderTest, WhatRootMakesInThePlayersHomeIsThePlayers) {
 TEST_F(GameFolderTest, APortableFolderKeepsItsPathsShort) {
   fs::create_directory("Save");
   EnterGameFolder(Template());
+  // Written as the system writes paths, whatever the game keeps.
+#ifdef _WIN32
+  EXPECT_EQ(stats::QuotedPath("Save/AutoSave.ini"), "«Save\\AutoSave.ini»");
+#else
   EXPECT_EQ(stats::QuotedPath("Save/AutoSave.ini"), "«Save/AutoSave.ini»");
+#endif
 }
 
 #ifndef _WIN32

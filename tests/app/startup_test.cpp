@@ -114,7 +114,8 @@ TEST(Startup, ARefusedFileIsKeptAsBakAndReported) {
   w.Create();
   ASSERT_EQ(w.errors.messages.size(), 1u);
   const std::string& message = w.errors.messages[0];
-  for (const char* part : {"Save/AutoSave.ini", "строка 7", "AutoSave.ini.bak"})
+  for (const std::string& part :
+       {test::Shown("Save/AutoSave.ini"), std::string("строка 7"), std::string("AutoSave.ini.bak")})
     EXPECT_NE(message.find(part), std::string::npos) << message;
   EXPECT_EQ(ReadFile("Save/AutoSave.ini.bak"), bad);
   EXPECT_EQ(w.form.statistics.GetStore().Lines(), stats::FreshLines());
@@ -129,7 +130,8 @@ TEST(Startup, AnUnreadableFileIsMovedAsideAndReported) {
   std::filesystem::create_directories(kAutoSave);  // a folder where the file should be
   w.Create();
   ASSERT_EQ(w.errors.messages.size(), 1u);
-  for (const char* part : {"«Save/AutoSave.ini»: это папка", "«Save/AutoSave.ini.bak»"})
+  for (const std::string& part :
+       {test::Shown("«Save/AutoSave.ini»: это папка"), test::Shown("«Save/AutoSave.ini.bak»")})
     EXPECT_NE(w.errors.messages[0].find(part), std::string::npos) << w.errors.messages[0];
   EXPECT_TRUE(std::filesystem::is_directory("Save/AutoSave.ini.bak"));
   EXPECT_EQ(w.form.statistics.GetStore().Lines(), stats::FreshLines());

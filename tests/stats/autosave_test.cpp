@@ -43,7 +43,7 @@ void ExpectMovedAsideAndKept(const std::function<void()>& make, const std::strin
   w.Create();
   ASSERT_EQ(w.errors.messages.size(), 1u) << backup;
   EXPECT_TRUE(Has(w.errors.messages[0], why)) << w.errors.messages[0];
-  EXPECT_TRUE(Has(w.errors.messages[0], "«" + backup + "»")) << w.errors.messages[0];
+  EXPECT_TRUE(Has(w.errors.messages[0], "«" + test::Shown(backup) + "»")) << w.errors.messages[0];
   EXPECT_EQ(fs::symlink_status(backup).type(), kind.type()) << backup;
   if (fs::is_regular_file(kind)) {
     EXPECT_EQ(ReadFile(backup), bytes) << backup;
@@ -95,7 +95,7 @@ TEST(AutoSave, TextPastANulIsCopiedAsideBeforeAnySave) {
   w.Create();
   EXPECT_TRUE(w.errors.messages.empty());
   EXPECT_EQ(w.form.StatusBar1.PanelText(0), "Файл статистики скопирован");
-  EXPECT_TRUE(Has(w.form.StatusBar1.Panels()[0].detail, "«Save/AutoSave.ini.bak»"))
+  EXPECT_TRUE(Has(w.form.StatusBar1.Panels()[0].detail, test::Shown("«Save/AutoSave.ini.bak»")))
       << w.form.StatusBar1.Panels()[0].detail;
   EXPECT_EQ(w.Label("Label10"), "3");
   w.Choose(w.form.N3);
@@ -119,7 +119,7 @@ TEST(AutoSave, WhenEveryBackupNameIsTakenTheMessageSaysSo) {
   for (int n = 1; n < 1000; ++n) WriteFile("Save/AutoSave.ini.bak." + std::to_string(n), "older");
   w.Create();
   ASSERT_EQ(w.errors.messages.size(), 1u);
-  EXPECT_TRUE(Has(w.errors.messages[0], "«Save/AutoSave.ini.bak.999» заняты"))
+  EXPECT_TRUE(Has(w.errors.messages[0], test::Shown("«Save/AutoSave.ini.bak.999» заняты")))
       << w.errors.messages[0];
   EXPECT_EQ(ReadFile(kAutoSavePath), kRefused);
 }

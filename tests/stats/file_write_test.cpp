@@ -49,7 +49,9 @@ void ExpectRefused(const std::string& path, const std::string& cause) {
     ADD_FAILURE() << "written: " << path;
   } catch (const ui::Error& error) {
     const std::string message = error.what();
-    EXPECT_NE(message.find("Не удаётся создать файл «" + path + "»"), std::string::npos) << message;
+    EXPECT_NE(message.find("Не удаётся создать файл «" + test::Shown(path) + "»"),
+              std::string::npos)
+        << message;
     EXPECT_NE(message.find(cause), std::string::npos) << message;
   }
   EXPECT_EQ(Entries(folder), before) << path;
@@ -106,6 +108,20 @@ TEST(ReplaceFile, LeftoversOfAKilledSaveDoNotDisturbTheNext) {
   ReplaceFile("f.ini", "new");
   EXPECT_EQ(ReadFile("f.ini"), "new");
   EXPECT_EQ(Entries("."), before);
+}
+
+// Names as long as a folder takes (255 bytes), Cyrillic too: the temporary beside the file takes
+// as much of the name as fits.
+TEST(ReplaceFile, TheLongestNamesAFolderTakesAreWritten) {
+  test::TempDir dir;
+  std::string cyrillic;
+  while (cyrillic.size() < 250) cyrillic += "д";
+  for (const std::string& name : {std::string(251, 'a') + ".ini", cyrillic + ".ini"}) {
+    ReplaceFile(name, "first");
+    ReplaceFile(name, "second");
+    EXPECT_EQ(ReadFile(name), "second") << name.size();
+  }
+  EXPECT_EQ(Entries(".").size(), 2u) << "a temporary was left";
 }
 
 TEST(ReplaceFile, AFailureKeepsTheOldFileAndLeavesNoTemporary) {

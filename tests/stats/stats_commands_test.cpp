@@ -252,7 +252,7 @@ TEST(ReplacedStatistics, ResetAndLoadKeepWhatTheyReplaceAsALoadableFile) {
     EXPECT_EQ(ReadFile(c.kept), JoinLines(replaced));
     EXPECT_EQ(run.form.StatusBar1.Panels()[0].text, "Прежняя статистика сохранена");
     EXPECT_EQ(run.form.StatusBar1.Panels()[0].detail,
-              "Прежняя статистика: «" + std::string(c.kept) + "»");
+              "Прежняя статистика: «" + test::Shown(c.kept) + "»");
     run.Load(c.kept);
     EXPECT_EQ(run.Label("Label10"), "4");
     EXPECT_EQ(run.form.statistics.Counters().Victory1, 4);
@@ -333,7 +333,7 @@ TEST(ReplacedStatistics, TheBackupJustMadeIsNeverTheOneRemoved) {
     }
     EXPECT_EQ(KeptFiles().size(), kMaxKeptReplaced);
     const std::string said = run.form.StatusBar1.Panels()[0].detail;
-    const std::size_t open = said.find("«Save/");
+    const std::size_t open = said.find(test::Shown("«Save/"));
     ASSERT_NE(open, std::string::npos) << said;
     const std::string newest = said.substr(open + 2, said.rfind("»") - open - 2);
     EXPECT_EQ(ReadFile(newest), kPlayed) << newest;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -35,6 +36,13 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 std::string ReadFile(const std::string& path) {
   std::ifstream file(ui::PathFromUtf8(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string Shown(std::string path) {
+#ifdef _WIN32
+  std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+  return path;
 }
 
 std::set<std::string> Entries(const std::filesystem::path& folder) {

@@ -34,6 +34,9 @@ class TempDir {
 // Paths in UTF-8, as the game keeps them.
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
+// A game path as the game's messages show it: with the system's own separator, a backslash
+// on Windows.
+std::string Shown(std::string path);
 // The names in a folder.
 std::set<std::string> Entries(const std::filesystem::path& folder);
 

@@ -6,8 +6,9 @@
 // way Windows has. What it leaves in Save\ is what counts.
 #include <gtest/gtest.h>
 #include <windows.h>
-// The list view's messages need <windows.h> before them.
+// The list view's messages and the file dialog's controls need <windows.h> before them.
 #include <commctrl.h>
+#include <dlgs.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -160,6 +161,61 @@ TEST_F(GameExeTest, AboutOpensTheInformationBoxAndEscapeClosesIt) {
   BringToFront(box);
   Key({VK_ESCAPE});
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+}
+
+// The game's shown dialog or box other than not_this, once it is there; null when none comes.
+HWND WaitForBoxOver(const GameProcess& game, HWND not_this) {
+  HWND found = nullptr;
+  WaitFor([&] {
+    for (HWND box = FindWindowExW(nullptr, nullptr, kMessageBox, nullptr); box != nullptr;
+         box = FindWindowExW(nullptr, box, kMessageBox, nullptr)) {
+      DWORD process = 0;
+      GetWindowThreadProcessId(box, &process);
+      if (process == game.Id() && box != not_this && IsWindowVisible(box)) found = box;
+    }
+    return found != nullptr;
+  });
+  return found;
+}
+
+// "Сохранить как..." with a name that makes the path longer than the file dialog takes: a box
+// says so and the dialog stays (the dialog crashed, and the game with it); the longest name
+// the dialog takes is saved under.
+TEST_F(GameExeTest, SaveAsRefusesANameTooLongForTheDialogAndSavesUnderTheLongestItTakes) {
+  GameProcess game(kGameExe, folder.Path());
+  const HWND window = game.WaitForWindow(kGameWindow);
+  ASSERT_NE(window, nullptr);
+  Choose(window, kSaveAs);
+  const HWND dialog = game.WaitForWindow(kMessageBox);
+  ASSERT_NE(dialog, nullptr);
+  const std::wstring save_folder = (folder.Path() / "Save").wstring();
+  // The name, without its ".ini", that makes the path length characters long; in Latin
+  // letters, as under Wine a name is a Linux file's too, whose 255 bytes hold half as many
+  // Cyrillic ones.
+  const auto name_for = [&](std::size_t length) {
+    return std::wstring(length - save_folder.size() - 5, L'x');
+  };
+  const auto type = [&](const std::wstring& name) {
+    SetDlgItemTextW(dialog, GetDlgItem(dialog, cmb13) != nullptr ? cmb13 : edt1, name.c_str());
+    BringToFront(dialog);
+    Key({VK_RETURN});
+  };
+
+  type(name_for(MAX_PATH));
+  const HWND box = WaitForBoxOver(game, dialog);
+  ASSERT_NE(box, nullptr) << "nothing said that the name is too long";
+  BringToFront(box);
+  Key({VK_RETURN});
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+  EXPECT_TRUE(IsWindowVisible(dialog)) << "the dialog did not stay";
+
+  const std::wstring longest = name_for(MAX_PATH - 1);
+  type(longest);
+  const fs::path saved(LR"(\\?\)" + save_folder + L"\\" + longest + L".ini");
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(saved); }, 10000)) << "not saved";
+  EXPECT_EQ(CrLfLines(FileBytes(saved)).size(), 46u);
+  Choose(window, kExit);
+  EXPECT_EQ(game.WaitForExit(), 0u);
 }
 
 // Each way Windows ends the game, done to its window.

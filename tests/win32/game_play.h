@@ -26,6 +26,7 @@ struct MenuPlace {
   int item;
 };
 inline constexpr MenuPlace kNewGame{0, 0};
+inline constexpr MenuPlace kSaveAs{0, 3};
 inline constexpr MenuPlace kExit{0, 4};
 inline constexpr MenuPlace kShowStatistics{1, 1};
 inline constexpr MenuPlace kHistory{1, 4};

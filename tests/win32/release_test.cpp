@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game_play.h"
@@ -88,6 +89,12 @@ bool UninstallKeyExists(HKEY root) {
   return true;
 }
 
+// The texts for the player, which Notepad shows line by line only when each ends in CR LF.
+void ExpectNotepadTexts(const fs::path& game_folder) {
+  for (const fs::path text : {u8"LICENSE.txt", u8"Прочти меня.txt"})
+    EXPECT_TRUE(AllCrLf(FileBytes(game_folder / text))) << text << " has a line without CR LF";
+}
+
 std::vector<fs::path> FilesUnder(const fs::path& folder) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
@@ -153,6 +160,7 @@ TEST_P(SetupTest, InstallsAndTheUninstallerLeavesOnlyThePlayersFolder) {
                               u8"Data base/Sound/Фон/Гром.wav", u8"uninstall.exe"})
     EXPECT_TRUE(fs::exists(installed / file)) << file << " was not installed";
   EXPECT_FALSE(fs::exists(installed / "Save")) << "the install folder would be a game folder";
+  ExpectNotepadTexts(installed);
 
   // "Apps and features" lists it, under the mode's own key alone.
   const struct {
@@ -204,8 +212,52 @@ TEST_P(SetupTest, InstallsAndTheUninstallerLeavesOnlyThePlayersFolder) {
 INSTANTIATE_TEST_SUITE_P(Modes, SetupTest, ::testing::ValuesIn(kInstallModes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The first window of a class among a window's children, theirs included, shown or not.
+HWND FindChild(HWND parent, const wchar_t* window_class) {
+  for (HWND child = FindWindowExW(parent, nullptr, nullptr, nullptr); child != nullptr;
+       child = FindWindowExW(parent, child, nullptr, nullptr)) {
+    wchar_t name[64] = L"";
+    GetClassNameW(child, name, 64);
+    if (std::wstring_view(name) == window_class) return child;
+    if (const HWND found = FindChild(child, window_class)) return found;
+  }
+  return nullptr;
+}
+
+bool HasChildWithText(HWND parent, const std::wstring& text) {
+  for (HWND child = FindWindowExW(parent, nullptr, nullptr, nullptr); child != nullptr;
+       child = FindWindowExW(parent, child, nullptr, nullptr)) {
+    wchar_t shown[256] = L"";
+    GetWindowTextW(child, shown, 256);
+    if (shown == text || HasChildWithText(child, text)) return true;
+  }
+  return false;
+}
+
+// The setup's one choice, the desktop shortcut, on its page as the player comes to it: its name
+// fits the list, which needs no scroll bar, and what it does is written beside it.
+TEST_F(ReleaseTest, TheSetupsShortcutChoiceFitsItsListAndIsDescribed) {
+  GameProcess setup(kSetupExe, folder.Path());
+  const HWND wizard = setup.WaitForWindow(L"#32770");
+  ASSERT_NE(wizard, nullptr);
+  HWND list = nullptr;
+  // "Далее" past the welcome, the install mode and the folder, up to the list.
+  for (int page = 0; page < 4 && list == nullptr; ++page) {
+    WaitFor([&] { return (list = FindChild(wizard, L"SysTreeView32")) != nullptr; }, 3000);
+    if (list == nullptr) PostMessageW(wizard, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  }
+  ASSERT_NE(list, nullptr) << "no page with the list of choices";
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(list) != 0; }, 10000));
+
+  // Windows keeps the style of a window that shows a scroll bar with the bar's bit set.
+  EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL) << "the list scrolls sideways";
+  EXPECT_TRUE(HasChildWithText(
+      wizard, L"Значок игры на рабочем столе. В меню «Пуск» игра будет в любом случае."));
+}
+
 TEST_F(ReleaseTest, TheUnzippedGameIsAGameFolderWhereverItLies) {
   ASSERT_TRUE(fs::exists(kUnzippedGame / "Save/AutoSave.ini"));
+  ExpectNotepadTexts(kUnzippedGame);
   {
     GameProcess game(kUnzippedGame / "krestiki-noliki.exe", kUnzippedGame);
     ASSERT_NO_FATAL_FAILURE(PlayOneGameAndExit(game, kUnzippedGame));

@@ -3,11 +3,14 @@
 
 #include "ui/win32/file_dialogs.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 #include <dlgs.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <cwctype>
+#include <string>
 
 #include "ui/win32/message_box.h"
 #include "ui/win32/modal_scope.h"
@@ -31,16 +34,61 @@ constexpr Label kLabels[] = {
     {stc2, L"Тип файлов:", L"Тип файлов:"},
 };
 
+// The longest path the dialog itself takes: it joins its folder and the typed name in a buffer
+// of MAX_PATH and, under Wine, overruns it and crashes before the hook is asked. So a longer
+// path is refused as the button is pressed, on every system alike.
+constexpr std::size_t kLongestPath = MAX_PATH - 1;
+constexpr UINT_PTR kLengthCheckId = 1;
+
+// What the dialog tells in a buffer the caller gives, taken whole however long it is.
+std::wstring DialogText(HWND dialog, UINT message) {
+  std::wstring text(32768, L'\0');
+  SendMessageW(dialog, message, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(std::wcslen(text.c_str()));
+  return text;
+}
+
 std::wstring TypedName(HWND dialog) {
-  wchar_t typed[MAX_PATH] = L"";
-  SendMessageW(dialog, CDM_GETSPEC, MAX_PATH, reinterpret_cast<LPARAM>(typed));
-  return typed;
+  return DialogText(dialog, CDM_GETSPEC);
+}
+
+// The path the dialog makes of a typed name: the folder shown before a relative name, the
+// default extension after a name without one.
+std::size_t PathLength(HWND dialog, std::wstring_view typed, const wchar_t* extension) {
+  const bool absolute =
+      typed.starts_with(L'\\') || typed.starts_with(L'/') || (typed.size() > 1 && typed[1] == L':');
+  std::size_t length = typed.size();
+  if (!absolute) length += DialogText(dialog, CDM_GETFOLDERPATH).size() + 1;
+  const std::wstring_view name = typed.substr(typed.find_last_of(L"\\/") + 1);
+  if (extension != nullptr && name.find(L'.') == std::wstring_view::npos)
+    length += 1 + std::wcslen(extension);
+  return length;
 }
 
 std::wstring WindowText(HWND window) {
   wchar_t text[256] = L"";
   GetWindowTextW(window, text, 256);
   return text;
+}
+
+// Sits before the dialog's own handling of its button (and of Enter, which presses it).
+LRESULT CALLBACK LengthCheck(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                             DWORD_PTR request) {
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(dialog, LengthCheck, kLengthCheckId);
+  } else if (message == WM_COMMAND && LOWORD(wparam) == IDOK) {
+    const std::wstring typed = TypedName(dialog);
+    const wchar_t* extension = reinterpret_cast<const OPENFILENAMEW*>(request)->lpstrDefExt;
+    if (PathLength(dialog, typed, extension) > kLongestPath) {
+      RussianMessageBox(dialog,
+                        L"Имя «" + typed + L"» слишком длинное: путь к файлу длиннее " +
+                            std::to_wstring(kLongestPath) +
+                            L" знаков. Выберите имя короче или папку ближе к корню диска.",
+                        WindowText(dialog), MB_OK | MB_ICONWARNING);
+      return 0;  // the dialog stays open
+    }
+  }
+  return DefSubclassProc(dialog, message, wparam, lparam);
 }
 
 // The dialog's own window is the parent of the hook's child dialog.
@@ -53,6 +101,8 @@ UINT_PTR CALLBACK Hook(HWND child, UINT message, WPARAM, LPARAM lparam) {
     for (const Label& label : kLabels)
       SendMessageW(dialog, CDM_SETCONTROLTEXT, label.id,
                    reinterpret_cast<LPARAM>(save ? label.save : label.open));
+    SetWindowSubclass(dialog, LengthCheck, kLengthCheckId,
+                      reinterpret_cast<DWORD_PTR>(notice->lpOFN));
   } else if (notice->hdr.code == CDN_FILEOK) {
     const std::wstring typed = TypedName(dialog);
     if (typed.find_first_of(kForbidden) == std::wstring::npos) return 0;

@@ -14,7 +14,8 @@ namespace kn::ui::win32 {
 // Russian labels on the dialog's buttons and fields. A name typed without extension in the
 // save dialog gets the model's one. A typed name is one name, taken as typed: a name with a
 // character no Windows file name may hold is refused with the reason, never read as another
-// name. The working folder stays where it was.
+// name, and so is a name that makes the path longer than the dialog takes (MAX_PATH). The
+// working folder stays where it was.
 class DialogHost : public ui::DialogHost {
  public:
   void SetOwner(HWND owner) { owner_ = owner; }

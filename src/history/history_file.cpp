@@ -3,6 +3,7 @@
 
 #include "history/history_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -86,10 +87,15 @@ class HistoryParser {
   explicit HistoryParser(History& history) : history_(history) {}
 
   void Take(std::string_view bytes) {
-    for (;;) {
-      const std::size_t end = bytes.find_first_of("\r\n");
-      const std::string_view piece = bytes.substr(0, end);
-      if (end == std::string_view::npos) {
+    // CR and LF are looked for apart (memchr), the next LF once for all the CRs before it, so
+    // that a line of any length passes at memory speed: a sparse file is one of gigabytes.
+    constexpr std::size_t npos = std::string_view::npos;
+    std::size_t lf = bytes.find('\n');
+    for (std::size_t start = 0;;) {
+      if (lf != npos && lf < start) lf = bytes.find('\n', start);
+      const std::size_t end = std::min(bytes.substr(0, lf).find('\r', start), lf);
+      const std::string_view piece = bytes.substr(start, end - start);
+      if (end == npos) {
         Keep(piece);
         return;
       }
@@ -101,7 +107,7 @@ class HistoryParser {
       }
       partial_.clear();
       overlong_ = false;
-      bytes.remove_prefix(end + 1);
+      start = end + 1;
     }
   }
   void Finish() {
@@ -128,9 +134,20 @@ class HistoryParser {
     }
     if (line.empty()) return;  // also the LF of a CR LF
     if (std::optional<GameRow> row = ParseRow(line))
-      history_.rows.push_back(*row);
+      Add(*row);
     else
       ++history_.skipped;
+  }
+  // Room is made for the rows read, never for what the file's size might hold (a sparse file
+  // of gigabytes holds none): doubled when full, its pages made at once.
+  void Add(const GameRow& row) {
+    std::vector<GameRow>& rows = history_.rows;
+    if (rows.size() == rows.capacity()) {
+      rows.reserve(std::max<std::size_t>(2 * rows.capacity(), 1024));
+      stats::PrefaultForWriting(rows.data() + rows.size(),
+                                (rows.capacity() - rows.size()) * sizeof(GameRow));
+    }
+    rows.push_back(row);
   }
 
   History& history_;
@@ -175,14 +192,7 @@ History ReadHistory(const std::string& path) {
   if (error == std::errc::no_such_file_or_directory) return {};
   History history;
   HistoryParser parser(history);
-  stats::ReadFileInPieces(
-      path,
-      [&](std::uint64_t size) {
-        // A row of ours takes 36 to 40 bytes: one allocation, its pages made at once.
-        history.rows.reserve(static_cast<std::size_t>(size / 36));
-        stats::PrefaultForWriting(history.rows.data(), history.rows.capacity() * sizeof(GameRow));
-      },
-      [&](std::string_view piece) { parser.Take(piece); });
+  stats::ReadFileInPieces(path, [&](std::string_view piece) { parser.Take(piece); });
   parser.Finish();
   return history;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ inline constexpr const char* kHistoryPath = "Save/History.csv";
 
 struct History {
   std::vector<GameRow> rows;  // in the file's order
-  int skipped = 0;            // lines that hold no valid row
+  std::int64_t skipped = 0;   // lines that hold no valid row (a file may hold billions)
 };
 
 // Adds one row at the end of the file, the header first into a new or empty file, after a

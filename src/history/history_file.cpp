@@ -3,10 +3,10 @@
 
 #include "history/history_file.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <utility>
 
+#include "history/history_reader.h"
 #include "stats/file_errors.h"
 #include "stats/file_read.h"
 #include "stats/folders.h"
@@ -16,8 +16,6 @@
 
 namespace kn::history {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct AppendFailure {
   std::string cause;
@@ -80,82 +78,6 @@ class AppendFile {
   bool made_ = false;
 };
 
-// Lines of a history read piece by piece, each handed on as whole: a line may end in the
-// next piece. Lines too long for a row are not kept while they last, only counted.
-class HistoryParser {
- public:
-  explicit HistoryParser(History& history) : history_(history) {}
-
-  void Take(std::string_view bytes) {
-    // CR and LF are looked for apart (memchr), the next LF once for all the CRs before it, so
-    // that a line of any length passes at memory speed: a sparse file is one of gigabytes.
-    constexpr std::size_t npos = std::string_view::npos;
-    std::size_t lf = bytes.find('\n');
-    for (std::size_t start = 0;;) {
-      if (lf != npos && lf < start) lf = bytes.find('\n', start);
-      const std::size_t end = std::min(bytes.substr(0, lf).find('\r', start), lf);
-      const std::string_view piece = bytes.substr(start, end - start);
-      if (end == npos) {
-        Keep(piece);
-        return;
-      }
-      if (partial_.empty() && !overlong_) {
-        EndLine(piece);  // the usual case: a whole line within the piece, not copied
-      } else {
-        Keep(piece);
-        EndLine(partial_);
-      }
-      partial_.clear();
-      overlong_ = false;
-      start = end + 1;
-    }
-  }
-  void Finish() {
-    if (!partial_.empty() || overlong_) EndLine(partial_);
-  }
-
- private:
-  void Keep(std::string_view piece) {
-    if (overlong_ || piece.empty()) return;
-    overlong_ = partial_.size() + piece.size() > kMaxRowBytes;
-    if (overlong_)
-      partial_.clear();
-    else
-      partial_.append(piece);
-  }
-  void EndLine(std::string_view line) {
-    if (std::exchange(first_, false)) {
-      if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-      if (line == kHeader) return;
-    }
-    if (overlong_) {
-      ++history_.skipped;
-      return;
-    }
-    if (line.empty()) return;  // also the LF of a CR LF
-    if (std::optional<GameRow> row = ParseRow(line))
-      Add(*row);
-    else
-      ++history_.skipped;
-  }
-  // Room is made for the rows read, never for what the file's size might hold (a sparse file
-  // of gigabytes holds none): doubled when full, its pages made at once.
-  void Add(const GameRow& row) {
-    std::vector<GameRow>& rows = history_.rows;
-    if (rows.size() == rows.capacity()) {
-      rows.reserve(std::max<std::size_t>(2 * rows.capacity(), 1024));
-      stats::PrefaultForWriting(rows.data() + rows.size(),
-                                (rows.capacity() - rows.size()) * sizeof(GameRow));
-    }
-    rows.push_back(row);
-  }
-
-  History& history_;
-  std::string partial_;
-  bool overlong_ = false;
-  bool first_ = true;
-};
-
 }  // namespace
 
 void AppendRow(const std::string& path, const GameRow& row) {
@@ -178,23 +100,13 @@ void AppendRow(const std::string& path, const GameRow& row) {
   }
 }
 
-History ParseHistory(std::string_view bytes) {
-  History history;
-  HistoryParser parser(history);
-  parser.Take(bytes);
-  parser.Finish();
-  return history;
-}
-
 History ReadHistory(const std::string& path) {
   std::error_code error;
   stats::os::StateOf(ui::PathFromUtf8(path), error);
   if (error == std::errc::no_such_file_or_directory) return {};
-  History history;
-  HistoryParser parser(history);
-  stats::ReadFileInPieces(path, [&](std::string_view piece) { parser.Take(piece); });
-  parser.Finish();
-  return history;
+  HistoryReader reader;
+  stats::ReadFileInPieces(path, [&](std::string_view piece) { reader.Take(piece); });
+  return reader.Finish();
 }
 
 }  // namespace kn::history

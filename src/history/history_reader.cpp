@@ -49,7 +49,9 @@ History HistoryReader::Finish() {
 
 void HistoryReader::Keep(std::string_view piece) {
   if (overlong_ || piece.empty()) return;
-  overlong_ = partial_.size() + piece.size() > kMaxRowBytes;
+  // The first line may carry a byte order mark before the longest row.
+  const std::size_t most = kMaxRowBytes + (first_ ? kByteOrderMark.size() : 0);
+  overlong_ = partial_.size() + piece.size() > most;
   if (overlong_)
     partial_.clear();
   else

@@ -42,8 +42,6 @@ void HistoryReader::Take(std::string_view bytes) {
 
 History HistoryReader::Finish() {
   if (!partial_.empty() || overlong_) EndLine(partial_);
-  partial_.clear();
-  overlong_ = false;
   return std::move(history_);
 }
 

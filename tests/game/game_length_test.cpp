@@ -35,26 +35,40 @@ const WallClockJump kJumps[] = {
     {"forward over midnight", {2026, 12, 15}, 23 * kHour, 2 * kHour, {2026, 12, 16}, "01:00:04"},
 };
 
-// A won game at level 1 whose clock ticks from 1 s after "Новая игра" and shows 0:00:03 at
-// its end; the wall clock jumps after its first second, between two ticks.
+// The window on a game folder with fresh statistics.
+void Create(TestWindow& w) {
+  std::filesystem::create_directory("Save");
+  test::WriteFile(stats::kAutoSavePath, stats::JoinLines(stats::FreshLines()));
+  w.Create();
+}
+
+void NewGame(TestWindow& w) {
+  w.random.Script({2});  // the player opens
+  w.Choose(w.form.N2);
+}
+
+// The player's winning move at level 1, and the computer's tick that ends the game.
+void Win(TestWindow& w) {
+  w.SetBoard(".0..0.X..");
+  w.ClickCell(8);
+  w.Advance(250);
+  ASSERT_TRUE(w.form.N4.Enabled()) << "the game has not ended";
+}
+
+// A game whose clock ticks from 1 s after "Новая игра" and shows 0:00:03 at its end; the
+// wall clock jumps after its first second, between two ticks.
 TEST(GameLength, IsTheTimeThatPassedWhateverTheWallClockDoes) {
   for (const WallClockJump& jump : kJumps) {
     SCOPED_TRACE(jump.what);
     TestWindow w;
     w.clock = ui::ManualClock(jump.start_date, jump.start_s * 1000);
-    std::filesystem::create_directory("Save");
-    test::WriteFile(stats::kAutoSavePath, stats::JoinLines(stats::FreshLines()));
-    w.Create();
-    w.random.Script({2});
-    w.Choose(w.form.N2);
+    Create(w);
+    NewGame(w);
     w.Advance(2000);
     w.clock.JumpLocal(jump.jump_s * 1000);
     w.Advance(2000);
     EXPECT_EQ(w.form.StatusBar1.PanelText(4), "0:00:03");  // the clock runs on, unmoved
-    w.SetBoard(".0..0.X..");
-    w.ClickCell(8);
-    w.Advance(250);
-    ASSERT_TRUE(w.form.N4.Enabled()) << "the game has not ended";
+    Win(w);
 
     EXPECT_EQ(w.form.StatusBar2.PanelText(2), "0:00:03");
     // "Мин. время игры" and "Макс. время игры", shown and stored.
@@ -75,19 +89,13 @@ TEST(GameLength, IsTheTimeThatPassedWhateverTheWallClockDoes) {
 // long as they can hold, and the next game is recorded as ever.
 TEST(GameLength, ADayLongGameIsTheLongestTheStatisticsCanHold) {
   TestWindow w;
-  std::filesystem::create_directory("Save");
-  test::WriteFile(stats::kAutoSavePath, stats::JoinLines(stats::FreshLines()));
-  w.Create();
+  Create(w);
   for (const std::int64_t seconds : {25 * kHour + 3, std::int64_t{7}}) {
-    w.random.Script({2});
-    w.Choose(w.form.N2);
+    NewGame(w);
     w.Advance(1000);  // the first tick starts the count
     w.clock.SetSteady(w.clock.SteadyMs() + seconds * 1000);
     w.app.Loop().RunDue();
-    w.SetBoard(".0..0.X..");
-    w.ClickCell(8);
-    w.Advance(250);
-    ASSERT_TRUE(w.form.N4.Enabled()) << "the game has not ended";
+    Win(w);
   }
   EXPECT_TRUE(w.errors.messages.empty());
   EXPECT_EQ(w.form.StatusBar2.PanelText(2), "0:00:07");

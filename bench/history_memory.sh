@@ -6,6 +6,7 @@
 #   empty   no history at all: what the window costs by itself;
 #   rows    ROWS valid rows (about 38 bytes each);
 #   sparse  a sparse file of SPARSE_GIB GiB: nothing but NUL bytes, no row in it;
+#   wide    two rows ten thousand years apart (the results chart's bars span the dates);
 # and the rows' own size in memory (40 bytes a row), which the peak above "empty" is to
 # stay within a few times of, whatever the file holds.
 # Usage: bench/history_memory.sh [ROWS=1000000] [SPARSE_GIB=4]
@@ -30,6 +31,8 @@ awk -v rows="$rows" 'BEGIN {
       i % 24, i % 60, (i * 7) % 60, i % 4 + 1, result[i % 3 + 1], i % 97, i % 3, (i * 13) % 60
 }' >"$work/rows.csv"
 truncate -s "${sparse_gib}G" "$work/sparse.csv"
+printf 'date,time,level,result,score,duration\r\n%s\r\n%s\r\n' \
+  0000-01-01,12:00:00,1,win,5,0:00:10 9999-12-31,12:00:00,2,loss,3,0:00:20 >"$work/wide.csv"
 
 # measure FILE: sets peak to the run's peak memory in MB, and prints what was read and how fast.
 measure() {
@@ -41,8 +44,8 @@ measure() {
 measure "$work/none.csv"
 empty=$peak
 echo "empty: peak $empty MB"
-for kind in rows sparse; do
+for kind in rows sparse wide; do
   measure "$work/$kind.csv"
   echo "$kind: peak $peak MB, $((peak - empty)) MB above empty"
 done
-echo "the rows' own size: $((rows * 40 / 1000000)) MB for $rows rows, 0 for the sparse file"
+echo "the rows' own size: $((rows * 40 / 1000000)) MB for $rows rows, 0 for the sparse file, 80 bytes for the wide one"

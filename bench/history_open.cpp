@@ -10,7 +10,8 @@
 //             loop waits exactly this long, as the command runs as one handler;
 //   reopen    the same once the window exists;
 //   redraw    a new size drawn whole;
-// and the peak memory of the whole run.
+// and the peak memory of the whole run. With HISTORY=FILE that file is the history instead
+// (bench/history_memory.sh), and ROWS is not used.
 // Usage: kn_history_open [ROWS=100000] [SCREENSHOT.png]
 #include <sys/resource.h>
 
@@ -119,14 +120,23 @@ int main(int argc, char** argv) {
   const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
   const char* shot = argc > 2 ? argv[2] : nullptr;
   const int runs = std::getenv("RUNS") ? std::atoi(std::getenv("RUNS")) : 7;
+  const char* given = std::getenv("HISTORY");
+  const std::filesystem::path given_file = given ? std::filesystem::absolute(given) : "";
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("kn-history-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
 
   kn::ui::SystemClock clock;
-  WriteYear(rows, clock.Today());
-  const double mib = double(std::filesystem::file_size(kn::history::kHistoryPath)) / (1 << 20);
+  if (given) {
+    std::filesystem::create_directories("Save");
+    std::filesystem::create_symlink(given_file, kn::history::kHistoryPath);
+  } else {
+    WriteYear(rows, clock.Today());
+  }
+  std::error_code missing;  // a HISTORY that does not exist: no history at all
+  const std::uintmax_t bytes = std::filesystem::file_size(kn::history::kHistoryPath, missing);
+  const double mib = missing ? 0 : double(bytes) / (1 << 20);
   const Times read = Median(runs, [] { kn::history::ReadHistory(kn::history::kHistoryPath); });
 
   kn::ui::MersenneRandom random([] { return std::uint64_t{1}; });
@@ -159,8 +169,11 @@ int main(int argc, char** argv) {
     history.Window()->resize(size);
     history.Window()->grab();
   });
-  std::printf("history of %d games (%.1f MiB), median of %d runs, ms wall (thread CPU)\n", rows,
-              mib, runs);
+  if (given)
+    std::printf("%s (%.1f MiB): %s\n", given, mib, model.LabelSummary.Caption().c_str());
+  else
+    std::printf("history of %d games (%.1f MiB)\n", rows, mib);
+  std::printf("median of %d runs, ms wall (thread CPU)\n", runs);
   std::printf(
       "read %.1f (%.1f)  open (first) %.1f (%.1f)  reopen %.1f (%.1f)  redraw %.1f (%.1f)\n",
       read.wall, read.cpu, first.wall, first.cpu, reopen.wall, reopen.cpu, redraw.wall, redraw.cpu);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "history/history_reader.h"
 #include "stats/file_errors.h"
 #include "stats/file_read.h"
 #include "stats/folders.h"
@@ -15,8 +16,6 @@
 
 namespace kn::history {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct AppendFailure {
   std::string cause;
@@ -79,66 +78,6 @@ class AppendFile {
   bool made_ = false;
 };
 
-// Lines of a history read piece by piece, each handed on as whole: a line may end in the
-// next piece. Lines too long for a row are not kept while they last, only counted.
-class HistoryParser {
- public:
-  explicit HistoryParser(History& history) : history_(history) {}
-
-  void Take(std::string_view bytes) {
-    for (;;) {
-      const std::size_t end = bytes.find_first_of("\r\n");
-      const std::string_view piece = bytes.substr(0, end);
-      if (end == std::string_view::npos) {
-        Keep(piece);
-        return;
-      }
-      if (partial_.empty() && !overlong_) {
-        EndLine(piece);  // the usual case: a whole line within the piece, not copied
-      } else {
-        Keep(piece);
-        EndLine(partial_);
-      }
-      partial_.clear();
-      overlong_ = false;
-      bytes.remove_prefix(end + 1);
-    }
-  }
-  void Finish() {
-    if (!partial_.empty() || overlong_) EndLine(partial_);
-  }
-
- private:
-  void Keep(std::string_view piece) {
-    if (overlong_ || piece.empty()) return;
-    overlong_ = partial_.size() + piece.size() > kMaxRowBytes;
-    if (overlong_)
-      partial_.clear();
-    else
-      partial_.append(piece);
-  }
-  void EndLine(std::string_view line) {
-    if (std::exchange(first_, false)) {
-      if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-      if (line == kHeader) return;
-    }
-    if (overlong_) {
-      ++history_.skipped;
-      return;
-    }
-    if (line.empty()) return;  // also the LF of a CR LF
-    if (std::optional<GameRow> row = ParseRow(line))
-      history_.rows.push_back(*row);
-    else
-      ++history_.skipped;
-  }
-
-  History& history_;
-  std::string partial_;
-  bool overlong_ = false;
-  bool first_ = true;
-};
-
 }  // namespace
 
 void AppendRow(const std::string& path, const GameRow& row) {
@@ -161,30 +100,13 @@ void AppendRow(const std::string& path, const GameRow& row) {
   }
 }
 
-History ParseHistory(std::string_view bytes) {
-  History history;
-  HistoryParser parser(history);
-  parser.Take(bytes);
-  parser.Finish();
-  return history;
-}
-
 History ReadHistory(const std::string& path) {
   std::error_code error;
   stats::os::StateOf(ui::PathFromUtf8(path), error);
   if (error == std::errc::no_such_file_or_directory) return {};
-  History history;
-  HistoryParser parser(history);
-  stats::ReadFileInPieces(
-      path,
-      [&](std::uint64_t size) {
-        // A row of ours takes 36 to 40 bytes: one allocation, its pages made at once.
-        history.rows.reserve(static_cast<std::size_t>(size / 36));
-        stats::PrefaultForWriting(history.rows.data(), history.rows.capacity() * sizeof(GameRow));
-      },
-      [&](std::string_view piece) { parser.Take(piece); });
-  parser.Finish();
-  return history;
+  HistoryReader reader;
+  stats::ReadFileInPieces(path, [&](std::string_view piece) { reader.Take(piece); });
+  return reader.Finish();
 }
 
 }  // namespace kn::history

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ inline constexpr const char* kHistoryPath = "Save/History.csv";
 
 struct History {
   std::vector<GameRow> rows;  // in the file's order
-  int skipped = 0;            // lines that hold no valid row
+  std::int64_t skipped = 0;   // lines that hold no valid row (a file may hold billions)
 };
 
 // Adds one row at the end of the file, the header first into a new or empty file, after a
@@ -26,11 +27,9 @@ struct History {
 // ui::Error with the cause.
 void AppendRow(const std::string& path, const GameRow& row);
 
-// The rows of a history file's bytes. Lines end at CR, LF or CR LF. The header line and empty
-// lines are no games; every other line that does not parse is counted as skipped.
-History ParseHistory(std::string_view bytes);
-// The same read from a file of any size, which is never held whole. A missing file is an
-// empty history. Throws stats::FileOpenError when the file cannot be read.
+// The rows of a history file of any size, which is never held whole, as HistoryReader reads
+// them. A missing file is an empty history. Throws stats::FileOpenError when the file cannot
+// be read.
 History ReadHistory(const std::string& path);
 
 }  // namespace kn::history

@@ -41,17 +41,42 @@ ResultsOverTime ResultsByPeriod(const std::vector<GameRow>& rows, int level) {
     last = std::max(last, day);
   }
   if (rows.empty()) return results;
-  results.weekly = last - first + 1 > kMaxDailyPeriods;
-  const int length = results.weekly ? 7 : 1;
-  if (results.weekly) first = MondayOf(first);
-  const std::int64_t count = (last - first) / length + 1;
+  const int first_year = ui::DateFromDays(first).year;
+  if (last - first + 1 > kMaxDailyPeriods)
+    results.length = (MondayOf(last) - MondayOf(first)) / 7 + 1 > kMaxWeeklyPeriods
+                         ? PeriodLength::kYear
+                         : PeriodLength::kWeek;
+  if (results.length == PeriodLength::kWeek) first = MondayOf(first);
+  // Which period a day falls in, and the first day of a period.
+  auto period_of = [&](std::int64_t day) -> std::int64_t {
+    switch (results.length) {
+      case PeriodLength::kDay:
+        return day - first;
+      case PeriodLength::kWeek:
+        return (day - first) / 7;
+      case PeriodLength::kYear:
+        return ui::DateFromDays(day).year - first_year;
+    }
+    return 0;
+  };
+  auto start_of = [&](std::int64_t period) -> ui::Date {
+    switch (results.length) {
+      case PeriodLength::kDay:
+        return ui::DateFromDays(first + period);
+      case PeriodLength::kWeek:
+        return ui::DateFromDays(first + 7 * period);
+      case PeriodLength::kYear:
+        return {first_year + static_cast<int>(period), 1, 1};
+    }
+    return {};
+  };
+  const std::int64_t count = period_of(last) + 1;
   results.periods.resize(static_cast<std::size_t>(count));
   for (std::int64_t i = 0; i < count; ++i)
-    results.periods[static_cast<std::size_t>(i)].first_day = ui::DateFromDays(first + i * length);
+    results.periods[static_cast<std::size_t>(i)].first_day = start_of(i);
   for (const GameRow& row : rows)
     if (level == 0 || row.level == level)
-      Count(results.periods[static_cast<std::size_t>((ui::DaysFromDate(row.date) - first) / length)]
-                .counts,
+      Count(results.periods[static_cast<std::size_t>(period_of(ui::DaysFromDate(row.date)))].counts,
             row.result);
   return results;
 }

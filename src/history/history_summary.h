@@ -11,8 +11,11 @@
 
 namespace kn::history {
 
-// A history spanning more days than this is shown week by week.
+// A history spanning more days than this is shown week by week, and one spanning more weeks
+// than the next year by year: the bars stay as many as a chart can show, however far apart
+// the dates of a file are (a clock once set to 1970, a hand edit).
 inline constexpr int kMaxDailyPeriods = 62;
+inline constexpr int kMaxWeeklyPeriods = 260;
 // The spans of the win shares: the last 10 games of a level, the last 100, all (0).
 inline constexpr std::array<int, 3> kShareSpans{10, 100, 0};
 
@@ -29,10 +32,12 @@ struct Period {
   friend bool operator==(const Period&, const Period&) = default;
 };
 
-// Every day (or week, from Monday) from the first game's to the last one's, empty ones
-// included, so that the bars keep the pace of time.
+enum class PeriodLength { kDay, kWeek, kYear };
+
+// Every day (or week, from Monday, or year) from the first game's to the last one's, empty
+// ones included, so that the bars keep the pace of time.
 struct ResultsOverTime {
-  bool weekly = false;
+  PeriodLength length = PeriodLength::kDay;
   std::vector<Period> periods;
 };
 // level 0: all levels.

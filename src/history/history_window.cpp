@@ -182,7 +182,10 @@ void HistoryWindow::ShowAll() {
 void HistoryWindow::ShowResults() {
   const int level = ComboLevel.ItemIndex();  // 0: all levels
   const ResultsOverTime results = ResultsByPeriod(history_.rows, level);
-  const std::string period = results.weekly ? "по неделям" : "по дням";
+  const PeriodLength length = results.length;
+  const std::string period = length == PeriodLength::kDay    ? "по дням"
+                             : length == PeriodLength::kWeek ? "по неделям"
+                                                             : "по годам";
   const std::string levels = level == 0 ? "все уровни" : LevelName(level);
   LabelResults.SetCaption("Победы, ничьи и поражения " + period + " (" + levels + ")");
   ChartResults.SetCaption("График: победы, ничьи и поражения " + period + ", " + levels);
@@ -191,7 +194,9 @@ void HistoryWindow::ShowResults() {
   ui::ChartSeries draws{"Ничьи", ui::clOlive, {}};
   ui::ChartSeries losses{"Поражения", ui::clRed, {}};
   for (const Period& p : results.periods) {
-    days.push_back((results.weekly ? "неделя с " : "") + ui::DateToStr(p.first_day));
+    days.push_back(length == PeriodLength::kDay    ? ui::DateToStr(p.first_day)
+                   : length == PeriodLength::kWeek ? "неделя с " + ui::DateToStr(p.first_day)
+                                                   : std::to_string(p.first_day.year) + " год");
     wins.values.push_back(p.counts.wins);
     draws.values.push_back(p.counts.draws);
     losses.values.push_back(p.counts.losses);

@@ -21,10 +21,10 @@ void GameClock::Restart() {
 
 void GameClock::TimerTimer() {
   form_.SetTag(form_.Tag() + 1);
-  if (form_.Tag() == 1) start_time_ = clock_.TimeOfDayMs();
+  // Elapsed time, not the time of day: the wall clock may be set or change its zone mid-game.
+  if (form_.Tag() == 1) start_time_ = clock_.SteadyMs();
   if (form_.Tag() >= 1) form_.SetTag(2);
-  // A game is shorter than a day, so a span across midnight is taken modulo one day.
-  game_time_ = (clock_.TimeOfDayMs() - start_time_ + ui::kMsPerDay) % ui::kMsPerDay;
+  game_time_ = clock_.SteadyMs() - start_time_;
   const std::string text = ui::TimeToStr(game_time_);
   bar1_.SetPanelText(kClockPanel1, text);
   bar2_.SetPanelText(kClockPanel2, text);

@@ -34,7 +34,7 @@ class GameClock {
   ui::Form& form_;
   ui::StatusBar& bar1_;
   ui::StatusBar& bar2_;
-  std::int64_t start_time_ = 0;  // time of day of the first tick
+  std::int64_t start_time_ = 0;  // steady time of the first tick
   std::int64_t game_time_ = 0;
 };
 

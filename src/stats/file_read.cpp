@@ -76,12 +76,10 @@ std::string ReadFileBytes(const std::string& path, std::size_t max_bytes) {
   return bytes;
 }
 
-void ReadFileInPieces(const std::string& path, const std::function<void(std::uint64_t)>& size_hint,
-                      const std::function<void(std::string_view)>& take) {
+void ReadFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take) {
   constexpr std::size_t kPiece = std::size_t{1} << 20;
   os::FileState state;
   os::OpenFile file = OpenRegularFile(path, state);
-  size_hint(state.size);
   const std::unique_ptr<char[]> piece(new char[kPiece]);
   while (const std::size_t n = ReadSome(path, file, piece.get(), kPiece))
     take(std::string_view(piece.get(), n));

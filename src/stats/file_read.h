@@ -22,10 +22,9 @@ std::string ReadStatsFileBytes(const std::string& path);
 std::string ReadFileBytes(const std::string& path, std::size_t max_bytes);
 
 // Reads a regular file of any size from start to end, a piece at a time, handing each piece
-// to take: memory stays bounded however large the file. size_hint learns the file's size
-// first, for the reader to plan. Throws FileOpenError as ReadFileBytes does.
-void ReadFileInPieces(const std::string& path, const std::function<void(std::uint64_t)>& size_hint,
-                      const std::function<void(std::string_view)>& take);
+// to take: memory stays bounded however large the file. Throws FileOpenError as
+// ReadFileBytes does.
+void ReadFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take);
 
 // Makes the memory pages of a large new buffer in one go. Touched page by page, megabytes
 // cost more in page faults than reading or parsing them (tenfold on a virtual machine).

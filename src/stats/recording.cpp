@@ -73,8 +73,10 @@ void RecordLevelRecord(Statistics& statistics, int level, std::int32_t score) {
 }
 
 // The shortest game (shorter) or the longest. The reset caption "00:00:00" never comes
-// from a recorded game, so it marks the first one.
+// from a recorded game, so it marks the first one. A time of the statistics reads back as a
+// time of day, so a game of a day or more counts as the longest it can hold.
 void RecordTime(Statistics& statistics, int row, bool shorter, std::int64_t game_time_ms) {
+  game_time_ms = std::min(game_time_ms, ui::kMsPerDay - 1000);
   const ui::Label& label = statistics.View().ValueLabel(row);
   const std::int64_t shown = ui::StrToTime(label.Caption());
   const std::string text = ui::TimeToStr(game_time_ms);

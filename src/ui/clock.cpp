@@ -10,11 +10,14 @@ namespace kn::ui {
 namespace {
 
 // The local broken-down time of a moment, thread-safe: POSIX and Windows spell it apart.
+// The zone is read afresh each time, as the player may change it while the game runs.
 std::tm LocalTime(std::time_t seconds) {
   std::tm local{};
 #ifdef _WIN32
+  _tzset();
   localtime_s(&local, &seconds);
 #else
+  tzset();
   localtime_r(&seconds, &local);
 #endif
   return local;

@@ -16,8 +16,9 @@ struct Date {
   friend bool operator==(const Date&, const Date&) = default;
 };
 
-// Time for timers (monotonic) and the local wall time (date and time of day). Both come
-// from one source so that a test clock moves them together.
+// Time for timers and for how long things last (monotonic), and the local wall time (date
+// and time of day), which the player may set. Both come from one source so that a test
+// clock moves them together, or the wall time alone.
 class Clock {
  public:
   virtual ~Clock() = default;
@@ -47,6 +48,9 @@ class ManualClock : public Clock {
   std::int64_t SteadyMs() const override { return steady_; }
   std::int64_t LocalMs() const override { return local_base_ + steady_; }
   void SetSteady(std::int64_t ms) { steady_ = ms; }
+  // The local wall time jumps by ms (back when negative) and steady time does not: the
+  // player sets the clock, or moves to another time zone, and both look the same here.
+  void JumpLocal(std::int64_t ms) { local_base_ += ms; }
 
  private:
   std::int64_t local_base_;

@@ -18,6 +18,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string_view>
 #include <thread>
 
 #include "history/history_file.h"
@@ -26,6 +27,8 @@
 #include "stats/store.h"
 #include "support/test_window.h"
 #include "terminal.h"
+#include "ui/clock.h"
+#include "ui/convert.h"
 #include "x_client.h"
 
 extern char** environ;
@@ -102,9 +105,12 @@ struct RunningGame {
   // Plays until the history holds a game more: clicks the cells in turn, each as soon as the
   // computer at level 1 may have answered, and watches the history file closely, so that the
   // caller learns of the end within a few milliseconds. False when it took too long.
-  bool PlayAGameToItsEnd(xcb_window_t window) {
+  // once_started runs between the start and the first move.
+  bool PlayAGameToItsEnd(
+      xcb_window_t window, const std::function<void()>& once_started = [] {}) {
     const std::size_t before = history::ReadHistory(history::kHistoryPath).rows.size();
     StartAGame(window);
+    once_started();
     for (int click = 0; click < 60; ++click) {
       ClickOn(window, model.form.game.GetBoard().Cell(click % 9 + 1));
       for (int wait = 0; wait < 150; ++wait) {
@@ -143,6 +149,57 @@ TEST(EndingTheRealProgram, TheWindowManagersCloseSavesTheGame) {
 
 TEST(EndingTheRealProgram, SigtermSavesTheGame) {
   PlayThenEnd([](RunningGame& game, xcb_window_t) { ::kill(game.pid, SIGTERM); });
+}
+
+// The game with its wall clock faked by libfaketime as the file at rc says ("+0", "-3600":
+// seconds ahead or behind), read afresh at every reading; its monotonic clock is left true.
+pid_t StartGameWithFakedWallClock(const std::string& rc) {
+  std::vector<std::string> settings = {"LD_PRELOAD=" KN_LIBFAKETIME,
+                                       "FAKETIME_TIMESTAMP_FILE=" + fs::absolute(rc).string(),
+                                       "FAKETIME_NO_CACHE=1", "FAKETIME_DONT_FAKE_MONOTONIC=1"};
+  std::vector<char*> env;
+  for (std::string& setting : settings) env.push_back(setting.data());
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (!std::string_view(*entry).starts_with("LD_PRELOAD=")) env.push_back(*entry);
+  env.push_back(nullptr);
+  char* argv[] = {const_cast<char*>(KN_GAME), nullptr};
+  pid_t pid = -1;
+  EXPECT_EQ(::posix_spawn(&pid, KN_GAME, nullptr, nullptr, argv, env.data()), 0);
+  return pid;
+}
+
+// The player sets the system's clock back an hour during a game: the game's length and the
+// statistics' times are the time that passed, the history's date and time of day the clock's.
+TEST(RealProgramClock, AWallClockSetBackMidGameRecordsTheTimeThatPassed) {
+  const std::string rc = "faketime.rc";
+  RunningGame game([&] { test::WriteFile(rc, "+0\n"); }, stats::JoinLines(stats::FreshLines()),
+                   [&] { return StartGameWithFakedWallClock(rc); });
+  ASSERT_TRUE(game.x.Connected());
+  const std::optional<xcb_window_t> window = game.x.WaitForWindowOf(game.pid, 30s);
+  ASSERT_TRUE(window) << "the game's window did not appear";
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(game.PlayAGameToItsEnd(*window, [&] {
+    std::this_thread::sleep_for(1500ms);  // the game's clock has begun its count
+    test::WriteFile(rc, "-3600\n");
+    std::this_thread::sleep_for(1500ms);
+  }));
+  const auto passed = std::chrono::steady_clock::now() - started;
+  const std::int64_t ended_local_s = ui::SystemClock().LocalMs() / 1000 - 3600;
+  ::kill(game.pid, SIGTERM);
+  ASSERT_TRUE(game.WaitForExit(30s)) << "the game did not end";
+
+  const history::History kept = history::ReadHistory(history::kHistoryPath);
+  ASSERT_EQ(kept.rows.size(), 1u);
+  const history::GameRow& row = kept.rows[0];
+  EXPECT_GE(row.duration_s, 1);
+  EXPECT_LE(row.duration_s, std::chrono::ceil<std::chrono::seconds>(passed).count());
+  const std::int64_t row_local_s = ui::DaysFromDate(row.date) * 86400 + row.time_of_day_s;
+  EXPECT_NEAR(static_cast<double>(row_local_s), static_cast<double>(ended_local_s), 60)
+      << history::FormatRow(row);
+  const std::vector<std::string> lines = stats::Store::ReadLines(stats::kAutoSavePath);
+  const std::string length = ui::TimeToStr(row.duration_s * 1000);
+  for (int time_row : {stats::kRowMinTime, stats::kRowMaxTime})
+    EXPECT_EQ(stats::ValueOf(lines.at(time_row - 1)), length) << lines.at(time_row - 1);
 }
 
 // Today as the game writes it into "DateEnd" when a game starts.

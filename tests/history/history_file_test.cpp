@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "stats/file_errors.h"
 #include "support/test_window.h"
@@ -158,6 +159,19 @@ TEST(HistoryFile, EveryGameOfAHistoryOfAnySizeIsRead) {
   EXPECT_EQ(read.skipped, 1);
   EXPECT_EQ(std::count(read.rows.begin(), read.rows.end(), kWin), kRows);
   EXPECT_EQ(read.rows.back(), kLoss);
+}
+
+// Room is made for the rows read, not for what the file's size might hold: 64 MiB of NUL
+// bytes between two rows (a sparse file: no disk, no row) cost no more than the two rows.
+TEST(HistoryFile, ItsRowsTakeRoomForTheRowsReadNotForTheFilesSize) {
+  test::TempDir dir;
+  WriteFile(kHistoryPath, kHeaderLine + kWinLine);
+  std::filesystem::resize_file(kHistoryPath, std::uintmax_t{64} << 20);
+  std::ofstream(kHistoryPath, std::ios::binary | std::ios::app) << "\r\n" << kLossLine;
+  const History read = ReadHistory(kHistoryPath);
+  EXPECT_EQ(read.rows, (std::vector<GameRow>{kWin, kLoss}));
+  EXPECT_EQ(read.skipped, 1);
+  EXPECT_LE(read.rows.capacity(), 1024u);  // the least room the reader makes
 }
 
 // A last line ended by a lone CR (as an old editor ends lines) stays one row when the next

@@ -22,7 +22,7 @@ TEST(ResultsByPeriod, CountsEachDayOfTheSpanEmptyDaysIncludedForOneLevelOrAll) {
       Game({2026, 12, 31}, 3, Result::kLoss),  // out of order, as an edited file may be
   };
   const ResultsOverTime all = ResultsByPeriod(rows, 0);
-  EXPECT_FALSE(all.weekly);
+  EXPECT_EQ(all.length, PeriodLength::kDay);
   EXPECT_EQ(all.periods, (std::vector<Period>{{{2026, 12, 30}, {2, 0, 1}},
                                               {{2026, 12, 31}, {0, 0, 1}},
                                               {{2027, 1, 1}, {0, 0, 0}},
@@ -34,23 +34,31 @@ TEST(ResultsByPeriod, CountsEachDayOfTheSpanEmptyDaysIncludedForOneLevelOrAll) {
   EXPECT_TRUE(ResultsByPeriod({}, 0).periods.empty());
 }
 
-TEST(ResultsByPeriod, ALongHistoryGoesByWeeksFromMonday) {
+// However far apart the dates, the bars stay few: a file of two rows ten thousand years apart
+// (its years have four digits) made half a million weekly bars, and 160 MB of the chart.
+TEST(ResultsByPeriod, ALongHistoryGoesByWeeksFromMondayALongerOneByYears) {
+  constexpr PeriodLength kDay = PeriodLength::kDay, kWeek = PeriodLength::kWeek,
+                         kYear = PeriodLength::kYear;
   struct Case {
     ui::Date first;
     ui::Date last;
-    bool weekly;
+    PeriodLength length;
     std::size_t periods;
     ui::Date first_period;
   };
   const Case cases[] = {
-      {{2026, 1, 1}, {2026, 3, 3}, false, 62, {2026, 1, 1}},   // 62 days: still daily
-      {{2026, 1, 1}, {2026, 3, 4}, true, 10, {2025, 12, 29}},  // 2026-01-01 is a Thursday
-      {{2026, 1, 5}, {2026, 12, 31}, true, 52, {2026, 1, 5}},  // a year from a Monday
+      {{2026, 1, 1}, {2026, 3, 3}, kDay, 62, {2026, 1, 1}},      // 62 days: still daily
+      {{2026, 1, 1}, {2026, 3, 4}, kWeek, 10, {2025, 12, 29}},   // 2026-01-01 is a Thursday
+      {{2026, 1, 5}, {2026, 12, 31}, kWeek, 52, {2026, 1, 5}},   // a year from a Monday
+      {{2021, 1, 4}, {2025, 12, 28}, kWeek, 260, {2021, 1, 4}},  // 260 weeks: still weekly
+      {{2021, 1, 4}, {2025, 12, 29}, kYear, 5, {2021, 1, 1}},
+      {{1970, 1, 1}, {2026, 12, 16}, kYear, 57, {1970, 1, 1}},  // a clock once reset
+      {{0, 1, 1}, {9999, 12, 31}, kYear, 10000, {0, 1, 1}},
   };
   for (const Case& c : cases) {
     const ResultsOverTime results =
         ResultsByPeriod({Game(c.first, 1, Result::kWin), Game(c.last, 2, Result::kLoss)}, 0);
-    EXPECT_EQ(results.weekly, c.weekly) << c.periods;
+    EXPECT_EQ(results.length, c.length) << c.periods;
     ASSERT_EQ(results.periods.size(), c.periods);
     EXPECT_EQ(results.periods.front().first_day, c.first_period);
     EXPECT_EQ(results.periods.front().counts, (Counts{1, 0, 0}));

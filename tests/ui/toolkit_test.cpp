@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <deque>
+#include <optional>
+#include <string>
 
 #include "support/fakes.h"
 #include "ui/application.h"
@@ -234,6 +238,27 @@ TEST(Convert, TimesAndDatesInTheHomeFormat) {
   for (Date d : {Date{1970, 1, 1}, Date{2000, 2, 29}, Date{2026, 12, 31}, Date{1969, 12, 31}})
     EXPECT_EQ(DateFromDays(DaysFromDate(d)), d);
 }
+
+#ifndef _WIN32
+// A zone changed while the game runs counts from the next reading on, as the player's clock
+// shows it (setenv stands for the system's zone setting; Wine's has no TZ to set).
+TEST(SystemClock, TheLocalTimeFollowsAChangeOfZone) {
+  const char* zone = std::getenv("TZ");
+  const std::optional<std::string> kept = zone ? std::optional<std::string>(zone) : std::nullopt;
+  SystemClock clock;
+  ::setenv("TZ", "UTC", 1);
+  const std::int64_t utc = clock.LocalMs();
+  const std::int64_t steady = clock.SteadyMs();
+  ::setenv("TZ", "UTC-10", 1);  // ten hours east
+  const std::int64_t east = clock.LocalMs() - (clock.SteadyMs() - steady);
+  if (kept)
+    ::setenv("TZ", kept->c_str(), 1);
+  else
+    ::unsetenv("TZ");
+  ::tzset();
+  EXPECT_NEAR(static_cast<double>(east - utc), 10.0 * 3600 * 1000, 1000);
+}
+#endif
 
 }  // namespace
 }  // namespace kn::ui

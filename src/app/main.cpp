@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
 
   kn::app::TForm1 form(app);
   form.FormCreate();
+  start.TellWhereFilesAreKept(form.StatusBar1);
   kn::app::Ending ending(app, form.Form1, form.autoSave);
 
   // The watch over the background and video files would wake the program every 16 ms to

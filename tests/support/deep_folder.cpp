@@ -41,16 +41,16 @@ void RemoveIn(int parent, const std::string& name) {
 }  // namespace
 
 DeepFolder::DeepFolder(std::size_t path_bytes)
-    : path_bytes_(std::filesystem::current_path().native().size()) {
-  fd_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  for (int level = 0; path_bytes_ <= path_bytes; ++level) {
+    : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  std::size_t made = std::filesystem::current_path().native().size();
+  for (int level = 0; made <= path_bytes; ++level) {
     name_ = std::to_string(level) + "-" + std::string(200, 'x');
     EXPECT_EQ(::mkdirat(fd_, name_.c_str(), 0755), 0) << name_;
     const int below = ::openat(fd_, name_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     EXPECT_GE(below, 0) << name_;
     ::close(fd_);
     fd_ = below;
-    path_bytes_ += 1 + name_.size();
+    made += 1 + name_.size();
   }
 }
 
@@ -63,8 +63,7 @@ void DeepFolder::Enter() const {
 }
 
 void RemoveTree(const std::filesystem::path& folder) {
-  const std::filesystem::path normal = folder.lexically_normal();
-  RemoveIn(AT_FDCWD, normal.string());
+  RemoveIn(AT_FDCWD, folder.string());
 }
 
 }  // namespace kn::test

@@ -14,6 +14,7 @@ namespace kn::test {
 // as no path could name it.
 class DeepFolder {
  public:
+  // Deeper than path_bytes.
   explicit DeepFolder(std::size_t path_bytes);
   ~DeepFolder();
   DeepFolder(const DeepFolder&) = delete;
@@ -22,12 +23,10 @@ class DeepFolder {
   // Makes it the working directory.
   void Enter() const;
   const std::string& Name() const { return name_; }  // its own name, the last level's
-  std::size_t PathBytes() const { return path_bytes_; }
 
  private:
   int fd_ = -1;
   std::string name_;
-  std::size_t path_bytes_ = 0;
 };
 
 // Removes a folder and all in it, however deep, a level at a time by handles.

@@ -310,7 +310,9 @@ TEST(EndingTheRealProgram, ASignalWhileTheOpenDialogIsShownEndsItFirst) {
   ASSERT_TRUE(window) << "the game's window did not appear";
   game.StartAGame(*window);  // the pointer stays over the window, which so takes the keys
   game.x.PressWithControl('o');
-  ASSERT_TRUE(game.x.WaitForWindowOf(game.pid, 30s, *window)) << "the open dialog did not appear";
+  const std::optional<xcb_window_t> dialog = game.x.WaitForWindowOf(game.pid, 30s, *window);
+  ASSERT_TRUE(dialog) << "the open dialog did not appear";
+  EXPECT_EQ(game.x.Title(*dialog), "Открытие своей статистики:");
   std::this_thread::sleep_for(300ms);
   ::kill(game.pid, SIGTERM);
   ExpectTheStartedGameSaved(game, "SIGTERM with the open dialog");

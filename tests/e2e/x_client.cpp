@@ -70,6 +70,16 @@ std::optional<xcb_window_t> XClient::WaitForWindowOf(pid_t pid, std::chrono::sec
   return std::nullopt;
 }
 
+std::string XClient::Title(xcb_window_t window) {
+  const auto property = Owned(xcb_get_property_reply(
+      connection_,
+      xcb_get_property(connection_, 0, window, Atom("_NET_WM_NAME"), Atom("UTF8_STRING"), 0, 256),
+      nullptr));
+  if (!property) return {};
+  return std::string(static_cast<const char*>(xcb_get_property_value(property.get())),
+                     static_cast<std::size_t>(xcb_get_property_value_length(property.get())));
+}
+
 xcb_rectangle_t XClient::Geometry(xcb_window_t window) {
   const auto geometry =
       Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 namespace kn::test {
 
@@ -35,6 +36,8 @@ class XClient {
   void PressWithControl(xcb_keysym_t key);
   // What a window manager sends when the user closes the window.
   void SendDeleteWindow(xcb_window_t window);
+  // The window's title (_NET_WM_NAME, UTF-8).
+  std::string Title(xcb_window_t window);
   // The window's size in pixels.
   xcb_rectangle_t Geometry(xcb_window_t window);
 

@@ -10,6 +10,7 @@
 #include "stats/file_read.h"
 #include "stats/file_write.h"
 #include "stats/folders.h"
+#include "stats/system_files.h"
 #include "ui/error.h"
 #include "ui/utf8_path.h"
 
@@ -54,6 +55,39 @@ fs::path PlayersOwnFolder(const UserFolders& user) {
 }
 #endif
 
+// The "Save" of the working directory, by its relative name.
+struct WorkingSave {
+  bool usable = false;
+  std::string flaw;  // why one that is there cannot be the game's; empty when none is there
+};
+
+WorkingSave LookAtWorkingSave() {
+  std::error_code error;
+  const stats::os::FileState state = stats::os::StateOf(SaveFolder(), error);
+  if (!error) {
+    if (state.kind == stats::os::FileKind::kFolder) return {true, {}};
+    return {false,
+            state.kind == stats::os::FileKind::kRegular ? "это файл, а не папка" : "это не папка"};
+  }
+  if (error != std::errc::no_such_file_or_directory) return {false, stats::CauseOf(error)};
+  // A link to nothing is there all the same: the player meant something by it.
+  std::error_code ignored;
+  if (fs::is_symlink(SaveFolder(), ignored)) return {false, "это ссылка, которая никуда не ведёт"};
+  return {};
+}
+
+// Why the game keeps its files elsewhere, and where.
+FolderNotice ElsewhereNotice(const fs::path& working_dir, const GameFolderChoice& choice) {
+  const std::string here = working_dir.empty()
+                               ? "папке запуска"
+                               : "папке " + stats::Quoted(ui::ShownFolder(working_dir));
+  return {"Статистика в другой папке", stats::Quoted(ui::Utf8FromPath(SaveFolder())) + " в " +
+                                           here +
+                                           " не может хранить статистику: " + choice.unusable_save +
+                                           ". Статистика и история игр ведутся в папке " +
+                                           stats::Quoted(ui::ShownFolder(choice.folder)) + "."};
+}
+
 // Makes the folder with its parents; true when it was made here.
 bool MakeFolder(const fs::path& folder) {
   std::error_code ignored;
@@ -86,10 +120,17 @@ UserFolders UserFolders::FromEnvironment() {
 #endif
 }
 
-fs::path ChooseGameFolder(const fs::path& working_dir, const UserFolders& user) {
-  std::error_code error;
-  if (fs::is_directory(working_dir / SaveFolder(), error)) return working_dir;
-  return PlayersOwnFolder(user);
+GameFolderChoice ChooseGameFolder(const UserFolders& user) {
+  const WorkingSave here = LookAtWorkingSave();
+  if (here.usable) return {};
+  try {
+    return {PlayersOwnFolder(user), here.flaw};
+  } catch (const ui::Error& no_folder) {
+    if (here.flaw.empty()) throw;
+    throw ui::Error(std::string(no_folder.what()) + " А папка " +
+                    stats::Quoted(ui::Utf8FromPath(SaveFolder())) +
+                    " в папке запуска не годится: " + here.flaw + ".");
+  }
 }
 
 void PrepareGameFolder(const fs::path& folder, const fs::path& stats_template) {
@@ -98,18 +139,23 @@ void PrepareGameFolder(const fs::path& folder, const fs::path& stats_template) {
   CopyTemplate(stats_template, folder / stats::kAutoSavePath);
 }
 
-void EnterGameFolder(const fs::path& stats_template) {
+FolderNotice EnterGameFolder(const fs::path& stats_template) {
+  const GameFolderChoice choice = ChooseGameFolder(UserFolders::FromEnvironment());
+  if (choice.folder.empty()) {  // portable: here already, whatever the length of its path
+    stats::ShowAbsolutePaths(false);
+    return {};
+  }
   std::error_code error;
   const fs::path working_dir = fs::current_path(error);
-  const fs::path folder =
-      ChooseGameFolder(error ? fs::path() : working_dir, UserFolders::FromEnvironment());
-  PrepareGameFolder(folder, stats_template);
-  fs::current_path(folder, error);
+  PrepareGameFolder(choice.folder, stats_template);
+  fs::current_path(choice.folder, error);
   if (error)
-    throw ui::Error("Не удаётся открыть папку " + stats::Quoted(ui::Utf8FromPath(folder)) + ": " +
-                    stats::CauseOf(error) + ".");
+    throw ui::Error("Не удаётся открыть папку " + stats::Quoted(ui::Utf8FromPath(choice.folder)) +
+                    ": " + stats::CauseOf(error) + ".");
   // The player's own folder lies out of sight: messages name its files in full.
-  stats::ShowAbsolutePaths(folder != working_dir);
+  stats::ShowAbsolutePaths(true);
+  if (choice.unusable_save.empty()) return {};
+  return ElsewhereNotice(working_dir, choice);
 }
 
 }  // namespace kn::app

@@ -5,7 +5,6 @@
 
 #include <chrono>
 
-#include "app/game_folder.h"
 #include "media/media_files.h"
 #include "ui/data_lookup.h"
 #include "ui/error.h"
@@ -15,7 +14,7 @@ namespace kn::app {
 GameStart::GameStart(const std::filesystem::path& stats_template,
                      const std::filesystem::path& data_folder) {
   try {
-    EnterGameFolder(stats_template);
+    folder_notice_ = EnterGameFolder(stats_template);
   } catch (const ui::Error& no_folder) {
     refusal_ = no_folder.what();  // without a game folder nothing could be kept
     return;
@@ -23,6 +22,14 @@ GameStart::GameStart(const std::filesystem::path& stats_template,
   ui::SetInstalledDataFolder(data_folder);
   folder_lock_.emplace();
   if (!folder_lock_->Held()) refusal_ = folder_lock_->RefusalMessage();
+}
+
+void GameStart::TellWhereFilesAreKept(ui::StatusBar& status_bar) const {
+  if (folder_notice_.detail.empty()) return;
+  const std::string& told = status_bar.Panels().at(0).detail;
+  status_bar.SetPanelText(
+      0, folder_notice_.brief,
+      told.empty() ? folder_notice_.detail : folder_notice_.detail + " " + told);
 }
 
 std::uint64_t ClockSeed() {

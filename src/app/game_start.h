@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/game_folder.h"
 #include "stats/game_folder_lock.h"
+#include "ui/controls.h"
 
 namespace kn::app {
 
@@ -25,10 +27,14 @@ class GameStart {
   // Why the game may not start (no folder, or another game in it), for the error box; empty
   // when it may.
   const std::string& Refusal() const { return refusal_; }
+  // Says in the status bar's first panel where the game keeps its files when that is not the
+  // "Save" the player put into the working directory; beside what the panel says already.
+  void TellWhereFilesAreKept(ui::StatusBar& status_bar) const;
 
  private:
   std::optional<stats::GameFolderLock> folder_lock_;
   std::string refusal_;
+  FolderNotice folder_notice_;
 };
 
 // The seed of the game's random generator: the clock's finest count at start.

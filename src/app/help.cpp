@@ -11,7 +11,8 @@
 namespace kn::app {
 
 std::string QuotedInGameFolder(const std::filesystem::path& game_folder, std::string_view path) {
-  return "«" + ui::Utf8FromPath((game_folder / ui::PathFromUtf8(path)).make_preferred()) + "»";
+  const std::filesystem::path shown = ui::PathFromUtf8(ui::ShownFolder(game_folder));
+  return "«" + ui::Utf8FromPath((shown / ui::PathFromUtf8(path)).make_preferred()) + "»";
 }
 
 ui::InfoText HelpText(const std::filesystem::path& game_folder) {

@@ -15,7 +15,8 @@ namespace kn::app {
 // statistics and the history are kept (the game folder's files, named in full).
 ui::InfoText HelpText(const std::filesystem::path& game_folder);
 
-// A file or folder of the game folder named in full, in «», as the game's texts name them.
+// A file or folder of the game folder in «», as the game's texts name them: in full where the
+// game folder's path is of use to the player (ui::ShownFolder).
 std::string QuotedInGameFolder(const std::filesystem::path& game_folder, std::string_view path);
 
 }  // namespace kn::app

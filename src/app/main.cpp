@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
   kn::ui::qt::IgnoreDesktopLook();
   kn::ui::qt::UseRussianLocale();
   QApplication qt_app(argc, argv);
+  // Before any box: a signal while one is open ends the game as the game ends, never by the
+  // signal's default (a refused start with its status, a started one saved).
+  kn::ui::qt::TerminationSignals termination;
   kn::ui::qt::IntroduceToDesktop(KN_DESKTOP_ID);
   kn::ui::qt::LoadQtRussian();
   kn::ui::qt::UseDesignLook();
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
 
   kn::app::TForm1 form(app);
   form.FormCreate();
+  start.TellWhereFilesAreKept(form.StatusBar1);
   kn::app::Ending ending(app, form.Form1, form.autoSave);
 
   // The watch over the background and video files would wake the program every 16 ms to
@@ -74,7 +78,7 @@ int main(int argc, char** argv) {
                                                  HistoryWindow::kMinHeight, &window);
   // Every ending saves as "Выход" does; the hooks belong to the window.
   new kn::ui::qt::ShutdownHooks(window, [&] { return ending.CloseQuery(); });
-  const kn::ui::qt::TerminationSignals termination([&](int) {
+  termination.SetHandler([&](int) {
     const std::string failure = ending.EndQuietly();
     if (!failure.empty()) qWarning("%s", failure.c_str());
     const int status = failure.empty() ? 0 : 1;

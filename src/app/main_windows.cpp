@@ -77,6 +77,7 @@ int Play(win32::ErrorBox& error_box) {
 
   kn::app::TForm1 form(app);
   form.FormCreate();
+  start.TellWhereFilesAreKept(form.StatusBar1);
   kn::app::Ending ending(app, form.Form1, form.autoSave);
 
   kn::media::Media& media_logic = form.media;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 struct HeldFolders {
   os::FolderIdentity game_folder;
   os::FolderIdentity save;
-  std::string save_path;  // absolute, for messages
+  std::string save_path;  // as messages show it
   const GameFolderLock* holder = nullptr;
 };
 std::optional<HeldFolders> held;
@@ -35,8 +35,8 @@ GameFolderLock::GameFolderLock() {
   const std::optional<os::FolderIdentity> save = os::IdentityOf(save_.folder);
   std::error_code ignored;
   if (game_folder && save)
-    held = HeldFolders{*game_folder, *save, ui::Utf8FromPath(fs::absolute(kSaveFolder, ignored)),
-                       this};
+    held =
+        HeldFolders{*game_folder, *save, ui::ShownFolder(fs::absolute(kSaveFolder, ignored)), this};
 }
 
 GameFolderLock::~GameFolderLock() {
@@ -57,10 +57,10 @@ std::string GameFolderLock::RefusalMessage() const {
   std::error_code ignored;
   const fs::path folder = fs::current_path(ignored);
   if (held_by_another_)
-    return "Статистика в папке " + Quoted(ui::Utf8FromPath(folder)) +
+    return "Статистика в папке " + Quoted(ui::ShownFolder(folder)) +
            " используется другой запущенной игрой. Закройте ту игру и запустите эту снова.";
   return "Не удаётся закрепить папку " +
-         Quoted(ui::Utf8FromPath((folder / failed_folder_).lexically_normal())) +
+         Quoted(ui::ShownFolder((folder / failed_folder_).lexically_normal())) +
          " за этой игрой: " + CauseOf(error_) +
          ". Игра не запущена, чтобы не потерять статистику; в папке ничего не изменено.";
 }

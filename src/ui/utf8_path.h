@@ -15,4 +15,9 @@ namespace kn::ui {
 std::filesystem::path PathFromUtf8(std::string_view text);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
+// A folder as the player reads it, in UTF-8: its whole path, unless that is longer than the
+// system lets any program open a folder by (a folder reached step by step, far down), where
+// the whole of it would help no one: then "…" and the folder's own name.
+std::string ShownFolder(const std::filesystem::path& folder);
+
 }  // namespace kn::ui

@@ -7,16 +7,21 @@
 #include <sys/stat.h>
 #ifndef _WIN32
 #include <unistd.h>
+
+#include "support/deep_folder.h"
 #endif
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
+#include "app/game_start.h"
+#include "app/help.h"
 #include "history/history_file.h"
 #include "stats/autosave.h"
 #include "stats/file_errors.h"
 #include "stats/file_write.h"
+#include "stats/game_folder_lock.h"
 #include "support/test_window.h"
 #include "ui/error.h"
 #include "ui/utf8_path.h"
@@ -41,58 +46,137 @@ struct GameFolderTest : ::testing::Test {
   test::TempDir dir;
 };
 
+// What may stand at "Save" in the working folder, made there.
+struct SaveHere {
+  const char* what;
+  void (*make)();
+  const char* flaw;  // why it is not the game's; empty when it is, or when there is none
+};
+
+void NothingHere() {}
+void SaveFolderHere() {
+  fs::create_directory("Save");
+}
+void SaveFileHere() {
+  WriteFile("Save", "");
+}
+
 #ifndef _WIN32
+constexpr SaveHere kSavesHere[] = {
+    {"nothing", NothingHere, ""},
+    {"a folder", SaveFolderHere, ""},
+    {"a link to a folder",
+     [] {
+       fs::create_directory("elsewhere");
+       fs::create_directory_symlink("elsewhere", "Save");
+     },
+     ""},
+    {"a file", SaveFileHere, "это файл, а не папка"},
+    {"a link to nowhere", [] { fs::create_symlink("nowhere", "Save"); },
+     "это ссылка, которая никуда не ведёт"},
+    {"a pipe", [] { ASSERT_EQ(::mkfifo("Save", 0644), 0); }, "это не папка"},
+};
+
 TEST_F(GameFolderTest, TheWorkingFolderWithSaveIsPortableOtherwiseThePlayersOwnFolder) {
-  struct Case {
-    const char* what;
-    bool save_folder_here;
-    bool save_file_here;  // a file named "Save" is no game folder
-    std::string xdg_data_home;
-    fs::path expected;
-  };
   const fs::path xdg = Here() / "data";
   const fs::path own = Home() / ".local" / "share" / "krestiki-noliki";
-  for (const Case& c : {
-           Case{"portable", true, false, xdg.string(), Here()},
-           Case{"XDG_DATA_HOME", false, false, xdg.string(), xdg / "krestiki-noliki"},
-           Case{"default", false, false, "", own},
-           Case{"relative XDG_DATA_HOME is ignored", false, false, "data", own},
-           Case{"a file named Save", false, true, "", own},
-       }) {
-    fs::remove_all(Here() / "Save");
-    if (c.save_folder_here) fs::create_directory(Here() / "Save");
-    if (c.save_file_here) WriteFile("Save", "");
-    EXPECT_EQ(ChooseGameFolder(Here(), {c.xdg_data_home, Home().string()}), c.expected) << c.what;
+  for (const SaveHere& save : kSavesHere) {
+    SCOPED_TRACE(save.what);
+    const bool portable = save.make != NothingHere && *save.flaw == '\0';
+    save.make();
+    const fs::path players = portable ? fs::path() : own;
+    struct Case {
+      std::string xdg_data_home;
+      fs::path expected;
+    };
+    for (const auto& [xdg_data_home, expected] : {
+             Case{xdg.string(), portable ? fs::path() : xdg / "krestiki-noliki"}, Case{"", players},
+             Case{"data", players},  // a relative XDG_DATA_HOME is ignored
+         }) {
+      const GameFolderChoice choice = ChooseGameFolder({xdg_data_home, Home().string()});
+      EXPECT_EQ(choice.folder, expected) << xdg_data_home;
+      EXPECT_EQ(choice.unusable_save, save.flaw) << xdg_data_home;
+    }
+    fs::remove("Save");
   }
 }
 
 TEST_F(GameFolderTest, WithoutAnyHomeThereIsNoFolderToKeepStatisticsIn) {
-  EXPECT_THROW(ChooseGameFolder(Here(), {"", ""}), ui::Error);
-  EXPECT_THROW(ChooseGameFolder(Here(), {"data", "home"}), ui::Error);
+  EXPECT_THROW(ChooseGameFolder({"", ""}), ui::Error);
+  EXPECT_THROW(ChooseGameFolder({"data", "home"}), ui::Error);
+  // And the portable "Save" that could not be used is named as the other half of the cause.
+  SaveFileHere();
+  try {
+    ChooseGameFolder({"", ""});
+    ADD_FAILURE() << "no error";
+  } catch (const ui::Error& error) {
+    EXPECT_NE(std::string(error.what()).find("«Save» в папке запуска не годится: это файл"),
+              std::string::npos)
+        << error.what();
+  }
 }
 #else
+constexpr SaveHere kSavesHere[] = {
+    {"nothing", NothingHere, ""},
+    {"a folder", SaveFolderHere, ""},
+    {"a file", SaveFileHere, "это файл, а не папка"},
+};
+
 TEST_F(GameFolderTest, TheWorkingFolderWithSaveIsPortableOtherwiseAppData) {
-  struct Case {
-    const char* what;
-    bool save_folder_here;
-    bool save_file_here;  // a file named "Save" is no game folder
-    fs::path expected;
-  };
   const fs::path app_data = Here() / ui::PathFromUtf8("Данные программ");
-  for (const Case& c : {
-           Case{"portable", true, false, Here()},
-           Case{"APPDATA", false, false, app_data / "krestiki-noliki"},
-           Case{"a file named Save", false, true, app_data / "krestiki-noliki"},
-       }) {
-    fs::remove_all(Here() / "Save");
-    if (c.save_folder_here) fs::create_directory(Here() / "Save");
-    if (c.save_file_here) WriteFile("Save", "");
-    EXPECT_EQ(ChooseGameFolder(Here(), {"", "", ui::Utf8FromPath(app_data)}), c.expected) << c.what;
+  for (const SaveHere& save : kSavesHere) {
+    SCOPED_TRACE(save.what);
+    save.make();
+    const GameFolderChoice choice = ChooseGameFolder({"", "", ui::Utf8FromPath(app_data)});
+    const bool portable = save.make != NothingHere && *save.flaw == '\0';
+    EXPECT_EQ(choice.folder, portable ? fs::path() : app_data / "krestiki-noliki");
+    EXPECT_EQ(choice.unusable_save, save.flaw);
+    fs::remove("Save");
   }
-  EXPECT_THROW(ChooseGameFolder(Here(), {"", "", ""}), ui::Error);
-  EXPECT_THROW(ChooseGameFolder(Here(), {"", "", "AppData"}), ui::Error);
+  EXPECT_THROW(ChooseGameFolder({"", "", ""}), ui::Error);
+  EXPECT_THROW(ChooseGameFolder({"", "", "AppData"}), ui::Error);
 }
 #endif
+
+// The game's start on either system: a "Save" it cannot use sends it to the player's own folder
+// (the player's records would split between two places), and the status bar says so, with the
+// cause and the folder used instead.
+TEST_F(GameFolderTest, ASaveThatCannotBeUsedIsNamedInTheStatusBarWithTheFolderUsed) {
+#ifdef _WIN32
+  test::ScopedVariable app_data("APPDATA", (Here() / "appdata").string());
+  const fs::path own = Here() / "appdata" / "krestiki-noliki";
+#else
+  test::ScopedVariable home("HOME", Home().string());
+  test::ScopedVariable xdg("XDG_DATA_HOME", std::nullopt);
+  const fs::path own = Home() / ".local" / "share" / "krestiki-noliki";
+#endif
+  for (const SaveHere& save : kSavesHere) {
+    SCOPED_TRACE(save.what);
+    fs::current_path(Here());
+    save.make();
+    const bool portable = save.make != NothingHere && *save.flaw == '\0';
+    ui::StatusBar bar("StatusBar1", {{"Программа загружена", 100}});
+    {
+      const GameStart start(Template(), {});
+      ASSERT_EQ(start.Refusal(), "");
+      start.TellWhereFilesAreKept(bar);
+      std::error_code none_there;
+      EXPECT_EQ(fs::equivalent(fs::current_path(), own, none_there), !portable);
+    }
+    if (*save.flaw == '\0') {
+      EXPECT_EQ(bar.Panels()[0], ui::StatusPanel("Программа загружена", 100));
+    } else {
+      EXPECT_EQ(bar.PanelText(0), "Статистика в другой папке");
+      EXPECT_EQ(bar.Panels()[0].detail, "«Save» в папке " +
+                                            stats::Quoted(ui::Utf8FromPath(Here())) +
+                                            " не может хранить статистику: " + save.flaw +
+                                            ". Статистика и история игр ведутся в папке " +
+                                            stats::Quoted(ui::Utf8FromPath(own)) + ".");
+    }
+    fs::current_path(Here());
+    fs::remove("Save");
+  }
+}
 
 TEST_F(GameFolderTest, ANewSaveFolderStartsWithTheTemplate) {
   const fs::path folder = Home() / "deep" / "krestiki-noliki";
@@ -209,6 +293,35 @@ TEST_F(GameFolderTest, APortableFolderKeepsItsPathsShort) {
 }
 
 #ifndef _WIN32
+// A folder far down (5,200 bytes of path, more than any path may be) is reached by relative
+// names alone: its "Save" is the game's, the player's own folder stays untouched, and what
+// names the folder shows its own name rather than a path no one could use.
+TEST_F(GameFolderTest, APortableFolderDeeperThanAnyPathIsStillTheGameFolder) {
+  ScopedVariable home("HOME", Home().string());
+  ScopedVariable xdg("XDG_DATA_HOME", std::nullopt);
+  const test::DeepFolder deep(5200);
+  deep.Enter();
+  fs::create_directory("Save");
+  ui::StatusBar bar("StatusBar1", {{"Программа загружена", 100}});
+  const GameStart start(Template(), {});
+  ASSERT_EQ(start.Refusal(), "");
+  start.TellWhereFilesAreKept(bar);
+  EXPECT_EQ(bar.Panels()[0], ui::StatusPanel("Программа загружена", 100));
+  EXPECT_FALSE(fs::exists(Home()));
+  stats::ReplaceFile(stats::kAutoSavePath, "played here");
+  EXPECT_EQ(ReadFile(stats::kAutoSavePath), "played here");
+  EXPECT_EQ(stats::QuotedPath(stats::kAutoSavePath), "«Save/AutoSave.ini»");
+
+  const std::string shown = "«…/" + deep.Name();
+  const std::string help = HelpText(fs::current_path()).paragraphs.back();
+  EXPECT_NE(help.find(shown + "/Save/AutoSave.ini»"), std::string::npos) << help;
+  EXPECT_NE(help.find(shown + "/Save/History.csv»"), std::string::npos) << help;
+  const stats::GameFolderLock second;
+  ASSERT_TRUE(second.HeldByAnotherGame());
+  EXPECT_NE(second.RefusalMessage().find(shown + "» используется"), std::string::npos)
+      << second.RefusalMessage();
+}
+
 TEST_F(GameFolderTest, AFolderThatCannotBeEnteredKeepsTheWorkingFolder) {
   ScopedVariable home("HOME", (Here() / "blocked").string());
   ScopedVariable xdg("XDG_DATA_HOME", std::nullopt);

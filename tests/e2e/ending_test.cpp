@@ -4,6 +4,7 @@
 // The real program under a real X server (run under xvfb-run): a game played by clicks, then
 // the program ended as the desktop or a terminal ends it; the autosave must count the game.
 // And a second game in the same folder, which must end without touching anything.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -25,6 +26,7 @@
 #include "stats/stat_rows.h"
 #include "stats/stats_file.h"
 #include "stats/store.h"
+#include "support/deep_folder.h"
 #include "support/test_window.h"
 #include "terminal.h"
 #include "ui/clock.h"
@@ -39,11 +41,17 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// The game, started in the working directory as its game folder.
-pid_t StartGame() {
+// The game, started in the working directory as its game folder; what it writes to stderr goes
+// into error_log, when given.
+pid_t StartGame(const char* error_log = nullptr) {
   char* argv[] = {const_cast<char*>(KN_GAME), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (error_log != nullptr)
+    posix_spawn_file_actions_addopen(&actions, 2, error_log, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = -1;
-  EXPECT_EQ(::posix_spawn(&pid, KN_GAME, nullptr, nullptr, argv, environ), 0);
+  EXPECT_EQ(::posix_spawn(&pid, KN_GAME, &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
 
@@ -64,7 +72,7 @@ struct RunningGame {
   explicit RunningGame(
       const std::function<void()>& prepare = [] {},
       const std::string& statistics = stats::JoinLines(stats::FreshLines()),
-      const std::function<pid_t()>& start = StartGame) {
+      const std::function<pid_t()>& start = [] { return StartGame(); }) {
     test::WriteFile("Save/AutoSave.ini", statistics);
     prepare();
     pid = start();
@@ -327,6 +335,72 @@ TEST(EndingTheRealProgram, ClosingItsTerminalLosesNothing) {
   ExpectTheStartedGameSaved(game, "terminal closed");
 }
 
+// A game folder deeper than any path may be (5,200 bytes of it): the game keeps its games in the
+// "Save" there, never in the player's own folder, and its ending saves them there.
+TEST(EndingTheRealProgram, AGameFolderDeeperThanAnyPathKeepsItsGames) {
+  std::optional<test::ScopedVariable> data_home;
+  std::optional<test::DeepFolder> deep;
+  fs::path players_folder;
+  RunningGame game([&] {
+    players_folder = fs::current_path() / "data";
+    data_home.emplace("XDG_DATA_HOME", players_folder.string());
+    deep.emplace(5200);
+    deep->Enter();
+    test::WriteFile(stats::kAutoSavePath, FreshWithLf());
+  });
+  ASSERT_TRUE(game.x.Connected());
+  const std::optional<xcb_window_t> window = game.x.WaitForWindowOf(game.pid, 30s);
+  ASSERT_TRUE(window) << "the game's window did not appear";
+  game.StartAGame(*window);
+  ::kill(game.pid, SIGTERM);
+  ExpectTheStartedGameSaved(game, "deep folder");
+  EXPECT_FALSE(fs::exists(players_folder));
+}
+
+// A signal while the open dialog ("Загрузить...") is shown: the dialog is ended first, as if
+// cancelled, and the game then saves and ends, with nothing said of a display connection that
+// never broke.
+TEST(EndingTheRealProgram, ASignalWhileTheOpenDialogIsShownEndsItFirst) {
+  RunningGame game([] {}, FreshWithLf(), [] { return StartGame("stderr.txt"); });
+  ASSERT_TRUE(game.x.Connected());
+  const std::optional<xcb_window_t> window = game.x.WaitForWindowOf(game.pid, 30s);
+  ASSERT_TRUE(window) << "the game's window did not appear";
+  game.StartAGame(*window);  // the pointer stays over the window, which so takes the keys
+  game.x.PressWithControl('o');
+  const std::optional<xcb_window_t> dialog = game.x.WaitForWindowOf(game.pid, 30s, *window);
+  ASSERT_TRUE(dialog) << "the open dialog did not appear";
+  EXPECT_EQ(game.x.Title(*dialog), "Открытие своей статистики:");
+  std::this_thread::sleep_for(300ms);
+  ::kill(game.pid, SIGTERM);
+  ExpectTheStartedGameSaved(game, "SIGTERM with the open dialog");
+  const std::string errors = test::ReadFile("stderr.txt");
+  EXPECT_EQ(errors.find("X11"), std::string::npos) << errors;
+}
+
+// A signal while a box of the start is open ends the game as the game ends, never by the
+// signal's default: the box is closed and the game goes on to its ending.
+std::optional<int> SignalWhileTheBoxIsOpen(test::XClient& x, pid_t pid) {
+  const std::optional<xcb_window_t> box = x.WaitForWindowOf(pid, 30s);
+  EXPECT_TRUE(box) << "no box";
+  if (!box) return std::nullopt;
+  std::this_thread::sleep_for(300ms);
+  ::kill(pid, SIGTERM);
+  return WaitForExit(pid, 30s);
+}
+
+// Statistics the game cannot read: the box says so at start (the file is kept aside and fresh
+// statistics begun), and a signal then ends the game with those saved, as "Выход" would.
+TEST(EndingTheRealProgram, ASignalWhileTheStartsErrorBoxIsOpenSaves) {
+  RunningGame game([] {}, test::StatsFileWith({{7, "Max Games_1=lots"}}));
+  ASSERT_TRUE(game.x.Connected());
+  game.exit_status = SignalWhileTheBoxIsOpen(game.x, game.pid);
+  ASSERT_TRUE(game.exit_status) << "the game did not end";
+  EXPECT_TRUE(WIFEXITED(*game.exit_status) && WEXITSTATUS(*game.exit_status) == 0)
+      << *game.exit_status;
+  EXPECT_EQ(stats::Store::ReadLines(stats::kAutoSavePath), stats::FreshLines());
+  EXPECT_EQ(SaveFolder(), (std::set<std::string>{"AutoSave.ini", "AutoSave.ini.bak"}));
+}
+
 // Everything under the working folder: names, link targets and file bytes.
 std::map<std::string, std::string> Snapshot() {
   std::map<std::string, std::string> entries;
@@ -384,6 +458,21 @@ TEST(EndingTheRealProgram, ASecondGameInTheSameFolderEndsWithoutTouchingIt) {
     ExpectASecondGameRefused(first);
     EXPECT_EQ(Snapshot(), before);
   }
+}
+
+// A second game in a folder another one holds is refused with a box; a signal then ends it as
+// closing the box would, with status 1, touching nothing.
+TEST(EndingTheRealProgram, ASignalWhileTheRefusalIsShownEndsTheRefusedGame) {
+  RunningGame first;
+  ASSERT_TRUE(first.x.Connected());
+  const std::optional<xcb_window_t> window = first.x.WaitForWindowOf(first.pid, 30s);
+  ASSERT_TRUE(window) << "the game's window did not appear";
+  const auto before = Snapshot();
+  const pid_t second = StartGame();
+  const std::optional<int> status = SignalWhileTheBoxIsOpen(first.x, second);
+  ASSERT_TRUE(status) << "the second game did not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+  EXPECT_EQ(Snapshot(), before);
 }
 
 // The player replaces the game's "Save" folder while it runs (moves it away and copies it back):

@@ -11,6 +11,9 @@
 #include <random>
 
 #include "ui/utf8_path.h"
+#ifndef _WIN32
+#include "support/deep_folder.h"
+#endif
 
 namespace kn::test {
 
@@ -23,8 +26,12 @@ TempDir::TempDir() : previous_(std::filesystem::current_path()) {
 
 TempDir::~TempDir() {
   std::filesystem::current_path(previous_);
+#ifdef _WIN32
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+#else
+  RemoveTree(path_);  // also what lies deeper than a path can name
+#endif
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {

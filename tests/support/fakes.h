@@ -82,7 +82,6 @@ class RecordingNews : public ui::View {
   std::vector<std::string> heard;
 };
 
-#ifndef _WIN32
 // Sets an environment variable for one test, and puts back what was there.
 class ScopedVariable {
  public:
@@ -94,14 +93,17 @@ class ScopedVariable {
 
  private:
   void Set(const std::optional<std::string>& value) {
+#ifdef _WIN32
+    _putenv_s(name_, value ? value->c_str() : "");  // an empty value removes it there
+#else
     if (value)
       setenv(name_, value->c_str(), 1);
     else
       unsetenv(name_);
+#endif
   }
   const char* name_;
   std::optional<std::string> old_;
 };
-#endif
 
 }  // namespace kn::test

@@ -6,11 +6,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace kn::ui::qt {
@@ -56,17 +62,35 @@ extern "C" void OnSignal(int signal) {
   errno = saved_errno;
 }
 
+constexpr int kLookAgainMs = 10;
+
+// Closes the boxes, dialogs and menus that run event loops of their own; true when there were
+// any.
+bool CloseWindowsWithLoopsOfTheirOwn() {
+  bool closed = false;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || (!window->isModal() && window->windowType() != Qt::Popup)) continue;
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+      dialog->reject();
+    else
+      window->close();
+    closed = true;
+  }
+  return closed;
+}
+
 }  // namespace
 
-TerminationSignals::TerminationSignals(std::function<int(int)> handler)
-    : handler_(std::move(handler)) {
+TerminationSignals::TerminationSignals() {
   if (::pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK) != 0)
     throw std::runtime_error("no pipe for the termination signals");
   state = kRunning;
   notifier_ = std::make_unique<QSocketNotifier>(pipe_fds[0], QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
     unsigned char number = 0;
-    if (::read(pipe_fds[0], &number, 1) == 1) state = handler_(number);
+    if (::read(pipe_fds[0], &number, 1) != 1) return;
+    received_ = number;
+    HandleReceived();
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;
@@ -75,6 +99,26 @@ TerminationSignals::TerminationSignals(std::function<int(int)> handler)
   for (int signal : CaughtSignals()) ::sigaction(signal, &action, nullptr);
   // A reader that went away (a closed pipe) is no reason to end a game.
   std::signal(SIGPIPE, SIG_IGN);
+}
+
+void TerminationSignals::SetHandler(std::function<int(int)> handler) {
+  handler_ = std::move(handler);
+  if (received_ != 0)
+    QMetaObject::invokeMethod(
+        notifier_.get(), [this] { HandleReceived(); }, Qt::QueuedConnection);
+}
+
+void TerminationSignals::HandleReceived() {
+  if (received_ == 0) return;
+  // Inside a nested loop the code that opened it would go on after the ending, over a closed
+  // window: the loop is ended first, and the handler waits for the main loop.
+  if (CloseWindowsWithLoopsOfTheirOwn() || QThread::currentThread()->loopLevel() > 1) {
+    // Looked at again a moment later, so that a loop no window stands for is never spun.
+    QTimer::singleShot(kLookAgainMs, notifier_.get(), [this] { HandleReceived(); });
+    return;
+  }
+  if (!handler_) return;  // SetHandler comes back to it
+  state = handler_(std::exchange(received_, 0));
 }
 
 TerminationSignals::~TerminationSignals() {

@@ -239,9 +239,10 @@ TEST(Convert, TimesAndDatesInTheHomeFormat) {
     EXPECT_EQ(DateFromDays(DaysFromDate(d)), d);
 }
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 // A zone changed while the game runs counts from the next reading on, as the player's clock
-// shows it (setenv stands for the system's zone setting; Wine's has no TZ to set).
+// shows it (setenv stands for the system's zone setting; Wine's has no TZ to set, and a
+// browser's zone is the page's JavaScript engine's).
 TEST(SystemClock, TheLocalTimeFollowsAChangeOfZone) {
   const char* zone = std::getenv("TZ");
   const std::optional<std::string> kept = zone ? std::optional<std::string>(zone) : std::nullopt;

@@ -26,7 +26,6 @@ constexpr std::array<Level, 4> kLevels{{
 constexpr int kBlinkInterval = 500;
 // The panel of StatusBar1 that both the narrow and the wide window show.
 constexpr int kMessagePanel = 0;
-constexpr const char* kDrawCaption = "Ничья";
 
 // How each outcome ends the game; the draw has no clip and always blinks.
 struct Ending {
@@ -155,7 +154,7 @@ void Game::ShowMessage(const std::string& message) {
 void Game::CellClick(int cell) {
   media_.PlayClickSound(board_.IsEmpty(cell));
   if (!board_.IsEmpty(cell)) return;
-  board_.WriteMark(cell, kNought, ui::clRed);
+  board_.WriteMark(cell, kNought, kNoughtColor);
   ScoreMove(cell);
   StartCheckedLevelTurn();
   // One "0" per turn: the board opens again when the computer hands the turn back.
@@ -198,7 +197,7 @@ void Game::PlayTurn(int level) {
   Inform.SetCaption("Ход Cpu");  // shown since the turn became pending: no news
   if (Outcome outcome = CheckOutcome(); outcome != Outcome::kOpen) return EndGame(level, outcome);
   const int cell = kLevels[level - 1].choose(board_.Snapshot(), app_.Random(), rnd_);
-  board_.WriteMark(cell, kCross, ui::clBlue);
+  board_.WriteMark(cell, kCross, kCrossColor);
   // The player did not make this move, so nothing he does brings it to his ears.
   Inform.Announce("Крестик: клетка " + std::to_string(cell));
   if (Outcome outcome = CheckOutcome(); outcome != Outcome::kOpen) return EndGame(level, outcome);
@@ -245,7 +244,7 @@ void Game::EndGame(int level, Outcome outcome) {
   auto saved = [&] {
     const std::string not_saved = OnRecorded ? OnRecorded() : std::string();
     if (not_kept.empty() && not_saved.empty()) return;
-    const char* brief = not_saved.empty() ? "История не записана"
+    const char* brief = not_saved.empty()  ? "История не записана"
                         : not_kept.empty() ? "Статистика не записана"
                                            : "Ошибка записи файлов";
     if (!not_kept.empty() && !not_saved.empty()) not_kept += ". ";
@@ -265,26 +264,16 @@ void Game::EndGame(int level, Outcome outcome) {
   Slojnost(level).SetEnabled(false);
 }
 
-void Game::BlinkRaised(const char* mark) {
-  for (int cell = 1; cell <= 9; ++cell) {
-    ui::SpeedButton& button = board_.Cell(cell);
-    if (!button.Flat()) button.SetCaption(button.Caption() == mark ? "" : mark);
-  }
-}
-
 void Game::FinalTimer() {
-  BlinkRaised(kCross);
+  board_.BlinkLine();
 }
 
 void Game::Final2Timer() {
-  BlinkRaised(kNought);
+  board_.BlinkLine();
 }
 
 void Game::Final3Timer() {
-  for (int cell = 1; cell <= 9; ++cell) {
-    ui::SpeedButton& button = board_.Cell(cell);
-    button.SetCaption(button.Caption().empty() ? kDrawCaption : "");
-  }
+  board_.BlinkDraw();
 }
 
 }  // namespace kn::game

@@ -67,7 +67,6 @@ class Game {
   void ScoreMove(int cell);
   void StartCheckedLevelTurn();
   void ShowMessage(const std::string& message);
-  void BlinkRaised(const char* mark);
 
   ui::Application& app_;
   stats::Statistics& statistics_;

@@ -10,10 +10,9 @@ namespace kn::app {
 
 TForm1::TForm1(ui::Application& app)
     : clock(app, Form1, StatusBar1, StatusBar2),
-      media(app, N7, N8, Rnd),
+      media(app, N7, N8),
       gameHistory(app.GetClock()),
-      game(app, statistics, gameHistory, media, clock, StatusBar1, {N4, {&N11, &N21, &N31, &N41}},
-           Rnd),
+      game(app, statistics, gameHistory, media, clock, StatusBar1, {N4, {&N11, &N21, &N31, &N41}}),
       statsCommands(app, statistics, autoSave, {Form1, N9, StatusBar1, StatusBar2, kCaption}),
       historyWindow(app, gameHistory),
       app_(app) {

@@ -70,9 +70,6 @@ class TForm1 {
                            {{"Разработчик: Дулмеро", 170}, {"[v. 1.2]", 43}, {"0:00:00", 50}}};
   ui::ValueList Setup{"Setup", {158, 5, 119, 52}};
 
-  // The shared scratch value: the last random draw, or the average score after a recording.
-  int Rnd = 0;
-
   stats::StatsView statsView;
   stats::Statistics statistics{Setup, statsView};
   stats::AutoSave autoSave{statistics};

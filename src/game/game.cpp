@@ -7,6 +7,7 @@
 #include "media/media_files.h"
 #include "stats/recording.h"
 #include "ui/convert.h"
+#include "ui/scratch.h"
 
 namespace kn::game {
 namespace {
@@ -64,8 +65,7 @@ constexpr auto kLinesThroughCell = [] {
 }  // namespace
 
 Game::Game(ui::Application& app, stats::Statistics& statistics, history::GameHistory& history,
-           media::Media& media, media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu,
-           int& rnd)
+           media::Media& media, media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu)
     : Final(app.Loop(), "Final", kBlinkInterval),
       Final2(app.Loop(), "Final2", kBlinkInterval),
       Final3(app.Loop(), "Final3", kBlinkInterval),
@@ -75,8 +75,7 @@ Game::Game(ui::Application& app, stats::Statistics& statistics, history::GameHis
       media_(media),
       clock_(clock),
       status_bar1_(status_bar1),
-      menu_(menu),
-      rnd_(rnd) {
+      menu_(menu) {
   Inform.SetFont({"MS Sans Serif", 19, true, false, false});
   Inform.SetOnClick([this] { InformClick(); });
   // Before the first game the panel is empty; a reader then hears what a press does.
@@ -125,8 +124,8 @@ void Game::N2Click() {
   board_.ClearAll();
   board_.FlattenAll();
   app_.Random().Randomize();
-  rnd_ = app_.Random().Random(3);
-  if (rnd_ != 2) {
+  ui::Rnd = app_.Random().Random(3);
+  if (ui::Rnd != 2) {
     StartCheckedLevelTurn();
     return;
   }
@@ -196,7 +195,7 @@ void Game::PlayTurn(int level) {
   board_.LockBoard();
   Inform.SetCaption("Ход Cpu");  // shown since the turn became pending: no news
   if (Outcome outcome = CheckOutcome(); outcome != Outcome::kOpen) return EndGame(level, outcome);
-  const int cell = kLevels[level - 1].choose(board_.Snapshot(), app_.Random(), rnd_);
+  const int cell = kLevels[level - 1].choose(board_.Snapshot(), app_.Random());
   board_.WriteMark(cell, kCross, kCrossColor);
   // The player did not make this move, so nothing he does brings it to his ears.
   Inform.Announce("Крестик: клетка " + std::to_string(cell));
@@ -251,7 +250,7 @@ void Game::EndGame(int level, Outcome outcome) {
     status_bar1_.SetPanelText(kMessagePanel, brief, not_kept + not_saved);
   };
   try {
-    stats::RecordResult(statistics_, level, ending.result, chislo_, clock_.GameTime(), rnd_);
+    stats::RecordResult(statistics_, level, ending.result, chislo_, clock_.GameTime());
   } catch (...) {
     saved();
     throw;

@@ -32,8 +32,7 @@ class Game {
     std::array<ui::MenuItem*, 4> items;
   };
   Game(ui::Application& app, stats::Statistics& statistics, history::GameHistory& history,
-       media::Media& media, media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu,
-       int& rnd);
+       media::Media& media, media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu);
   void AddTo(ui::Form& form);
 
   void N2Click();
@@ -75,7 +74,6 @@ class Game {
   media::GameClock& clock_;
   ui::StatusBar& status_bar1_;
   LevelMenu menu_;
-  int& rnd_;
   Board board_;
   std::array<std::unique_ptr<ui::Timer>, 4> turn_timers_;
   std::int32_t chislo_ = 0;

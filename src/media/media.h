@@ -17,8 +17,8 @@ namespace kn::media {
 // while their files exist.
 class Media {
  public:
-  // N7 "Фоновый звук" and N8 "Видео" belong to the menu; rnd is the shared scratch value.
-  Media(ui::Application& app, ui::MenuItem& n7, ui::MenuItem& n8, int& rnd);
+  // N7 "Фоновый звук" and N8 "Видео" belong to the menu.
+  Media(ui::Application& app, ui::MenuItem& n7, ui::MenuItem& n8);
   void AddTo(ui::Form& form);
 
   // Plays the file on MP when it exists; opening cuts off what MP was playing.
@@ -47,7 +47,6 @@ class Media {
   ui::Application& app_;
   ui::MenuItem& n7_;
   ui::MenuItem& n8_;
-  int& rnd_;
 };
 
 }  // namespace kn::media

@@ -7,6 +7,7 @@
 
 #include "media/media_files.h"
 #include "support/test_window.h"
+#include "ui/scratch.h"
 
 namespace kn::media {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(MediaTest, TheBackgroundCycleDrawsThunderOrRain) {
     EXPECT_TRUE(w.media.calls.empty()) << tick.rnd;
     w.Advance(1);
     EXPECT_EQ(w.media.calls, (Calls{std::string("MP2 open ") + tick.file, Play("MP2", tick.file)}));
-    EXPECT_EQ(w.form.Rnd, tick.rnd);
+    EXPECT_EQ(ui::Rnd, tick.rnd);
   }
   EXPECT_EQ(w.random.reseeds(), reseeds + 5);
   // Switched off, the clip plays out and no new one starts.

@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
   // game sleeps; the menu items follow the files just the same. They are set now; the watch
   // starts after the first frame and looks once more, so that nothing in between goes unseen.
   kn::media::Media& media_logic = form.media;
-  media_logic.Kontroler.SetEnabled(false);
-  const auto look_at_media = [&] { app.Dispatch([&] { media_logic.KontrolerTimer(); }); };
+  media_logic.WatchFiles();
+  const auto look_at_media = [&] { media_logic.FilesChanged(); };
   look_at_media();
   std::optional<kn::ui::qt::FileWatch> media_watch;
 

@@ -80,7 +80,7 @@ int Play(win32::ErrorBox& error_box) {
   kn::app::Ending ending(app, form.Form1, form.autoSave);
 
   kn::media::Media& media_logic = form.media;
-  media_logic.Kontroler.SetEnabled(false);  // the watch below looks instead
+  media_logic.WatchFiles();  // the watch below tells the changes instead
 
   win32::FormWindow window(app, form.Form1, &media);
   error_box.SetOwner(window.Handle());
@@ -105,9 +105,9 @@ int Play(win32::ErrorBox& error_box) {
   UpdateWindow(window.Handle());
   // Windows says when the background sounds and clips change instead of the game looking
   // every 16 ms, so that the idle game sleeps; the menu items follow the files just the same.
-  const win32::FolderWatch media_watch(
-      kn::app::WatchedMediaFiles(), [&] { app.Dispatch([&] { media_logic.KontrolerTimer(); }); });
-  app.Dispatch([&] { media_logic.KontrolerTimer(); });
+  const win32::FolderWatch media_watch(kn::app::WatchedMediaFiles(),
+                                       [&] { media_logic.FilesChanged(); });
+  media_logic.FilesChanged();
   const int quit = win32::RunMessages(window);
   return status != 0 ? status : quit;
 }

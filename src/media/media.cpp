@@ -78,6 +78,10 @@ void Media::FonTimer() {
   MP2.Play();
 }
 
+void Media::FilesChanged() {
+  app_.Dispatch([this] { KontrolerTimer(); });
+}
+
 void Media::KontrolerTimer() {
   n8_.SetEnabled(Exists(kGameOverAvi) && Exists(kYouWinAvi));
   n7_.SetEnabled(Exists(kThunderWav) && Exists(kRainWav));

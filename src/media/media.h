@@ -36,6 +36,11 @@ class Media {
   void N8Click() { n8_.SetChecked(!n8_.Checked()); }
   void FonTimer();
   void KontrolerTimer();
+  // For a program whose file system says when the media files change: Kontroler stops
+  // looking at them every tick, so that the idle game sleeps. The program then tells each
+  // change to FilesChanged, which looks as one tick of Kontroler does, through the dispatcher.
+  void WatchFiles() { Kontroler.SetEnabled(false); }
+  void FilesChanged();
 
   ui::MediaPlayer MP;
   ui::MediaPlayer MP2;

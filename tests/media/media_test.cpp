@@ -121,6 +121,27 @@ TEST_F(MediaTest, TheWatchOffersBackgroundAndVideoOnlyWithBothFiles) {
   EXPECT_TRUE(w.form.N7.Enabled());
 }
 
+// Where the file system tells the changes, time alone looks at nothing: only a change told
+// brings the menu items up to date.
+TEST_F(MediaTest, AWatchedProgramLooksAtTheFilesOnlyWhenAChangeIsTold) {
+  w.form.media.WatchFiles();
+  w.form.media.FilesChanged();
+  ASSERT_FALSE(w.form.N7.Enabled());
+  WriteAll();
+  w.Advance(1000);
+  EXPECT_FALSE(w.form.N7.Enabled());
+  EXPECT_FALSE(w.form.N8.Enabled());
+  w.form.media.FilesChanged();
+  EXPECT_TRUE(w.form.N7.Enabled());
+  EXPECT_TRUE(w.form.N8.Enabled());
+  std::filesystem::remove(kYouWinAvi);
+  w.Advance(1000);
+  EXPECT_TRUE(w.form.N8.Enabled());
+  w.form.media.FilesChanged();
+  EXPECT_FALSE(w.form.N8.Enabled());
+  EXPECT_TRUE(w.form.N7.Enabled());
+}
+
 TEST_F(MediaTest, VideoOnlyWithTheItemCheckedAndHiddenByANewGame) {
   WriteAll();
   w.random.Script({2});

@@ -66,8 +66,10 @@ void TForm1::BuildMenu() {
   N16.OnClick = [this] { app_.ShowInfo(AboutText(std::filesystem::current_path())); };
   N17.OnClick = [this] { historyWindow.Open(); };
   game.OnRecorded = [this] { return autoSave.SaveQuietly(); };
-  for (int level = 1; level <= 4; ++level)
-    level_items_[level - 1]->OnClick = [this, level] { SelectLevel(level); };
+  N11.OnClick = [this] { N11Click(); };
+  N21.OnClick = [this] { N21Click(); };
+  N31.OnClick = [this] { N31Click(); };
+  N41.OnClick = [this] { N41Click(); };
 
   for (ui::MenuItem* item : {&N1, &N2,  &N12, &N15, &N10, &N13, &N3,  &N5,  &N6,  &N9, &N7,
                              &N8, &N17, &N4,  &N11, &N21, &N31, &N41, &N14, &N18, &N16})

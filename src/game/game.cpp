@@ -104,9 +104,8 @@ void Game::AddTo(ui::Form& form) {
 
 void Game::N2Click() {
   media_.Silence();
-  game_date_ = app_.GetClock().Today();
   stats::Store& store = statistics_.GetStore();
-  const std::string date = ui::DateToStr(game_date_);
+  const std::string date = ui::DateToStr(app_.GetClock().Today());
   if (statistics_.Counters().TotalGames == 0)
     store.PutValue(stats::Row(stats::kRowDateBegin).key, date);
   statistics_.View()

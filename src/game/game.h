@@ -48,7 +48,6 @@ class Game {
   ui::Timer& Slojnost(int level) { return *turn_timers_.at(level - 1); }
   Board& GetBoard() { return board_; }
   std::int32_t Chislo() const { return chislo_; }
-  const ui::Date& GameDate() const { return game_date_; }
 
   // Told once a finished game is recorded, or its recording failed part way: the statistics
   // have changed either way. Answers what the status bar must say, empty when nothing.
@@ -77,7 +76,6 @@ class Game {
   Board board_;
   std::array<std::unique_ptr<ui::Timer>, 4> turn_timers_;
   std::int32_t chislo_ = 0;
-  ui::Date game_date_;
 };
 
 }  // namespace kn::game

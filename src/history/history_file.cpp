@@ -4,6 +4,7 @@
 #include "history/history_file.h"
 
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "stats/file_errors.h"
@@ -159,14 +160,6 @@ void AppendRow(const std::string& path, const GameRow& row) {
   } catch (const AppendFailure& failure) {
     throw ui::Error(failure.cause);
   }
-}
-
-History ParseHistory(std::string_view bytes) {
-  History history;
-  HistoryParser parser(history);
-  parser.Take(bytes);
-  parser.Finish();
-  return history;
 }
 
 History ReadHistory(const std::string& path) {

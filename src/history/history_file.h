@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "history/game_row.h"
@@ -26,11 +25,10 @@ struct History {
 // ui::Error with the cause.
 void AppendRow(const std::string& path, const GameRow& row);
 
-// The rows of a history file's bytes. Lines end at CR, LF or CR LF. The header line and empty
-// lines are no games; every other line that does not parse is counted as skipped.
-History ParseHistory(std::string_view bytes);
-// The same read from a file of any size, which is never held whole. A missing file is an
-// empty history. Throws stats::FileOpenError when the file cannot be read.
+// The rows of a history file of any size, which is never held whole. Lines end at CR, LF or
+// CR LF. The header line and empty lines are no games; every other line that does not parse
+// is counted as skipped. A missing file is an empty history. Throws stats::FileOpenError when
+// the file cannot be read.
 History ReadHistory(const std::string& path);
 
 }  // namespace kn::history

@@ -17,6 +17,7 @@ TForm1::TForm1(ui::Application& app)
       historyWindow(app, gameHistory),
       app_(app) {
   Form1.SetCaption(kCaption);
+  app.SetMainWindow(Form1);
   Setup.SetVisible(false);
   game.AddTo(Form1);
   media.AddTo(Form1);

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   const kn::app::InstalledFiles installed(QCoreApplication::applicationDirPath().toStdString());
   const kn::app::GameStart start(installed.StatsTemplate(), installed.DataFolder());
   if (!start.Refusal().empty()) {
-    error_box.Show(start.Refusal());
+    error_box.Show({}, start.Refusal());
     return 1;
   }
   kn::ui::SystemClock clock;
@@ -72,6 +72,10 @@ int main(int argc, char** argv) {
   const kn::ui::qt::OpenWhenShown history_window(app, form.historyWindow.FormHistory,
                                                  HistoryWindow::kMinWidth,
                                                  HistoryWindow::kMinHeight, &window);
+  error_box.SetWindows([&](const kn::ui::Form& asker) -> QWidget* {
+    if (&asker == &form.historyWindow.FormHistory) return history_window.Window();
+    return &window;
+  });
   // Every ending saves as "Выход" does; the hooks belong to the window.
   new kn::ui::qt::ShutdownHooks(window, [&] { return ending.CloseQuery(); });
   const kn::ui::qt::TerminationSignals termination([&](int) {

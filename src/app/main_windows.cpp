@@ -65,7 +65,7 @@ int Play(win32::ErrorBox& error_box) {
   const kn::app::InstalledFiles installed(ExeFolder());
   const kn::app::GameStart start(installed.StatsTemplate(), installed.DataFolder());
   if (!start.Refusal().empty()) {
-    error_box.Show(start.Refusal());
+    error_box.Show({}, start.Refusal());
     return 1;
   }
   kn::ui::SystemClock clock;
@@ -90,6 +90,10 @@ int Play(win32::ErrorBox& error_box) {
   const win32::OpenWhenShown history_window(app, form.historyWindow.FormHistory,
                                             {HistoryWindow::kMinWidth, HistoryWindow::kMinHeight},
                                             window.Handle());
+  error_box.SetWindows([&](const kn::ui::Form& asker) -> HWND {
+    if (&asker != &form.historyWindow.FormHistory) return window.Handle();
+    return history_window.Window() ? history_window.Window()->Handle() : nullptr;
+  });
   // Every ending saves as "Выход" does.
   int status = 0;
   const win32::ShutdownHooks shutdown(
@@ -124,8 +128,9 @@ int wmain(int argc, wchar_t** argv) {
     // Windows refused what the game needs (a window, a timer): said, not a silent crash. The
     // skin's own words for it are a developer's, so they come after the player's.
     error_box.SetOwner(nullptr);  // the window, if there was one, is gone
-    error_box.Show(std::string("Игра не может работать: Windows отказала ей в окне или таймере (") +
-                   failure.what() + ").");
+    error_box.Show({},
+                   std::string("Игра не может работать: Windows отказала ей в окне или таймере (") +
+                       failure.what() + ").");
     return 1;
   }
 }

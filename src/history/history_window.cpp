@@ -98,7 +98,8 @@ void HistoryWindow::Open() {
 }
 
 void HistoryWindow::ClearClick() {
-  if (!app_.Confirm("Очистить историю игр? Прежний файл истории останется рядом, с "
+  if (!app_.Confirm(FormHistory,
+                    "Очистить историю игр? Прежний файл истории останется рядом, с "
                     "расширением .bak."))
     return;
   std::string cause;

@@ -149,6 +149,33 @@ TEST_F(GameExeTest, TheHistoryWindowListsTheGamesInWindowsOwnControlsAndEscapeHi
   EXPECT_TRUE(IsWindowVisible(window));
 }
 
+// The history window's question is its own: it carries the window's caption, and whatever the
+// answer, the history window is in front again when the box has gone.
+TEST_F(GameExeTest, TheClearingQuestionBelongsToTheHistoryWindowWhichStaysInFront) {
+  GameProcess game(kGameExe, folder.Path());
+  const HWND window = game.WaitForWindow(kGameWindow);
+  ASSERT_NE(window, nullptr);
+  Choose(window, kHistory);
+  const HWND history = game.WaitForWindow(kSecondWindow);
+  ASSERT_NE(history, nullptr);
+  const HWND clear = FindWindowExW(history, nullptr, L"Button", nullptr);
+  ASSERT_NE(clear, nullptr);
+  for (int answer : {IDNO, IDYES}) {
+    BringToFront(history);
+    PostMessageW(clear, BM_CLICK, 0, 0);
+    const HWND box = game.WaitForWindow(kMessageBox);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), history);
+    wchar_t caption[256] = L"";
+    GetWindowTextW(box, caption, 256);
+    EXPECT_EQ(std::wstring(caption), L"История игр");
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == history; })) << answer;
+  }
+}
+
 TEST_F(GameExeTest, AboutOpensTheInformationBoxAndEscapeClosesIt) {
   GameProcess game(kGameExe, folder.Path());
   const HWND window = game.WaitForWindow(kGameWindow);

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "history/history_window.h"
-#include "media/game_clock.h"
 #include "media/media.h"
 #include "stats/autosave.h"
 #include "stats/statistics.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "game/board.h"
+#include "game/game_clock.h"
 #include "history/game_history.h"
-#include "media/game_clock.h"
 #include "media/media.h"
 #include "stats/statistics.h"
 #include "ui/application.h"

@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 
+#include "files/file_errors.h"
+#include "files/file_read.h"
+#include "files/file_write.h"
+#include "files/folders.h"
 #include "stats/autosave.h"
-#include "stats/file_errors.h"
-#include "stats/file_read.h"
-#include "stats/file_write.h"
-#include "stats/folders.h"
 #include "ui/error.h"
 #include "ui/utf8_path.h"
 

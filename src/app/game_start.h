@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "stats/game_folder_lock.h"
+#include "files/game_folder_lock.h"
 
 namespace kn::app {
 

@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "files/file_errors.h"
+#include "files/file_write.h"
 #include "history/history_file.h"
 #include "stats/autosave.h"
-#include "stats/file_errors.h"
-#include "stats/file_write.h"
 #include "support/test_window.h"
 #include "ui/error.h"
 #include "ui/utf8_path.h"

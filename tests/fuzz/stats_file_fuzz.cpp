@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-#include "stats/file_read.h"
+#include "files/file_read.h"
 #include "stats/recording.h"
 #include "stats/statistics.h"
 #include "stats/stats_file.h"

@@ -16,7 +16,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "stats/file_errors.h"
+#include "files/file_errors.h"
 #include "support/test_window.h"
 
 namespace kn::history {

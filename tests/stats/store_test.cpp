@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <random>
 
-#include "stats/file_read.h"
+#include "files/file_read.h"
 #include "stats/recording.h"
 #include "stats/stat_rows.h"
 #include "stats/statistics.h"

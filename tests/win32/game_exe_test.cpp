@@ -34,6 +34,11 @@ struct GameExeTest : ::testing::Test {
 
   fs::path Saved(const char* name) const { return folder.Path() / "Save" / name; }
   bool PlayToTheEnd(HWND game) const { return test::PlayToTheEnd(game, Saved("History.csv")); }
+  // The history window, opened from the game window's menu.
+  static HWND OpenHistory(const GameProcess& game, HWND window) {
+    Choose(window, kHistory);
+    return game.WaitForWindow(kSecondWindow);
+  }
 
   TempDir folder;
 };
@@ -130,8 +135,7 @@ TEST_F(GameExeTest, TheHistoryWindowListsTheGamesInWindowsOwnControlsAndEscapeHi
   ASSERT_NE(window, nullptr);
   Choose(window, kNewGame);
   ASSERT_TRUE(PlayToTheEnd(window));
-  Choose(window, kHistory);
-  const HWND history = game.WaitForWindow(kSecondWindow);
+  const HWND history = OpenHistory(game, window);
   ASSERT_NE(history, nullptr);
 
   const HWND table = FindWindowExW(history, nullptr, L"SysListView32", nullptr);
@@ -155,8 +159,7 @@ TEST_F(GameExeTest, TheClearingQuestionBelongsToTheHistoryWindowWhichStaysInFron
   GameProcess game(kGameExe, folder.Path());
   const HWND window = game.WaitForWindow(kGameWindow);
   ASSERT_NE(window, nullptr);
-  Choose(window, kHistory);
-  const HWND history = game.WaitForWindow(kSecondWindow);
+  const HWND history = OpenHistory(game, window);
   ASSERT_NE(history, nullptr);
   const HWND clear = FindWindowExW(history, nullptr, L"Button", nullptr);
   ASSERT_NE(clear, nullptr);

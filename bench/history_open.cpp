@@ -38,10 +38,12 @@ namespace {
 using kn::history::GameRow;
 
 struct SilentErrors : kn::ui::ErrorBox {
-  void Show(const std::string& message) override { std::fprintf(stderr, "%s\n", message.c_str()); }
-  bool Ask(const std::string&) override { return false; }
-  bool Confirm(const std::string&) override { return false; }
-  void ShowInfo(const kn::ui::InfoText&) override {}
+  void Show(const kn::ui::BoxOwner&, const std::string& message) override {
+    std::fprintf(stderr, "%s\n", message.c_str());
+  }
+  bool Ask(const kn::ui::BoxOwner&, const std::string&) override { return false; }
+  bool Confirm(const kn::ui::BoxOwner&, const std::string&) override { return false; }
+  void ShowInfo(const kn::ui::BoxOwner&, const kn::ui::InfoText&) override {}
 };
 struct NoDialogs : kn::ui::DialogHost {
   std::optional<std::string> Run(const kn::ui::FileDialog&) override { return std::nullopt; }

@@ -7,8 +7,8 @@
 namespace kn::ai {
 
 // Level 1 plays blind: no win, no block, no favourite cell.
-int ChooseLevel1(const Board& board, ui::RandomSource& random, int& rnd) {
-  return DrawEmptyCell(board, random, rnd);
+int ChooseLevel1(const Board& board, ui::RandomSource& random) {
+  return DrawEmptyCell(board, random);
 }
 
 }  // namespace kn::ai

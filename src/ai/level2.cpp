@@ -7,9 +7,9 @@
 namespace kn::ai {
 
 // Level 2 only defends: it never looks for a line of its own to complete.
-int ChooseLevel2(const Board& board, ui::RandomSource& random, int& rnd) {
+int ChooseLevel2(const Board& board, ui::RandomSource& random) {
   if (const int block = CompleteLine(board, kNought)) return block;
-  return DrawEmptyCell(board, random, rnd);
+  return DrawEmptyCell(board, random);
 }
 
 }  // namespace kn::ai

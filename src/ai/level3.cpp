@@ -7,10 +7,10 @@
 namespace kn::ai {
 
 // Level 3 wins when it can, blocks otherwise, and plays blind when neither applies.
-int ChooseLevel3(const Board& board, ui::RandomSource& random, int& rnd) {
+int ChooseLevel3(const Board& board, ui::RandomSource& random) {
   if (const int win = CompleteLine(board, kCross)) return win;
   if (const int block = CompleteLine(board, kNought)) return block;
-  return DrawEmptyCell(board, random, rnd);
+  return DrawEmptyCell(board, random);
 }
 
 }  // namespace kn::ai

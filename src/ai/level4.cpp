@@ -95,7 +95,7 @@ bool Matches(const Board& board, const BuildRow& row) {
 // Build stage: extend a line through one own "X" whose other two cells are free. Which
 // line is chosen is itself drawn: a switch sends the scan on from another group, possibly
 // back up the table, where rows are tried (and drawn) afresh.
-int Build(const Board& board, ui::RandomSource& random, int& rnd) {
+int Build(const Board& board, ui::RandomSource& random) {
   std::size_t i = 0;
   while (i < kBuildRows.size()) {
     const BuildRow& row = kBuildRows[i];
@@ -103,23 +103,23 @@ int Build(const Board& board, ui::RandomSource& random, int& rnd) {
       ++i;
       continue;
     }
-    const int action = row.on_draw[Draw(random, row.n, rnd) - 1];
+    const int action = row.on_draw[Draw(random, row.n) - 1];
     if (action != kStay) {
       i = FirstRowOf(action);
       continue;
     }
-    return Draw(random, 2, rnd) == 1 ? row.f1 : row.f2;
+    return Draw(random, 2) == 1 ? row.f1 : row.f2;
   }
   return 0;
 }
 
 }  // namespace
 
-int ChooseLevel4(const Board& board, ui::RandomSource& random, int& rnd) {
+int ChooseLevel4(const Board& board, ui::RandomSource& random) {
   if (const int win = CompleteLine(board, kCross)) return win;
   if (const int block = CompleteLine(board, kNought)) return block;
-  if (const int build = Build(board, random, rnd)) return build;
-  return DrawEmptyCell(board, random, rnd);
+  if (const int build = Build(board, random)) return build;
+  return DrawEmptyCell(board, random);
 }
 
 }  // namespace kn::ai

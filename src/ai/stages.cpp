@@ -5,6 +5,8 @@
 
 #include <cassert>
 
+#include "ui/scratch.h"
+
 namespace kn::ai {
 namespace {
 
@@ -33,9 +35,9 @@ static_assert(kLineRows[23].a == 5 && kLineRows[23].b == 3 && kLineRows[23].targ
 
 }  // namespace
 
-int Draw(ui::RandomSource& random, int n, int& rnd) {
-  rnd = random.Random(n) + 1;
-  return rnd;
+int Draw(ui::RandomSource& random, int n) {
+  ui::Rnd = random.Random(n) + 1;
+  return ui::Rnd;
 }
 
 int CompleteLine(const Board& board, char mark) {
@@ -45,10 +47,10 @@ int CompleteLine(const Board& board, char mark) {
   return 0;
 }
 
-int DrawEmptyCell(const Board& board, ui::RandomSource& random, int& rnd) {
+int DrawEmptyCell(const Board& board, ui::RandomSource& random) {
   assert(!Full(board) && "the random stage needs an empty cell");
   for (;;) {
-    const int cell = Draw(random, 9, rnd);
+    const int cell = Draw(random, 9);
     if (IsEmpty(board, cell)) return cell;
   }
 }

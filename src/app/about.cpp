@@ -5,7 +5,7 @@
 
 #include "app/form1.h"
 #include "app/help.h"
-#include "stats/game_folder_lock.h"
+#include "files/game_folder_lock.h"
 
 namespace kn::app {
 

@@ -10,14 +10,14 @@ namespace kn::app {
 
 TForm1::TForm1(ui::Application& app)
     : clock(app, Form1, StatusBar1, StatusBar2),
-      media(app, N7, N8, Rnd),
+      media(app, N7, N8),
       gameHistory(app.GetClock()),
-      game(app, statistics, gameHistory, media, clock, StatusBar1, {N4, {&N11, &N21, &N31, &N41}},
-           Rnd),
+      game(app, statistics, gameHistory, media, clock, StatusBar1, {N4, {&N11, &N21, &N31, &N41}}),
       statsCommands(app, statistics, autoSave, {Form1, N9, StatusBar1, StatusBar2, kCaption}),
       historyWindow(app, gameHistory),
       app_(app) {
   Form1.SetCaption(kCaption);
+  app.SetMainWindow(Form1);
   Setup.SetVisible(false);
   game.AddTo(Form1);
   media.AddTo(Form1);
@@ -67,8 +67,10 @@ void TForm1::BuildMenu() {
   N16.OnClick = [this] { app_.ShowInfo(AboutText(std::filesystem::current_path())); };
   N17.OnClick = [this] { historyWindow.Open(); };
   game.OnRecorded = [this] { return autoSave.SaveQuietly(); };
-  for (int level = 1; level <= 4; ++level)
-    level_items_[level - 1]->OnClick = [this, level] { SelectLevel(level); };
+  N11.OnClick = [this] { N11Click(); };
+  N21.OnClick = [this] { N21Click(); };
+  N31.OnClick = [this] { N31Click(); };
+  N41.OnClick = [this] { N41Click(); };
 
   for (ui::MenuItem* item : {&N1, &N2,  &N12, &N15, &N10, &N13, &N3,  &N5,  &N6,  &N9, &N7,
                              &N8, &N17, &N4,  &N11, &N21, &N31, &N41, &N14, &N18, &N16})

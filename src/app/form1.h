@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "history/history_window.h"
-#include "media/game_clock.h"
 #include "media/media.h"
 #include "stats/autosave.h"
 #include "stats/statistics.h"
@@ -69,9 +69,6 @@ class TForm1 {
   ui::StatusBar StatusBar2{"StatusBar2",
                            {{"Разработчик: Дулмеро", 170}, {"[v. 1.2]", 43}, {"0:00:00", 50}}};
   ui::ValueList Setup{"Setup", {158, 5, 119, 52}};
-
-  // The shared scratch value: the last random draw, or the average score after a recording.
-  int Rnd = 0;
 
   stats::StatsView statsView;
   stats::Statistics statistics{Setup, statsView};

@@ -5,12 +5,12 @@
 
 #include <cstdlib>
 
+#include "files/file_errors.h"
+#include "files/file_read.h"
+#include "files/file_write.h"
+#include "files/folders.h"
+#include "files/system_files.h"
 #include "stats/autosave.h"
-#include "stats/file_errors.h"
-#include "stats/file_read.h"
-#include "stats/file_write.h"
-#include "stats/folders.h"
-#include "stats/system_files.h"
 #include "ui/error.h"
 #include "ui/utf8_path.h"
 

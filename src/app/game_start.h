@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/game_folder.h"
-#include "stats/game_folder_lock.h"
+#include "files/game_folder_lock.h"
 #include "ui/controls.h"
 
 namespace kn::app {

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   const kn::app::InstalledFiles installed(QCoreApplication::applicationDirPath().toStdString());
   const kn::app::GameStart start(installed.StatsTemplate(), installed.DataFolder());
   if (!start.Refusal().empty()) {
-    error_box.Show(start.Refusal());
+    error_box.Show({}, start.Refusal());
     return 1;
   }
   kn::ui::SystemClock clock;
@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
   // game sleeps; the menu items follow the files just the same. They are set now; the watch
   // starts after the first frame and looks once more, so that nothing in between goes unseen.
   kn::media::Media& media_logic = form.media;
-  media_logic.Kontroler.SetEnabled(false);
-  const auto look_at_media = [&] { app.Dispatch([&] { media_logic.KontrolerTimer(); }); };
+  media_logic.WatchFiles();
+  const auto look_at_media = [&] { media_logic.FilesChanged(); };
   look_at_media();
   std::optional<kn::ui::qt::FileWatch> media_watch;
 
@@ -76,6 +76,10 @@ int main(int argc, char** argv) {
   const kn::ui::qt::OpenWhenShown history_window(app, form.historyWindow.FormHistory,
                                                  HistoryWindow::kMinWidth,
                                                  HistoryWindow::kMinHeight, &window);
+  error_box.SetWindows([&](const kn::ui::Form& asker) -> QWidget* {
+    if (&asker == &form.historyWindow.FormHistory) return history_window.Window();
+    return &window;
+  });
   // Every ending saves as "Выход" does; the hooks belong to the window.
   new kn::ui::qt::ShutdownHooks(window, [&] { return ending.CloseQuery(); });
   termination.SetHandler([&](int) {

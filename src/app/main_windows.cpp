@@ -65,7 +65,7 @@ int Play(win32::ErrorBox& error_box) {
   const kn::app::InstalledFiles installed(ExeFolder());
   const kn::app::GameStart start(installed.StatsTemplate(), installed.DataFolder());
   if (!start.Refusal().empty()) {
-    error_box.Show(start.Refusal());
+    error_box.Show({}, start.Refusal());
     return 1;
   }
   kn::ui::SystemClock clock;
@@ -81,7 +81,7 @@ int Play(win32::ErrorBox& error_box) {
   kn::app::Ending ending(app, form.Form1, form.autoSave);
 
   kn::media::Media& media_logic = form.media;
-  media_logic.Kontroler.SetEnabled(false);  // the watch below looks instead
+  media_logic.WatchFiles();  // the watch below tells the changes instead
 
   win32::FormWindow window(app, form.Form1, &media);
   error_box.SetOwner(window.Handle());
@@ -91,6 +91,10 @@ int Play(win32::ErrorBox& error_box) {
   const win32::OpenWhenShown history_window(app, form.historyWindow.FormHistory,
                                             {HistoryWindow::kMinWidth, HistoryWindow::kMinHeight},
                                             window.Handle());
+  error_box.SetWindows([&](const kn::ui::Form& asker) -> HWND {
+    if (&asker != &form.historyWindow.FormHistory) return window.Handle();
+    return history_window.Window() ? history_window.Window()->Handle() : nullptr;
+  });
   // Every ending saves as "Выход" does.
   int status = 0;
   const win32::ShutdownHooks shutdown(
@@ -106,9 +110,9 @@ int Play(win32::ErrorBox& error_box) {
   UpdateWindow(window.Handle());
   // Windows says when the background sounds and clips change instead of the game looking
   // every 16 ms, so that the idle game sleeps; the menu items follow the files just the same.
-  const win32::FolderWatch media_watch(
-      kn::app::WatchedMediaFiles(), [&] { app.Dispatch([&] { media_logic.KontrolerTimer(); }); });
-  app.Dispatch([&] { media_logic.KontrolerTimer(); });
+  const win32::FolderWatch media_watch(kn::app::WatchedMediaFiles(),
+                                       [&] { media_logic.FilesChanged(); });
+  media_logic.FilesChanged();
   const int quit = win32::RunMessages(window);
   return status != 0 ? status : quit;
 }
@@ -125,8 +129,9 @@ int wmain(int argc, wchar_t** argv) {
     // Windows refused what the game needs (a window, a timer): said, not a silent crash. The
     // skin's own words for it are a developer's, so they come after the player's.
     error_box.SetOwner(nullptr);  // the window, if there was one, is gone
-    error_box.Show(std::string("Игра не может работать: Windows отказала ей в окне или таймере (") +
-                   failure.what() + ").");
+    error_box.Show({},
+                   std::string("Игра не может работать: Windows отказала ей в окне или таймере (") +
+                       failure.what() + ").");
     return 1;
   }
 }

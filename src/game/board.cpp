@@ -7,6 +7,11 @@ namespace kn::game {
 namespace {
 
 constexpr int kGridLeft = 8, kGridTop = 94, kCellWidth = 90, kCellHeight = 80;
+constexpr const char* kDrawCaption = "Ничья";
+
+const char* MarkIn(ui::Color color) {
+  return color == kCrossColor ? kCross : kNought;
+}
 
 // btnX<column>Y<row> at its place in the grid.
 ui::SpeedButton MakeCell(int cell) {
@@ -17,11 +22,11 @@ ui::SpeedButton MakeCell(int cell) {
 }
 
 // What a screen reader says of a cell: its number and what it holds.
-std::string Describe(int cell, const std::string& caption) {
-  const std::string content = caption.empty()     ? "пусто"
-                              : caption == kNought ? "нолик"
-                              : caption == kCross  ? "крестик"
-                                                   : caption;
+std::string Describe(int cell, const std::string& mark) {
+  const std::string content = mark.empty()      ? "пусто"
+                              : mark == kNought ? "нолик"
+                              : mark == kCross  ? "крестик"
+                                                : mark;
   return "Клетка " + std::to_string(cell) + ": " + content;
 }
 
@@ -32,7 +37,7 @@ Board::Board()
              MakeCell(6), MakeCell(7), MakeCell(8), MakeCell(9)} {
   for (int cell = 1; cell <= 9; ++cell) {
     Cell(cell).SetFont({"MS Sans Serif", 32, true, true, false});
-    Cell(cell).SetAccessibleName([this, cell] { return Describe(cell, marks_[cell - 1]); });
+    Cell(cell).SetAccessibleName([this, cell] { return Describe(cell, Mark(cell)); });
   }
 }
 
@@ -48,16 +53,15 @@ void Board::AddTo(ui::Form& form) {
   form.SetKeyGrid(ui::KeyGrid(places));
 }
 
+std::string Board::Mark(int cell) const {
+  const ui::SpeedButton& button = Cell(cell);
+  const bool blinked = display_ == Display::kDraw || (display_ == Display::kLine && !button.Flat());
+  return blinked ? MarkIn(button.FontColor()) : button.Caption();
+}
+
 void Board::WriteMark(int cell, const char* mark, ui::Color color) {
   Cell(cell).SetFontColor(color);
   Cell(cell).SetCaption(mark);
-  SetMark(cell, mark);
-}
-
-void Board::SetMark(int cell, const std::string& mark) {
-  if (marks_[cell - 1] == mark) return;
-  marks_[cell - 1] = mark;
-  Cell(cell).AccessibleNameChanged();
 }
 
 void Board::RaiseLine(const ai::Line& line) {
@@ -69,10 +73,26 @@ void Board::FlattenAll() {
 }
 
 void Board::ClearAll() {
-  for (int cell = 1; cell <= 9; ++cell) {
-    Cell(cell).SetCaption("");
-    SetMark(cell, "");
+  const bool ends_display = display_ != Display::kMarks;
+  display_ = Display::kMarks;
+  for (auto& cell : cells_) {
+    cell.SetCaption("");
+    // A cell blinked to nothing keeps its caption but now holds nothing for a reader too.
+    if (ends_display) cell.AccessibleNameChanged();
   }
+}
+
+void Board::BlinkLine() {
+  display_ = Display::kLine;
+  for (int cell = 1; cell <= 9; ++cell) {
+    ui::SpeedButton& button = Cell(cell);
+    if (!button.Flat()) button.SetCaption(button.Caption().empty() ? Mark(cell) : "");
+  }
+}
+
+void Board::BlinkDraw() {
+  display_ = Display::kDraw;
+  for (auto& cell : cells_) cell.SetCaption(cell.Caption().empty() ? kDrawCaption : "");
 }
 
 void Board::LockBoard() { bevel_.Parent()->BringToFront(bevel_); }
@@ -89,11 +109,11 @@ bool Board::Locked() const {
 ai::Board Board::Snapshot() const {
   ai::Board board;
   for (int cell = 1; cell <= 9; ++cell) {
-    const std::string& caption = Cell(cell).Caption();
-    board[cell - 1] = caption.empty()     ? ai::kEmpty
-                      : caption == kCross  ? ai::kCross
-                      : caption == kNought ? ai::kNought
-                                           : ai::kOther;
+    const std::string mark = Mark(cell);
+    board[cell - 1] = mark.empty()      ? ai::kEmpty
+                      : mark == kCross  ? ai::kCross
+                      : mark == kNought ? ai::kNought
+                                        : ai::kOther;
   }
   return board;
 }

@@ -7,6 +7,7 @@
 #include "media/media_files.h"
 #include "stats/recording.h"
 #include "ui/convert.h"
+#include "ui/scratch.h"
 
 namespace kn::game {
 namespace {
@@ -26,7 +27,6 @@ constexpr std::array<Level, 4> kLevels{{
 constexpr int kBlinkInterval = 500;
 // The panel of StatusBar1 that both the narrow and the wide window show.
 constexpr int kMessagePanel = 0;
-constexpr const char* kDrawCaption = "Ничья";
 
 // How each outcome ends the game; the draw has no clip and always blinks.
 struct Ending {
@@ -65,8 +65,7 @@ constexpr auto kLinesThroughCell = [] {
 }  // namespace
 
 Game::Game(ui::Application& app, stats::Statistics& statistics, history::GameHistory& history,
-           media::Media& media, media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu,
-           int& rnd)
+           media::Media& media, media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu)
     : Final(app.Loop(), "Final", kBlinkInterval),
       Final2(app.Loop(), "Final2", kBlinkInterval),
       Final3(app.Loop(), "Final3", kBlinkInterval),
@@ -76,8 +75,7 @@ Game::Game(ui::Application& app, stats::Statistics& statistics, history::GameHis
       media_(media),
       clock_(clock),
       status_bar1_(status_bar1),
-      menu_(menu),
-      rnd_(rnd) {
+      menu_(menu) {
   Inform.SetFont({"MS Sans Serif", 19, true, false, false});
   Inform.SetOnClick([this] { InformClick(); });
   // Before the first game the panel is empty; a reader then hears what a press does.
@@ -106,9 +104,8 @@ void Game::AddTo(ui::Form& form) {
 
 void Game::N2Click() {
   media_.Silence();
-  game_date_ = app_.GetClock().Today();
   stats::Store& store = statistics_.GetStore();
-  const std::string date = ui::DateToStr(game_date_);
+  const std::string date = ui::DateToStr(app_.GetClock().Today());
   if (statistics_.Counters().TotalGames == 0)
     store.PutValue(stats::Row(stats::kRowDateBegin).key, date);
   statistics_.View()
@@ -126,8 +123,8 @@ void Game::N2Click() {
   board_.ClearAll();
   board_.FlattenAll();
   app_.Random().Randomize();
-  rnd_ = app_.Random().Random(3);
-  if (rnd_ != 2) {
+  ui::Rnd = app_.Random().Random(3);
+  if (ui::Rnd != 2) {
     StartCheckedLevelTurn();
     return;
   }
@@ -155,7 +152,7 @@ void Game::ShowMessage(const std::string& message) {
 void Game::CellClick(int cell) {
   media_.PlayClickSound(board_.IsEmpty(cell));
   if (!board_.IsEmpty(cell)) return;
-  board_.WriteMark(cell, kNought, ui::clRed);
+  board_.WriteMark(cell, kNought, kNoughtColor);
   ScoreMove(cell);
   StartCheckedLevelTurn();
   // One "0" per turn: the board opens again when the computer hands the turn back.
@@ -197,8 +194,8 @@ void Game::PlayTurn(int level) {
   board_.LockBoard();
   Inform.SetCaption("Ход Cpu");  // shown since the turn became pending: no news
   if (Outcome outcome = CheckOutcome(); outcome != Outcome::kOpen) return EndGame(level, outcome);
-  const int cell = kLevels[level - 1].choose(board_.Snapshot(), app_.Random(), rnd_);
-  board_.WriteMark(cell, kCross, ui::clBlue);
+  const int cell = kLevels[level - 1].choose(board_.Snapshot(), app_.Random());
+  board_.WriteMark(cell, kCross, kCrossColor);
   // The player did not make this move, so nothing he does brings it to his ears.
   Inform.Announce("Крестик: клетка " + std::to_string(cell));
   if (Outcome outcome = CheckOutcome(); outcome != Outcome::kOpen) return EndGame(level, outcome);
@@ -245,14 +242,14 @@ void Game::EndGame(int level, Outcome outcome) {
   auto saved = [&] {
     const std::string not_saved = OnRecorded ? OnRecorded() : std::string();
     if (not_kept.empty() && not_saved.empty()) return;
-    const char* brief = not_saved.empty() ? "История не записана"
+    const char* brief = not_saved.empty()  ? "История не записана"
                         : not_kept.empty() ? "Статистика не записана"
                                            : "Ошибка записи файлов";
     if (!not_kept.empty() && !not_saved.empty()) not_kept += ". ";
     status_bar1_.SetPanelText(kMessagePanel, brief, not_kept + not_saved);
   };
   try {
-    stats::RecordResult(statistics_, level, ending.result, chislo_, clock_.GameTime(), rnd_);
+    stats::RecordResult(statistics_, level, ending.result, chislo_, clock_.GameTime());
   } catch (...) {
     saved();
     throw;
@@ -265,26 +262,16 @@ void Game::EndGame(int level, Outcome outcome) {
   Slojnost(level).SetEnabled(false);
 }
 
-void Game::BlinkRaised(const char* mark) {
-  for (int cell = 1; cell <= 9; ++cell) {
-    ui::SpeedButton& button = board_.Cell(cell);
-    if (!button.Flat()) button.SetCaption(button.Caption() == mark ? "" : mark);
-  }
-}
-
 void Game::FinalTimer() {
-  BlinkRaised(kCross);
+  board_.BlinkLine();
 }
 
 void Game::Final2Timer() {
-  BlinkRaised(kNought);
+  board_.BlinkLine();
 }
 
 void Game::Final3Timer() {
-  for (int cell = 1; cell <= 9; ++cell) {
-    ui::SpeedButton& button = board_.Cell(cell);
-    button.SetCaption(button.Caption().empty() ? kDrawCaption : "");
-  }
+  board_.BlinkDraw();
 }
 
 }  // namespace kn::game

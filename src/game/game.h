@@ -10,8 +10,8 @@
 #include <string>
 
 #include "game/board.h"
+#include "game/game_clock.h"
 #include "history/game_history.h"
-#include "media/game_clock.h"
 #include "media/media.h"
 #include "stats/statistics.h"
 #include "ui/application.h"
@@ -32,8 +32,7 @@ class Game {
     std::array<ui::MenuItem*, 4> items;
   };
   Game(ui::Application& app, stats::Statistics& statistics, history::GameHistory& history,
-       media::Media& media, media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu,
-       int& rnd);
+       media::Media& media, media::GameClock& clock, ui::StatusBar& status_bar1, LevelMenu menu);
   void AddTo(ui::Form& form);
 
   void N2Click();
@@ -49,7 +48,6 @@ class Game {
   ui::Timer& Slojnost(int level) { return *turn_timers_.at(level - 1); }
   Board& GetBoard() { return board_; }
   std::int32_t Chislo() const { return chislo_; }
-  const ui::Date& GameDate() const { return game_date_; }
 
   // Told once a finished game is recorded, or its recording failed part way: the statistics
   // have changed either way. Answers what the status bar must say, empty when nothing.
@@ -67,7 +65,6 @@ class Game {
   void ScoreMove(int cell);
   void StartCheckedLevelTurn();
   void ShowMessage(const std::string& message);
-  void BlinkRaised(const char* mark);
 
   ui::Application& app_;
   stats::Statistics& statistics_;
@@ -76,11 +73,9 @@ class Game {
   media::GameClock& clock_;
   ui::StatusBar& status_bar1_;
   LevelMenu menu_;
-  int& rnd_;
   Board board_;
   std::array<std::unique_ptr<ui::Timer>, 4> turn_timers_;
   std::int32_t chislo_ = 0;
-  ui::Date game_date_;
 };
 
 }  // namespace kn::game

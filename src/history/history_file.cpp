@@ -4,14 +4,15 @@
 #include "history/history_file.h"
 
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
+#include "files/file_errors.h"
+#include "files/file_read.h"
+#include "files/folders.h"
+#include "files/game_folder_lock.h"
+#include "files/system_files.h"
 #include "history/history_reader.h"
-#include "stats/file_errors.h"
-#include "stats/file_read.h"
-#include "stats/folders.h"
-#include "stats/game_folder_lock.h"
-#include "stats/system_files.h"
 #include "ui/utf8_path.h"
 
 namespace kn::history {

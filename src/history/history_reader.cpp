@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "stats/file_read.h"
+#include "files/file_read.h"
 
 namespace kn::history {
 namespace {

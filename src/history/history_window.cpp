@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/file_errors.h"
+#include "files/move_aside.h"
 #include "history/history_summary.h"
-#include "stats/file_errors.h"
-#include "stats/move_aside.h"
 #include "ui/convert.h"
 #include "ui/utf8_path.h"
 
@@ -98,7 +98,8 @@ void HistoryWindow::Open() {
 }
 
 void HistoryWindow::ClearClick() {
-  if (!app_.Confirm("Очистить историю игр? Прежний файл истории останется рядом, с "
+  if (!app_.Confirm(FormHistory,
+                    "Очистить историю игр? Прежний файл истории останется рядом, с "
                     "расширением .bak."))
     return;
   std::string cause;

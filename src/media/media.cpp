@@ -5,6 +5,7 @@
 
 #include "media/media_files.h"
 #include "ui/data_lookup.h"
+#include "ui/scratch.h"
 
 namespace kn::media {
 namespace {
@@ -17,9 +18,9 @@ constexpr int kThunderInterval = 3000, kRainInterval = 5000;
 
 }  // namespace
 
-Media::Media(ui::Application& app, ui::MenuItem& n7, ui::MenuItem& n8, int& rnd)
+Media::Media(ui::Application& app, ui::MenuItem& n7, ui::MenuItem& n8)
     : MP("MP", app.Media()), MP2("MP2", app.Media()), Fon(app.Loop(), "Fon", 1),
-      Kontroler(app.Loop(), "Kontroler", 1, true), app_(app), n7_(n7), n8_(n8), rnd_(rnd) {
+      Kontroler(app.Loop(), "Kontroler", 1, true), app_(app), n7_(n7), n8_(n8) {
   Animate.SetVisible(false);
   Fon.OnTimer = [this] { FonTimer(); };
   Kontroler.OnTimer = [this] { KontrolerTimer(); };
@@ -69,12 +70,16 @@ void Media::N7Click() {
 
 void Media::FonTimer() {
   app_.Random().Randomize();
-  rnd_ = app_.Random().Random(15) + 1;
-  const bool thunder = rnd_ == 1 || rnd_ == 5 || rnd_ == 10;
+  ui::Rnd = app_.Random().Random(15) + 1;
+  const bool thunder = ui::Rnd == 1 || ui::Rnd == 5 || ui::Rnd == 10;
   MP2.SetFileName(thunder ? kThunderWav : kRainWav);
   Fon.SetInterval(thunder ? kThunderInterval : kRainInterval);
   MP2.Open();
   MP2.Play();
+}
+
+void Media::FilesChanged() {
+  app_.Dispatch([this] { KontrolerTimer(); });
 }
 
 void Media::KontrolerTimer() {

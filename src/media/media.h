@@ -17,8 +17,8 @@ namespace kn::media {
 // while their files exist.
 class Media {
  public:
-  // N7 "Фоновый звук" and N8 "Видео" belong to the menu; rnd is the shared scratch value.
-  Media(ui::Application& app, ui::MenuItem& n7, ui::MenuItem& n8, int& rnd);
+  // N7 "Фоновый звук" and N8 "Видео" belong to the menu.
+  Media(ui::Application& app, ui::MenuItem& n7, ui::MenuItem& n8);
   void AddTo(ui::Form& form);
 
   // Plays the file on MP when it exists; opening cuts off what MP was playing.
@@ -36,6 +36,11 @@ class Media {
   void N8Click() { n8_.SetChecked(!n8_.Checked()); }
   void FonTimer();
   void KontrolerTimer();
+  // For a program whose file system says when the media files change: Kontroler stops
+  // looking at them every tick, so that the idle game sleeps. The program then tells each
+  // change to FilesChanged, which looks as one tick of Kontroler does, through the dispatcher.
+  void WatchFiles() { Kontroler.SetEnabled(false); }
+  void FilesChanged();
 
   ui::MediaPlayer MP;
   ui::MediaPlayer MP2;
@@ -47,7 +52,6 @@ class Media {
   ui::Application& app_;
   ui::MenuItem& n7_;
   ui::MenuItem& n8_;
-  int& rnd_;
 };
 
 }  // namespace kn::media

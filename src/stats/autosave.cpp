@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "stats/file_errors.h"
-#include "stats/file_read.h"
-#include "stats/file_write.h"
-#include "stats/folders.h"
-#include "stats/move_aside.h"
+#include "files/file_errors.h"
+#include "files/file_read.h"
+#include "files/file_write.h"
+#include "files/folders.h"
+#include "files/move_aside.h"
 #include "ui/utf8_path.h"
 
 namespace kn::stats {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "ui/convert.h"
+#include "ui/scratch.h"
 
 namespace kn::stats {
 namespace {
@@ -55,11 +56,11 @@ std::int32_t LabelAsInt(Statistics& statistics, int row) {
   return ui::StrToInt(statistics.View().ValueLabel(row).Caption());
 }
 
-void RecordAverage(Statistics& statistics, int& rnd) {
+void RecordAverage(Statistics& statistics) {
   std::int64_t sum = 0;
   for (int level = 1; level <= 4; ++level) sum += LabelAsInt(statistics, RowsOfLevel(level).record);
-  rnd = static_cast<int>(sum / 4);
-  statistics.WriteText(kRowCenter, ui::IntToStr(rnd));
+  ui::Rnd = static_cast<int>(sum / 4);
+  statistics.WriteText(kRowCenter, ui::IntToStr(ui::Rnd));
 }
 
 void RecordLevelRecord(Statistics& statistics, int level, std::int32_t score) {
@@ -92,8 +93,8 @@ std::int32_t AddWinBonus(std::int32_t score, const Stats& stats, int level) {
 }
 
 void RecordResult(Statistics& statistics, int level, Result result, std::int32_t score,
-                  std::int64_t game_time_ms, int& rnd) {
-  RecordAverage(statistics, rnd);
+                  std::int64_t game_time_ms) {
+  RecordAverage(statistics);
   Increment(statistics, kTotalRows.games);
   Increment(statistics, OutcomeRow(kTotalRows, result));
   WriteShares(statistics, kTotalRows);

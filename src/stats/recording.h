@@ -16,8 +16,8 @@ enum class Result { kLoss, kWin, kDraw };  // as the player sees it
 std::int32_t AddWinBonus(std::int32_t score, const Stats& stats, int level);
 
 // Records a finished game at a level (1..4) in counters, labels and store. The records and
-// the two times are read back from their labels; the average score is left in rnd.
+// the two times are read back from their labels; the average score is left in ui::Rnd.
 void RecordResult(Statistics& statistics, int level, Result result, std::int32_t score,
-                  std::int64_t game_time_ms, int& rnd);
+                  std::int64_t game_time_ms);
 
 }  // namespace kn::stats

@@ -9,9 +9,9 @@
 #include <optional>
 #include <tuple>
 
-#include "stats/file_write.h"
-#include "stats/folders.h"
-#include "stats/game_folder_lock.h"
+#include "files/file_write.h"
+#include "files/folders.h"
+#include "files/game_folder_lock.h"
 #include "stats/stat_rows.h"
 #include "stats/stats_file.h"
 #include "ui/error.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "stats/file_errors.h"
+#include "files/file_errors.h"
 #include "stats/replaced_stats.h"
 #include "ui/utf8_path.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "stats/file_errors.h"
-#include "stats/file_read.h"
+#include "files/file_errors.h"
+#include "files/file_read.h"
 
 namespace kn::stats {
 

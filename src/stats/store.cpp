@@ -5,8 +5,8 @@
 
 #include <new>
 
-#include "stats/file_read.h"
-#include "stats/file_write.h"
+#include "files/file_read.h"
+#include "files/file_write.h"
 #include "stats/stats_file.h"
 #include "ui/error.h"
 

@@ -14,7 +14,7 @@ void Application::Dispatch(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    services_.error_box.Show(error.what());
+    services_.error_box.Show(MainOwner(), error.what());
   }
 }
 

@@ -32,10 +32,17 @@ class Application : public Component, public Dispatcher {
 
   // Runs a handler; an error it throws goes to the error box and the program goes on.
   void Dispatch(const std::function<void()>& handler) override;
-  void ShowError(const std::string& message) { services_.error_box.Show(message); }
-  bool AskError(const std::string& message) { return services_.error_box.Ask(message); }
-  bool Confirm(const std::string& message) { return services_.error_box.Confirm(message); }
-  void ShowInfo(const InfoText& info) { services_.error_box.ShowInfo(info); }
+  // The window that the dispatcher's errors and the boxes below come from.
+  void SetMainWindow(const Form& window) { main_window_ = &window; }
+  void ShowError(const std::string& message) { services_.error_box.Show(MainOwner(), message); }
+  bool AskError(const std::string& message) {
+    return services_.error_box.Ask(MainOwner(), message);
+  }
+  // A question belongs to the window that asks it: it keeps that window in front.
+  bool Confirm(const Form& asker, const std::string& message) {
+    return services_.error_box.Confirm(OwnerOf(asker), message);
+  }
+  void ShowInfo(const InfoText& info) { services_.error_box.ShowInfo(MainOwner(), info); }
 
   EventLoop& Loop() { return loop_; }
   const Clock& GetClock() const { return services_.clock; }
@@ -46,7 +53,10 @@ class Application : public Component, public Dispatcher {
   void SetCursor(Cursor cursor) { Set(cursor_, cursor); }
 
  private:
+  BoxOwner MainOwner() const { return main_window_ ? OwnerOf(*main_window_) : BoxOwner{}; }
+
   Services services_;
+  const Form* main_window_ = nullptr;
   EventLoop loop_;
   Cursor cursor_ = Cursor::kDefault;
 };

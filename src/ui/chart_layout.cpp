@@ -16,6 +16,7 @@ constexpr int kAxisWidth = 40;  // the value labels left of the plot
 constexpr int kLegend = 18;     // the legend above it
 constexpr int kBottom = 18;     // the labels below it
 constexpr int kValueRoom = 15;  // a value over its bar, between the legend and the plot
+constexpr int kValueGap = 3;    // between the values of two bars side by side
 constexpr Color kGridColor = 0xC0C0C0;
 
 using Align = ChartText::Align;
@@ -27,10 +28,6 @@ int Right(const Rect& r) {
 }
 int Bottom(const Rect& r) {
   return r.top + r.height - 1;
-}
-
-RectF ToRectF(const Rect& r) {
-  return {double(r.left), double(r.top), double(r.width), double(r.height)};
 }
 
 // To the nearest whole pixel, halves away from zero.
@@ -58,12 +55,17 @@ void Legend(std::vector<ChartShape>& shapes, const TextMeasure& measure,
   }
 }
 
+// The row of the value line at the bottom (0), half (1) and the top (2).
+int ValueLineY(const Rect& plot, int line) {
+  return Bottom(plot) - static_cast<int>(std::lround(plot.height * line / 2.0));
+}
+
 // Value lines at the bottom, half and the top, with their labels left of the plot.
 void ValueAxis(std::vector<ChartShape>& shapes, const Rect& plot, double bottom, double top,
                const std::string& unit) {
   for (int i = 0; i <= 2; ++i) {
     const double value = bottom + (top - bottom) * i / 2;
-    const int y = Bottom(plot) - static_cast<int>(std::lround(plot.height * i / 2.0));
+    const int y = ValueLineY(plot, i);
     shapes.push_back(
         ChartLine{{double(plot.left), double(y)}, {double(Right(plot)), double(y)}, kGridColor});
     shapes.push_back(Text(ChartNumber(value) + unit, {0, double(y - 8), kAxisWidth - 4, 16},
@@ -103,19 +105,32 @@ std::string ValueText(const BarChart& chart, const std::optional<double>& value,
 }
 
 // Side by side, each bar carries its value above it, so that a share of 0 % reads as one and a
-// level without games as none: all the values of a group or, where one would not fit over its
-// own bar, none, so that no value covers its neighbour's.
+// level without games as none. Each value stands over the middle of its bar; where two would
+// come closer than kValueGap, all of the group's move apart evenly about the group's middle.
+// A group writes all its values or, where their row would reach the next group's, none.
 void GroupValues(std::vector<ChartShape>& shapes, const BarChart& chart, const Rect& plot,
-                 const TextMeasure& measure, std::size_t i, double left, double width, double top) {
-  const double each = width / double(std::max<std::size_t>(chart.Series().size(), 1));
+                 const TextMeasure& measure, std::size_t i, double left, double width, double slot,
+                 double top) {
+  const std::size_t count = chart.Series().size();
+  if (count == 0) return;
   std::vector<std::string> texts;
+  std::vector<int> inks;
+  double pitch = width / double(count);  // from the middle of one value to the next
   for (const ChartSeries& series : chart.Series()) {
     texts.push_back(ValueText(chart, series.values.at(i), "—"));
-    if (measure.Width(texts.back()) > each) return;
+    inks.push_back(measure.Width(texts.back()));
+    if (inks.size() > 1)
+      pitch = std::max(pitch, (inks[inks.size() - 2] + inks.back()) / 2.0 + kValueGap);
   }
-  for (std::size_t s = 0; s < texts.size(); ++s) {
+  // The row about the middle of the group's slot, its wider end counted on both sides.
+  const double row = pitch * double(count - 1) + std::max(inks.front(), inks.back());
+  if (row > slot - kValueGap) return;
+  const double middle = left + width / 2;
+  for (std::size_t s = 0; s < count; ++s) {
+    const double centre = middle + pitch * (double(s) - double(count - 1) / 2);
+    const double box = std::max(pitch, double(inks[s]));
     const double y = Bottom(plot) - plot.height * chart.Series()[s].values.at(i).value_or(0) / top;
-    shapes.push_back(Text(std::move(texts[s]), {left + each * double(s), y - kValueRoom, each, 14},
+    shapes.push_back(Text(std::move(texts[s]), {centre - box / 2, y - kValueRoom, box, 14},
                           Align::kCentre, VAlign::kBottom));
   }
 }
@@ -179,7 +194,12 @@ std::vector<ChartShape> DrawBarChart(const BarChart& chart, int width, int heigh
   ValueAxis(shapes, plot, 0, top, chart.Unit());
   const std::size_t count = chart.Categories().size();
   if (count == 0) {
-    shapes.push_back(Text("Игр пока нет", ToRectF(plot), Align::kCentre, VAlign::kCentre));
+    // Between the top line and the half line, clear of both.
+    const int top_line = ValueLineY(plot, 2), half_line = ValueLineY(plot, 1);
+    shapes.push_back(Text("Игр пока нет",
+                          {double(plot.left), double(top_line + 1), double(plot.width),
+                           double(half_line - top_line - 1)},
+                          Align::kCentre, VAlign::kCentre));
     return shapes;
   }
   const double slot = double(plot.width) / double(count);
@@ -202,7 +222,7 @@ std::vector<ChartShape> DrawBarChart(const BarChart& chart, int width, int heigh
       shapes.push_back(ChartFill{{x, y1, w, y0 - y1}, series.color});
       base += value;
     }
-    if (!stacked) GroupValues(shapes, chart, plot, measure, i, bar_left, bar_width, top);
+    if (!stacked) GroupValues(shapes, chart, plot, measure, i, bar_left, bar_width, slot, top);
   }
   // As many category labels as fit side by side.
   const int label_width = measure.Width(chart.Categories().back()) + 12;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/box_owner.h"
+
 namespace kn::ui {
 
 // What a handler throws when a step fails; the dispatcher shows its text in the error box.
@@ -23,17 +25,18 @@ struct InfoText {
 };
 
 // The error box: a modal message box in the program, a recorded list in tests. The program's
-// information boxes are modal in the same way and come the same way.
+// information boxes are modal in the same way and come the same way. Each box belongs to the
+// window it is shown from.
 class ErrorBox {
  public:
   virtual ~ErrorBox() = default;
-  virtual void Show(const std::string& message) = 0;
+  virtual void Show(const BoxOwner& owner, const std::string& message) = 0;
   // The error box with the answers "Да" and "Нет"; true for "Да".
-  virtual bool Ask(const std::string& message) = 0;
+  virtual bool Ask(const BoxOwner& owner, const std::string& message) = 0;
   // A question of the game's own, not about an error: the same answers, a question's icon.
-  virtual bool Confirm(const std::string& message) = 0;
+  virtual bool Confirm(const BoxOwner& owner, const std::string& message) = 0;
   // An information box, closed by its one button, Enter or Escape.
-  virtual void ShowInfo(const InfoText& info) = 0;
+  virtual void ShowInfo(const BoxOwner& owner, const InfoText& info) = 0;
 };
 
 }  // namespace kn::ui

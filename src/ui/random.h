@@ -40,7 +40,6 @@ class ScriptedRandom : public RandomSource {
   int Random(int n) override;
   int reseeds() const { return reseeds_; }
   int draws() const { return draws_; }
-  bool ScriptUsedUp() const { return script_.empty(); }
 
  private:
   std::deque<int> script_;

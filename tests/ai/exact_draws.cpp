@@ -69,10 +69,9 @@ class Explorer {
 Step Explorer::Run(const Prefix& prefix) {
   if (const auto it = runs_.find(prefix); it != runs_.end()) return it->second;
   PrefixRandom random(prefix);
-  int rnd = 0;
   Step step;
   try {
-    const int cell = choice_(board_, random, rnd);
+    const int cell = choice_(board_, random);
     if (random.used() != prefix.size()) throw std::logic_error("replay diverged");
     step = {true, cell};
   } catch (const MoreDraws& more) {

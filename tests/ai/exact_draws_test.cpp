@@ -21,26 +21,26 @@ const Board kAnyBoard = [] {
   return board;
 }();
 
-int NoDraw(const Board&, ui::RandomSource&, int&) {
+int NoDraw(const Board&, ui::RandomSource&) {
   return 4;
 }
 
 // Rejection: draw in 1..9 until the draw is at most 3.
-int FirstThird(const Board&, ui::RandomSource& random, int& rnd) {
+int FirstThird(const Board&, ui::RandomSource& random) {
   for (;;)
-    if (const int d = Draw(random, 9, rnd); d <= 3) return d;
+    if (const int d = Draw(random, 9); d <= 3) return d;
 }
 
 // Two states sending the walk back and forth: A = 1/2 "1" + 1/2 B and
 // B = 1/3 "2" + 1/3 A + 1/3 B, so from A: "1" with 2/3, "2" with 1/3.
-int TwoStates(const Board&, ui::RandomSource& random, int& rnd) {
+int TwoStates(const Board&, ui::RandomSource& random) {
   bool in_a = true;
   for (;;) {
     if (in_a) {
-      if (Draw(random, 2, rnd) == 1) return 1;
+      if (Draw(random, 2) == 1) return 1;
       in_a = false;
     } else {
-      const int d = Draw(random, 3, rnd);
+      const int d = Draw(random, 3);
       if (d == 1) return 2;
       if (d == 2) in_a = true;
     }
@@ -48,13 +48,13 @@ int TwoStates(const Board&, ui::RandomSource& random, int& rnd) {
 }
 
 // A finite tree whose inner draws look alike but lead to different cells.
-int Cascade(const Board&, ui::RandomSource& random, int& rnd) {
-  if (Draw(random, 2, rnd) == 1) return 5;
-  return Draw(random, 2, rnd) == 1 ? 6 : 7;
+int Cascade(const Board&, ui::RandomSource& random) {
+  if (Draw(random, 2) == 1) return 5;
+  return Draw(random, 2) == 1 ? 6 : 7;
 }
 
-int NeverEnds(const Board&, ui::RandomSource& random, int& rnd) {
-  for (;;) Draw(random, 3, rnd);
+int NeverEnds(const Board&, ui::RandomSource& random) {
+  for (;;) Draw(random, 3);
 }
 
 TEST(ExactDistribution, MatchesChancesWorkedOutByHand) {

@@ -15,6 +15,7 @@
 #include "exact_draws.h"
 #include "test_boards.h"
 #include "ui/random.h"
+#include "ui/scratch.h"
 
 namespace kn::ai::testing {
 namespace {
@@ -30,7 +31,7 @@ Distribution Uniform(const std::vector<int>& cells) {
   return chances;
 }
 
-constexpr int kUntouched = -7;  // rnd before the choice; nothing draws it
+constexpr int kUntouched = -7;  // ui::Rnd before the choice; nothing draws it
 
 // --- Boards on which the win or block stage decides -------------------------------------
 
@@ -61,10 +62,10 @@ TEST(MoveChoice, WinAndBlockFollowLineOrderAndDrawNothing) {
       SCOPED_TRACE(std::string(c.what) + ", level " + std::to_string(level) + ", " + c.board);
       EXPECT_EQ(ExactDistribution(Level(level), board), (Distribution{{c.cell, 1}}));
       ui::ScriptedRandom random;
-      int rnd = kUntouched;
-      EXPECT_EQ(Level(level)(board, random, rnd), c.cell);
+      ui::Rnd = kUntouched;
+      EXPECT_EQ(Level(level)(board, random), c.cell);
       EXPECT_EQ(random.draws(), 0);
-      EXPECT_EQ(rnd, kUntouched);
+      EXPECT_EQ(ui::Rnd, kUntouched);
     }
   }
 }
@@ -139,7 +140,7 @@ TEST(MoveChoice, ExactChancesOfEachCell) {
   }
 }
 
-// --- Single draw paths: which free cell is f1, and what rnd is left holding -------------
+// --- Single draw paths: which free cell is f1, and what ui::Rnd is left holding ---------
 
 struct Path {
   const char* what;
@@ -165,10 +166,10 @@ TEST(MoveChoice, ScriptedDrawsLeaveTheLastDrawInRnd) {
     SCOPED_TRACE(std::string(p.what) + ", " + p.board);
     ui::ScriptedRandom random;
     for (int d : p.draws) random.Script({d - 1});
-    int rnd = kUntouched;
-    EXPECT_EQ(Level(p.level)(ParseBoard(p.board), random, rnd), p.cell);
+    ui::Rnd = kUntouched;
+    EXPECT_EQ(Level(p.level)(ParseBoard(p.board), random), p.cell);
     EXPECT_EQ(random.draws(), static_cast<int>(p.draws.size()));
-    EXPECT_EQ(rnd, p.draws.back());
+    EXPECT_EQ(ui::Rnd, p.draws.back());
   }
 }
 

@@ -3,7 +3,7 @@
 
 // Every level on every board a real game can put before it, with several generator
 // seeds: the choice names an empty cell, the win and block stages take what they must,
-// and the shared rnd always holds the latest draw.
+// and the shared ui::Rnd always holds the latest draw.
 
 #include <gtest/gtest.h>
 
@@ -15,19 +15,19 @@
 #include "ai/move_choice.h"
 #include "test_boards.h"
 #include "ui/random.h"
+#include "ui/scratch.h"
 
 namespace kn::ai::testing {
 namespace {
 
-// A seeded generator that, at every draw, checks that rnd still holds the draw before
+// A seeded generator that, at every draw, checks that ui::Rnd still holds the draw before
 // it: each draw must be stored as soon as it is made.
 class WatchingRandom final : public ui::RandomSource {
  public:
-  WatchingRandom(std::uint32_t seed, const int& rnd, int rnd_before)
-      : engine_(seed), rnd_(rnd), expected_(rnd_before) {}
+  WatchingRandom(std::uint32_t seed, int rnd_before) : engine_(seed), expected_(rnd_before) {}
   void Randomize() override { ++reseeds_; }
   int Random(int n) override {
-    if (rnd_ != expected_) ++stale_;
+    if (ui::Rnd != expected_) ++stale_;
     const int draw = std::uniform_int_distribution<int>(0, n - 1)(engine_);
     expected_ = draw + 1;
     ++draws_;
@@ -40,7 +40,6 @@ class WatchingRandom final : public ui::RandomSource {
 
  private:
   std::mt19937 engine_;
-  const int& rnd_;
   int expected_;
   int draws_ = 0;
   int stale_ = 0;
@@ -92,22 +91,22 @@ TEST(MoveChoice, EveryReachableBoardAtEveryLevel) {
       // Which cell the level must take without drawing, if any.
       const int decided = level == 1 ? 0 : level == 2 ? block : win ? win : block;
       for (std::uint32_t seed : kSeeds) {
-        int rnd = kUntouched;
-        WatchingRandom random(seed, rnd, kUntouched);
-        const int cell = levels[level - 1](board, random, rnd);
+        ui::Rnd = kUntouched;
+        WatchingRandom random(seed, kUntouched);
+        const int cell = levels[level - 1](board, random);
         const std::string where = BoardText(board) + ", level " + std::to_string(level) +
                                   ", seed " + std::to_string(seed);
 
         ASSERT_TRUE(cell >= 1 && cell <= 9 && IsEmpty(board, cell)) << where << ": " << cell;
         ASSERT_EQ(random.stale(), 0) << where;
-        ASSERT_EQ(rnd, random.last_draw()) << where;
+        ASSERT_EQ(ui::Rnd, random.last_draw()) << where;
         ASSERT_EQ(random.reseeds(), 0) << where << ": the driver reseeds, not the choice";
         if (decided) {
           ASSERT_EQ(cell, decided) << where;
           ASSERT_EQ(random.draws(), 0) << where;
         } else if (level < 4 || !ExtendsAnOwnLine(board, cell)) {
           // Chosen by the random stage, whose last draw is the cell itself.
-          ASSERT_EQ(rnd, cell) << where;
+          ASSERT_EQ(ui::Rnd, cell) << where;
         }
       }
     }

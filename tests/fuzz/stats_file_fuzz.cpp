@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-#include "stats/file_read.h"
+#include "files/file_read.h"
 #include "stats/recording.h"
 #include "stats/statistics.h"
 #include "stats/stats_file.h"
@@ -57,12 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   statistics.RefreshStatsView();    // must not throw for an accepted file
   statistics.ReadStatsFromStore();  // nor this
-  int rnd = 0;
   for (int level = 1; level <= 4; ++level)
     for (Result result : {Result::kWin, Result::kLoss, Result::kDraw}) {
       const std::int32_t score =
           AddWinBonus(static_cast<std::int32_t>(size), statistics.Counters(), level);
-      RecordResult(statistics, level, result, score, static_cast<std::int64_t>(size) * 997, rnd);
+      RecordResult(statistics, level, result, score, static_cast<std::int64_t>(size) * 997);
     }
   statistics.GetStore().SaveFile(files.output);
   statistics.GetStore().LoadFile(files.output);  // what the game writes, it reads back

@@ -5,6 +5,7 @@
 
 #include "media/media_files.h"
 #include "support/test_window.h"
+#include "ui/scratch.h"
 
 namespace kn::game {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(NewGameTest, TheDrawDecidesWhoOpens) {
     w.form.game.Inform.SetFontColor(ui::clRed);
     NewGame(draw);
     const bool computer = draw != 2;
-    EXPECT_EQ(w.form.Rnd, draw);
+    EXPECT_EQ(ui::Rnd, draw);
     EXPECT_EQ(TurnPending(1), computer) << draw;
     EXPECT_EQ(board().Locked(), computer) << draw;
     // The last game's result gives way at once: the board is locked for the computer's turn.

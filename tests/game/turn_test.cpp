@@ -5,6 +5,7 @@
 
 #include "media/media_files.h"
 #include "support/test_window.h"
+#include "ui/scratch.h"
 
 namespace kn::game {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(TurnTest, TheComputerAnswersAndHandsTheTurnBack) {
   EXPECT_EQ(w.app.GetCursor(), ui::Cursor::kDefault);
   EXPECT_EQ(w.random.reseeds(), reseeds + 1);
   EXPECT_EQ(w.media.calls.back(), "MP play Data base/Sound/Cpu.wav");
-  EXPECT_EQ(w.form.Rnd, 1);
+  EXPECT_EQ(ui::Rnd, 1);
 }
 
 TEST_F(TurnTest, ThePlayersWinIsFoundAtTheNextTickWithoutAnX) {

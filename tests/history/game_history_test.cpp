@@ -208,5 +208,18 @@ TEST_F(HistoryTest, ClearingAsksFirstAndKeepsTheOldFileAsABackup) {
   EXPECT_EQ(w.form.statistics.Counters().TotalGames, 2);  // the statistics are not touched
 }
 
+// The question belongs to the window that asks it, so that the history window stays in front
+// of the game's whatever the answer; it carries the history window's caption.
+TEST_F(HistoryTest, TheClearingQuestionBelongsToTheHistoryWindow) {
+  w.Choose(w.form.N17);
+  for (bool answer : {false, true}) {
+    w.errors.owners.clear();
+    Clear(answer);
+    ASSERT_EQ(w.errors.owners.size(), 1u) << answer;
+    EXPECT_EQ(w.errors.owners[0].window, &window().FormHistory) << answer;
+    EXPECT_EQ(w.errors.owners[0].caption, "История игр") << answer;
+  }
+}
+
 }  // namespace
 }  // namespace kn::history

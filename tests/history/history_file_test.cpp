@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "stats/file_errors.h"
+#include "files/file_errors.h"
 #include "support/test_window.h"
 
 namespace kn::history {

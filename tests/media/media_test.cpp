@@ -7,6 +7,7 @@
 
 #include "media/media_files.h"
 #include "support/test_window.h"
+#include "ui/scratch.h"
 
 namespace kn::media {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(MediaTest, TheBackgroundCycleDrawsThunderOrRain) {
     EXPECT_TRUE(w.media.calls.empty()) << tick.rnd;
     w.Advance(1);
     EXPECT_EQ(w.media.calls, (Calls{std::string("MP2 open ") + tick.file, Play("MP2", tick.file)}));
-    EXPECT_EQ(w.form.Rnd, tick.rnd);
+    EXPECT_EQ(ui::Rnd, tick.rnd);
   }
   EXPECT_EQ(w.random.reseeds(), reseeds + 5);
   // Switched off, the clip plays out and no new one starts.
@@ -117,6 +118,27 @@ TEST_F(MediaTest, TheWatchOffersBackgroundAndVideoOnlyWithBothFiles) {
   w.Advance(16);
   EXPECT_FALSE(w.form.N8.Enabled());
   EXPECT_TRUE(w.form.N8.Checked());  // the watch never touches the check mark
+  EXPECT_TRUE(w.form.N7.Enabled());
+}
+
+// Where the file system tells the changes, time alone looks at nothing: only a change told
+// brings the menu items up to date.
+TEST_F(MediaTest, AWatchedProgramLooksAtTheFilesOnlyWhenAChangeIsTold) {
+  w.form.media.WatchFiles();
+  w.form.media.FilesChanged();
+  ASSERT_FALSE(w.form.N7.Enabled());
+  WriteAll();
+  w.Advance(1000);
+  EXPECT_FALSE(w.form.N7.Enabled());
+  EXPECT_FALSE(w.form.N8.Enabled());
+  w.form.media.FilesChanged();
+  EXPECT_TRUE(w.form.N7.Enabled());
+  EXPECT_TRUE(w.form.N8.Enabled());
+  std::filesystem::remove(kYouWinAvi);
+  w.Advance(1000);
+  EXPECT_TRUE(w.form.N8.Enabled());
+  w.form.media.FilesChanged();
+  EXPECT_FALSE(w.form.N8.Enabled());
   EXPECT_TRUE(w.form.N7.Enabled());
 }
 

@@ -56,7 +56,7 @@ Seen ShowAndClose(const std::function<void(InfoBox&)>& close) {
     seen.still_open = box != nullptr && box->isVisible();
     if (seen.still_open) box->done(0);
   });
-  boxes.ShowInfo(app::AboutText(std::filesystem::current_path()));
+  boxes.ShowInfo({}, app::AboutText(std::filesystem::current_path()));
   return seen;
 }
 

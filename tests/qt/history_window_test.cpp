@@ -5,13 +5,18 @@
 // tell the values under the pointer, a size the model lays out, and Escape to close it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include "history/history_file.h"
 #include "qt_game.h"
 #include "ui/qt/chart_widgets.h"
 #include "ui/qt/qt_form_window.h"
+#include "ui/qt/qt_platform.h"
 
 namespace kn::ui::qt {
 namespace {
@@ -83,6 +88,39 @@ TEST(QtHistoryWindow, OpensFromTheMenuShowsTheValuesUnderThePointerAndClosesWith
   t.window->ActionOf(t.w.form.N17)->trigger();  // opened again: the same window
   EXPECT_EQ(opener.Window(), window);
   EXPECT_TRUE(window->isVisible());
+}
+
+// A question asked from the history window is a box of that window, with its caption, so that
+// the window system gives the history window back the front when it is answered.
+TEST(QtHistoryWindow, ItsQuestionIsABoxOfItsOwn) {
+  QtGame t;
+  HistoryWindow& model = t.w.form.historyWindow;
+  OpenWhenShown opener(t.w.app, model.FormHistory, HistoryWindow::kMinWidth,
+                       HistoryWindow::kMinHeight, t.window.get());
+  t.window->ActionOf(t.w.form.N17)->trigger();
+  QtFormWindow* window = opener.Window();
+  ASSERT_NE(window, nullptr);
+  QtErrorBox boxes;
+  boxes.SetParent(t.window.get());
+  boxes.SetWindows([&](const Form& form) -> QWidget* {
+    if (&form == &model.FormHistory) return opener.Window();
+    return t.window.get();
+  });
+  for (const char* answer : {"Нет", "Да"}) {
+    QWidget* parent = nullptr;
+    QString title;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      parent = box->parentWidget();
+      title = box->windowTitle();
+      for (QAbstractButton* button : box->buttons())
+        if (button->text() == answer) button->click();
+    });
+    boxes.Confirm(OwnerOf(model.FormHistory), "Очистить историю игр?");
+    EXPECT_EQ(parent, window) << answer;
+    EXPECT_EQ(title, "История игр") << answer;
+  }
 }
 
 }  // namespace

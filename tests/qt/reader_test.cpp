@@ -211,19 +211,19 @@ const ModalBox kModalBoxes[] = {
      [](QtGame& t) {
        QtErrorBox box;
        box.SetParent(t.window.get());
-       box.Show("Ошибка");
+       box.Show({}, "Ошибка");
      }},
     {"the close question",
      [](QtGame& t) {
        QtErrorBox box;
        box.SetParent(t.window.get());
-       box.Ask("Закрыть игру без сохранения статистики?");
+       box.Ask({}, "Закрыть игру без сохранения статистики?");
      }},
     {"the about box",
      [](QtGame& t) {
        QtErrorBox box;
        box.SetParent(t.window.get());
-       box.ShowInfo(app::AboutText(std::filesystem::current_path()));
+       box.ShowInfo({}, app::AboutText(std::filesystem::current_path()));
      }},
     {"the open dialog",
      [](QtGame& t) {

@@ -124,7 +124,7 @@ TEST_F(ShutdownTest, ASignalWhileABoxIsOpenClosesItAndEndsAfter) {
   QtErrorBox box;
   box.SetParent(window.get());
   const std::vector<std::string> happened =
-      SignalWhileOpen(*this, [&] { box.Show("Не удаётся открыть файл «Save/AutoSave.ini»"); });
+      SignalWhileOpen(*this, [&] { box.Show({}, "Не удаётся открыть файл «Save/AutoSave.ini»"); });
   EXPECT_EQ(happened, (std::vector<std::string>{"returned", "ending"}));
   EXPECT_TRUE(Counted());
   EXPECT_FALSE(window->isVisible());

@@ -10,6 +10,7 @@
 #include "stats/stats_file.h"
 #include "support/test_window.h"
 #include "ui/convert.h"
+#include "ui/scratch.h"
 
 namespace kn::stats {
 namespace {
@@ -19,9 +20,10 @@ struct RecordingTest : ::testing::Test {
   RecordingTest() {
     statistics.GetStore().MakeFresh();
     statistics.RefreshStatsView();
+    ui::Rnd = -1;
   }
   void Record(int level, Result result, std::int32_t score, std::int64_t ms = 10'000) {
-    RecordResult(statistics, level, result, score, ms, rnd);
+    RecordResult(statistics, level, result, score, ms);
   }
   std::string Key(const char* key) {
     for (const StatRow& row : kStatRows)
@@ -33,7 +35,6 @@ struct RecordingTest : ::testing::Test {
   ui::ValueList setup{"Setup", {}};
   StatsView view;
   Statistics statistics{setup, view};
-  int rnd = -1;
 };
 
 TEST_F(RecordingTest, TheFirstWinEver) {
@@ -58,7 +59,7 @@ TEST_F(RecordingTest, TheFirstWinEver) {
   EXPECT_EQ(Label("Label20"), "0:00:07");
   EXPECT_EQ(Key("MinTime"), "0:00:07");
   EXPECT_EQ(Key("Center"), "0");  // from the records as they stood before the game
-  EXPECT_EQ(rnd, 0);
+  EXPECT_EQ(ui::Rnd, 0);
 }
 
 TEST_F(RecordingTest, SharesAreIntegerDivisionsAndDrawsTakeTheRest) {
@@ -89,7 +90,7 @@ TEST_F(RecordingTest, RecordsAndTheAverage) {
   Record(4, Result::kLoss, 1);  // the average counts at level 4 as well
   EXPECT_EQ(Key("Center"), "50");
   EXPECT_EQ(Label("Label85"), "50");
-  EXPECT_EQ(rnd, 50);
+  EXPECT_EQ(ui::Rnd, 50);
 }
 
 TEST_F(RecordingTest, ShortestAndLongestGameCompareWholeSeconds) {
@@ -155,11 +156,10 @@ TEST(RecordingOfLoadedExtremes, StaysDefinedAndLoadsAgain) {
     statistics.GetStore().LoadFile("extreme.ini");
     statistics.RefreshStatsView();
     statistics.ReadStatsFromStore();
-    int rnd = 0;
     for (int level = 1; level <= 4; ++level)
       for (Result result : {Result::kWin, Result::kLoss, Result::kDraw}) {
         const std::int32_t score = AddWinBonus(12, statistics.Counters(), level);
-        RecordResult(statistics, level, result, score, 5'000, rnd);
+        RecordResult(statistics, level, result, score, 5'000);
       }
     statistics.GetStore().SaveFile("after.ini");
     EXPECT_NO_THROW(statistics.GetStore().LoadFile("after.ini"));

@@ -170,6 +170,17 @@ TEST(StatsFiles, SaveWithNothingChosenAsksForAFile) {
   EXPECT_EQ(cancelled.form.Form1.Caption(), "Крестики-нолики");
 }
 
+// A box carries the caption of the window it comes from; a long file's name there gives up its
+// middle for "…", so that the box's title shows the game, the end of the name and the bracket.
+TEST(StatsFiles, ABoxAfterALongFilesNameCarriesItsWindowsCaptionShortenedInTheMiddle) {
+  ProgramRun run({{"bad.ini", StatsFileWith({{12, "Victory_2=two"}})}});
+  run.SaveAs("Статистика_всех_моих_игр_за_весь_2026_год.ini");
+  run.Load("bad.ini");
+  ASSERT_EQ(run.errors.owners.size(), 1u);
+  EXPECT_EQ(run.errors.owners[0].window, &run.form.Form1);
+  EXPECT_EQ(run.errors.owners[0].caption, "Крестики-нолики   [Стат…гр_за_весь_2026_год.ini]");
+}
+
 TEST(StatsFiles, ARefusedLoadChangesNothing) {
   ProgramRun run(
       {{"Save/AutoSave.ini", kPlayed}, {"bad.ini", StatsFileWith({{12, "Victory_2=two"}})}});

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <random>
 
-#include "stats/file_read.h"
+#include "files/file_read.h"
 #include "stats/recording.h"
 #include "stats/stat_rows.h"
 #include "stats/statistics.h"
@@ -193,10 +193,9 @@ TEST(StatsFile, EveryAcceptedFileIsWrittenBackIntoOneThatLoadsTheSame) {
     ASSERT_NO_THROW(store.LoadFile("in.ini"));
     statistics.RefreshStatsView();
     statistics.ReadStatsFromStore();
-    int draw = 0;
     for (int level = 1; level <= 4; ++level)
       for (Result result : {Result::kWin, Result::kLoss, Result::kDraw})
-        RecordResult(statistics, level, result, 1'000'000, 3'599'000, draw);
+        RecordResult(statistics, level, result, 1'000'000, 3'599'000);
     store.SaveFile("out.ini");
     EXPECT_LE(ReadFile("out.ini").size(), kMaxStatsFileBytes);
     ui::ValueList again{"Setup", {}};

@@ -59,7 +59,18 @@ std::set<std::string> Entries(const std::filesystem::path& folder) {
   return names;
 }
 
-bool RecordingErrorBox::Ask(const std::string& message) {
+void RecordingErrorBox::Show(const ui::BoxOwner& owner, const std::string& message) {
+  owners.push_back(owner);
+  messages.push_back(message);
+}
+
+void RecordingErrorBox::ShowInfo(const ui::BoxOwner& owner, const ui::InfoText& info) {
+  owners.push_back(owner);
+  infos.push_back(info);
+}
+
+bool RecordingErrorBox::Ask(const ui::BoxOwner& owner, const std::string& message) {
+  owners.push_back(owner);
   messages.push_back(message);
   if (answers.empty()) ADD_FAILURE() << "unexpected question " << message;
   if (answers.empty()) return false;

@@ -43,13 +43,16 @@ std::set<std::string> Entries(const std::filesystem::path& folder);
 // Records every message and information box; questions are answered from a script.
 class RecordingErrorBox : public ui::ErrorBox {
  public:
-  void Show(const std::string& message) override { messages.push_back(message); }
-  bool Ask(const std::string& message) override;
-  bool Confirm(const std::string& message) override { return Ask(message); }
-  void ShowInfo(const ui::InfoText& info) override { infos.push_back(info); }
+  void Show(const ui::BoxOwner& owner, const std::string& message) override;
+  bool Ask(const ui::BoxOwner& owner, const std::string& message) override;
+  bool Confirm(const ui::BoxOwner& owner, const std::string& message) override {
+    return Ask(owner, message);
+  }
+  void ShowInfo(const ui::BoxOwner& owner, const ui::InfoText& info) override;
   std::vector<std::string> messages;  // questions too
   std::deque<bool> answers;
   std::vector<ui::InfoText> infos;
+  std::vector<ui::BoxOwner> owners;  // of every box, in order
 };
 
 // Answers file dialogs from a script: a path, or nothing for a cancel.

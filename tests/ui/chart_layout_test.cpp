@@ -103,7 +103,31 @@ TEST(ChartLayout, StackedBarsAndTheirLabels) {
             }));
   BarChart empty("e", {});
   EXPECT_EQ(Picture(DrawBarChart(empty, 126, 136, SixPixelFont())).back(),
-            "'Игр пока нет' centre/centre in 40,18 80x100 #0");
+            "'Игр пока нет' centre/centre in 40,18 80x49 #0");
+}
+
+// Without games the chart says so between its value lines, at every height, touching none.
+TEST(ChartLayout, NoGamesIsWrittenClearOfEveryValueLine) {
+  const SixPixelFont font;
+  for (BarChart::Mode mode : {BarChart::Mode::kStacked, BarChart::Mode::kGrouped})
+    for (int height = 80; height <= 400; height += 3) {
+      BarChart empty("e", {});
+      empty.SetMode(mode);
+      std::vector<double> lines;
+      const ChartText* words = nullptr;
+      const std::vector<ChartShape> shapes = DrawBarChart(empty, 300, height, font);
+      for (const ChartShape& shape : shapes) {
+        if (const auto* line = std::get_if<ChartLine>(&shape)) lines.push_back(line->from.y);
+        if (const auto* text = std::get_if<ChartText>(&shape); text && text->text == "Игр пока нет")
+          words = text;
+      }
+      ASSERT_NE(words, nullptr) << height;
+      // The ink of a line of text centred in its box; a line is its row of pixels.
+      const double ink_top = words->box.top + (words->box.height - font.Height()) / 2;
+      for (double y : lines)
+        EXPECT_TRUE(y + 1 <= ink_top || ink_top + font.Height() <= y)
+            << "height " << height << ": the line at " << y << " crosses the text at " << ink_top;
+    }
 }
 
 // Side by side, each bar with its value above it ("—" without games), on an axis of its own
@@ -142,7 +166,9 @@ TEST(ChartLayout, GroupedBarsCarryTheirValues) {
 }
 
 // The win shares at their highest, at every width: the values of one group never cover each
-// other, and none covers the legend.
+// other or come within 3 px of each other side by side ("100%100%" reads as one number), and
+// none covers the legend. Where the bars are narrower than their values but the group's slot
+// has the room, the values move apart and are all written.
 TEST(ChartLayout, GroupedValuesNeverCoverEachOtherOrTheLegend) {
   BarChart chart("c", {});
   chart.SetMode(BarChart::Mode::kGrouped);
@@ -170,11 +196,15 @@ TEST(ChartLayout, GroupedValuesNeverCoverEachOtherOrTheLegend) {
     for (std::size_t a = 0; a < values.size(); ++a) {
       EXPECT_GE(values[a].top, legend_bottom) << Describe(values[a]);
       for (std::size_t b = a + 1; b < values.size(); ++b)
-        EXPECT_TRUE(values[a].left + values[a].width <= values[b].left ||
-                    values[b].left + values[b].width <= values[a].left ||
+        EXPECT_TRUE(values[a].left + values[a].width + 3 <= values[b].left ||
+                    values[b].left + values[b].width + 3 <= values[a].left ||
                     values[a].top + values[a].height <= values[b].top ||
                     values[b].top + values[b].height <= values[a].top)
             << Describe(values[a]) << " covers " << Describe(values[b]);
+    }
+    // 253 px: bars of 24.15 px under values of 24 px, in slots of 103.5.
+    if (width == 253) {
+      EXPECT_EQ(values.size(), 6u);
     }
   }
 }

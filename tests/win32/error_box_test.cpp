@@ -66,13 +66,13 @@ Seen AnswerBox(int press) {
 
 TEST(ErrorBox, BoxesSpeakRussianAndGiveTheAnswerGiven) {
   const auto error = [](ErrorBox& box) {
-    box.Show("Файл не найден");
+    box.Show({}, "Файл не найден");
     return false;
   };
-  const auto ask = [](ErrorBox& box) { return box.Ask("Файл испорчен. Заменить?"); };
-  const auto confirm = [](ErrorBox& box) { return box.Confirm("Очистить историю игр?"); };
+  const auto ask = [](ErrorBox& box) { return box.Ask({}, "Файл испорчен. Заменить?"); };
+  const auto confirm = [](ErrorBox& box) { return box.Confirm({}, "Очистить историю игр?"); };
   const auto info = [](ErrorBox& box) {
-    box.ShowInfo({"Крестики-нолики", "О программе", {"Версия 1.2", "Игра для двоих."}});
+    box.ShowInfo({}, {"Крестики-нолики", "О программе", {"Версия 1.2", "Игра для двоих."}});
     return false;
   };
   const std::vector<std::wstring> yes_no{L"Да", L"Нет"}, none;

@@ -35,6 +35,11 @@ struct GameExeTest : ::testing::Test {
 
   fs::path Saved(const char* name) const { return folder.Path() / "Save" / name; }
   bool PlayToTheEnd(HWND game) const { return test::PlayToTheEnd(game, Saved("History.csv")); }
+  // The history window, opened from the game window's menu.
+  static HWND OpenHistory(const GameProcess& game, HWND window) {
+    Choose(window, kHistory);
+    return game.WaitForWindow(kSecondWindow);
+  }
 
   TempDir folder;
 };
@@ -131,8 +136,7 @@ TEST_F(GameExeTest, TheHistoryWindowListsTheGamesInWindowsOwnControlsAndEscapeHi
   ASSERT_NE(window, nullptr);
   Choose(window, kNewGame);
   ASSERT_TRUE(PlayToTheEnd(window));
-  Choose(window, kHistory);
-  const HWND history = game.WaitForWindow(kSecondWindow);
+  const HWND history = OpenHistory(game, window);
   ASSERT_NE(history, nullptr);
 
   const HWND table = FindWindowExW(history, nullptr, L"SysListView32", nullptr);
@@ -148,6 +152,32 @@ TEST_F(GameExeTest, TheHistoryWindowListsTheGamesInWindowsOwnControlsAndEscapeHi
   Key({VK_ESCAPE});
   EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(history); }));
   EXPECT_TRUE(IsWindowVisible(window));
+}
+
+// The history window's question is its own: it carries the window's caption, and whatever the
+// answer, the history window is in front again when the box has gone.
+TEST_F(GameExeTest, TheClearingQuestionBelongsToTheHistoryWindowWhichStaysInFront) {
+  GameProcess game(kGameExe, folder.Path());
+  const HWND window = game.WaitForWindow(kGameWindow);
+  ASSERT_NE(window, nullptr);
+  const HWND history = OpenHistory(game, window);
+  ASSERT_NE(history, nullptr);
+  const HWND clear = FindWindowExW(history, nullptr, L"Button", nullptr);
+  ASSERT_NE(clear, nullptr);
+  for (int answer : {IDNO, IDYES}) {
+    BringToFront(history);
+    PostMessageW(clear, BM_CLICK, 0, 0);
+    const HWND box = game.WaitForWindow(kMessageBox);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), history);
+    wchar_t caption[256] = L"";
+    GetWindowTextW(box, caption, 256);
+    EXPECT_EQ(std::wstring(caption), L"История игр");
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == history; })) << answer;
+  }
 }
 
 TEST_F(GameExeTest, AboutOpensTheInformationBoxAndEscapeClosesIt) {

@@ -113,12 +113,11 @@ Opener DrawOpener(ui::RandomSource& random) {
 Result PlayGame(ai::MoveChoice computer, ui::RandomSource& random, Player& player, Opener opener) {
   Board board;
   board.fill(ai::kEmpty);
-  int rnd = 0;
   bool computer_moves = opener == Opener::kComputer;
   for (;;) {
     if (computer_moves) {
       random.Randomize();
-      board[computer(board, random, rnd) - 1] = ai::kCross;
+      board[computer(board, random) - 1] = ai::kCross;
       if (Wins(board, ai::kCross)) return Result::kComputerWins;
     } else {
       board[player.Move(board) - 1] = ai::kNought;

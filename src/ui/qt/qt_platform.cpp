@@ -28,24 +28,34 @@ QString NameFilter(const FileFilter& filter) {
 
 }  // namespace
 
-void QtErrorBox::Show(const std::string& message) {
-  QMessageBox box(QMessageBox::Critical, BoxCaption(parent_), QString::fromStdString(message),
-                  QMessageBox::Ok, parent_);
+QWidget* QtErrorBox::ParentOf(const BoxOwner& owner) const {
+  QWidget* window = owner.window && window_of_ ? window_of_(*owner.window) : nullptr;
+  return window != nullptr ? window : parent_;
+}
+
+QString QtErrorBox::CaptionOf(const BoxOwner& owner) const {
+  return owner.caption.empty() ? BoxCaption(parent_) : QString::fromStdString(owner.caption);
+}
+
+void QtErrorBox::Show(const BoxOwner& owner, const std::string& message) {
+  QMessageBox box(QMessageBox::Critical, CaptionOf(owner), QString::fromStdString(message),
+                  QMessageBox::Ok, ParentOf(owner));
   box.exec();
 }
 
-bool QtErrorBox::Ask(const std::string& message) {
-  return AskYesNo(QMessageBox::Critical, message);
+bool QtErrorBox::Ask(const BoxOwner& owner, const std::string& message) {
+  return AskYesNo(owner, QMessageBox::Critical, message);
 }
 
-bool QtErrorBox::Confirm(const std::string& message) {
-  return AskYesNo(QMessageBox::Question, message);
+bool QtErrorBox::Confirm(const BoxOwner& owner, const std::string& message) {
+  return AskYesNo(owner, QMessageBox::Question, message);
 }
 
 // "Нет" is the safe answer, so it is the default and what Esc gives.
-bool QtErrorBox::AskYesNo(QMessageBox::Icon icon, const std::string& message) {
-  QMessageBox box(icon, BoxCaption(parent_), QString::fromStdString(message), QMessageBox::NoButton,
-                  parent_);
+bool QtErrorBox::AskYesNo(const BoxOwner& owner, QMessageBox::Icon icon,
+                          const std::string& message) {
+  QMessageBox box(icon, CaptionOf(owner), QString::fromStdString(message), QMessageBox::NoButton,
+                  ParentOf(owner));
   QPushButton* yes = box.addButton("Да", QMessageBox::YesRole);
   QPushButton* no = box.addButton("Нет", QMessageBox::NoRole);
   box.setDefaultButton(no);
@@ -54,8 +64,8 @@ bool QtErrorBox::AskYesNo(QMessageBox::Icon icon, const std::string& message) {
   return box.clickedButton() == yes;
 }
 
-void QtErrorBox::ShowInfo(const InfoText& info) {
-  InfoBox box(info, parent_);
+void QtErrorBox::ShowInfo(const BoxOwner& owner, const InfoText& info) {
+  InfoBox box(info, ParentOf(owner));
   box.exec();
 }
 

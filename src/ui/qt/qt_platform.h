@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,20 +16,29 @@ class QWidget;
 
 namespace kn::ui::qt {
 
-// The error box: a modal message box with the window's caption. Information boxes are modal
-// message boxes too, in the window's palette and with the game's icon.
+// The error box: a modal message box with its window's caption, owned by that window.
+// Information boxes are modal message boxes too, in the window's palette and with the game's
+// icon.
 class QtErrorBox : public ErrorBox {
  public:
+  // The program's window: it owns the boxes of a window that is not open.
   void SetParent(QWidget* parent) { parent_ = parent; }
-  void Show(const std::string& message) override;
-  bool Ask(const std::string& message) override;
-  bool Confirm(const std::string& message) override;
-  void ShowInfo(const InfoText& info) override;
+  // The open window of a form, or nullptr.
+  void SetWindows(std::function<QWidget*(const Form&)> window_of) {
+    window_of_ = std::move(window_of);
+  }
+  void Show(const BoxOwner& owner, const std::string& message) override;
+  bool Ask(const BoxOwner& owner, const std::string& message) override;
+  bool Confirm(const BoxOwner& owner, const std::string& message) override;
+  void ShowInfo(const BoxOwner& owner, const InfoText& info) override;
 
  private:
-  bool AskYesNo(QMessageBox::Icon icon, const std::string& message);
+  bool AskYesNo(const BoxOwner& owner, QMessageBox::Icon icon, const std::string& message);
+  QWidget* ParentOf(const BoxOwner& owner) const;
+  QString CaptionOf(const BoxOwner& owner) const;
 
   QWidget* parent_ = nullptr;
+  std::function<QWidget*(const Form&)> window_of_;
 };
 
 // File dialogs with the game's titles, filters and folder; the remembered name is proposed.

@@ -15,25 +15,31 @@ std::wstring ErrorBox::OwnerCaption() const {
   return caption;
 }
 
-int ErrorBox::Run(const std::string& text, UINT style) {
-  return RussianMessageBox(owner_, Wide(text), OwnerCaption(), style);
+HWND ErrorBox::WindowOf(const BoxOwner& owner) const {
+  HWND window = owner.window && window_of_ ? window_of_(*owner.window) : nullptr;
+  return window != nullptr ? window : owner_;
 }
 
-void ErrorBox::Show(const std::string& message) {
-  Run(message, MB_OK | MB_ICONERROR);
+int ErrorBox::Run(const BoxOwner& owner, const std::string& text, UINT style) {
+  const std::wstring caption = owner.caption.empty() ? OwnerCaption() : Wide(owner.caption);
+  return RussianMessageBox(WindowOf(owner), Wide(text), caption, style);
+}
+
+void ErrorBox::Show(const BoxOwner& owner, const std::string& message) {
+  Run(owner, message, MB_OK | MB_ICONERROR);
 }
 
 // "Нет" is the safe answer, so it is the default.
-bool ErrorBox::Ask(const std::string& message) {
-  return Run(message, MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2) == IDYES;
+bool ErrorBox::Ask(const BoxOwner& owner, const std::string& message) {
+  return Run(owner, message, MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2) == IDYES;
 }
 
-bool ErrorBox::Confirm(const std::string& message) {
-  return Run(message, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+bool ErrorBox::Confirm(const BoxOwner& owner, const std::string& message) {
+  return Run(owner, message, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
-void ErrorBox::ShowInfo(const InfoText& info) {
-  ShowInfoBox(owner_, info);
+void ErrorBox::ShowInfo(const BoxOwner& owner, const InfoText& info) {
+  ShowInfoBox(WindowOf(owner), info);
 }
 
 }  // namespace kn::ui::win32

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "stats/game_folder_lock.h"
+#include "files/game_folder_lock.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
@@ -16,11 +16,11 @@
 #include <optional>
 #include <set>
 
+#include "files/file_errors.h"
+#include "files/file_write.h"
+#include "files/folders.h"
+#include "files/move_aside.h"
 #include "history/history_file.h"
-#include "stats/file_errors.h"
-#include "stats/file_write.h"
-#include "stats/folders.h"
-#include "stats/move_aside.h"
 #include "support/test_window.h"
 #include "ui/utf8_path.h"
 

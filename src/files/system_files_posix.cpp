@@ -13,8 +13,8 @@
 #include <cstring>
 #include <utility>
 
-#include "stats/file_errors.h"
-#include "stats/system_files.h"
+#include "files/file_errors.h"
+#include "files/system_files.h"
 
 namespace kn::stats::os {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "stats/system_files.h"
+#include "files/system_files.h"
 
 namespace kn::stats {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "media/game_clock.h"
+#include "game/game_clock.h"
 
 #include "ui/convert.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "stats/file_errors.h"
+#include "files/file_errors.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "stats/file_write.h"
+#include "files/file_write.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -9,9 +9,9 @@
 #include <optional>
 #include <random>
 
-#include "stats/file_errors.h"
-#include "stats/game_folder_lock.h"
-#include "stats/system_files.h"
+#include "files/file_errors.h"
+#include "files/game_folder_lock.h"
+#include "files/system_files.h"
 #include "ui/utf8_path.h"
 
 namespace kn::stats {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "stats/game_folder_lock.h"
+#include "files/game_folder_lock.h"
 
-#include "stats/file_errors.h"
-#include "stats/folders.h"
+#include "files/file_errors.h"
+#include "files/folders.h"
 #include "ui/utf8_path.h"
 
 namespace kn::stats {

@@ -3,7 +3,7 @@
 
 // Replacing statistics files: the content changes whole or not at all, links are followed,
 // permissions kept, and a failure leaves the old file and nothing else behind.
-#include "stats/file_write.h"
+#include "files/file_write.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "stats/folders.h"
+#include "files/folders.h"
 
-#include "stats/game_folder_lock.h"
-#include "stats/system_files.h"
+#include "files/game_folder_lock.h"
+#include "files/system_files.h"
 
 namespace kn::stats {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "stats/system_files.h"
+#include "files/system_files.h"
 #include "ui/error.h"
 
 namespace kn::stats {

@@ -3,7 +3,7 @@
 
 // Reading statistics files that are not what they seem: each is refused at once with a
 // message that says why, and the store keeps what it had.
-#include "stats/file_read.h"
+#include "files/file_read.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32

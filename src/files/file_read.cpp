@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "stats/file_read.h"
+#include "files/file_read.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 
-#include "stats/file_errors.h"
-#include "stats/system_files.h"
+#include "files/file_errors.h"
+#include "files/system_files.h"
 #include "ui/utf8_path.h"
 
 namespace kn::stats {

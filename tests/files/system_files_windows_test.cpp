@@ -13,12 +13,12 @@
 #include <set>
 #include <string>
 
+#include "files/file_read.h"
+#include "files/file_write.h"
+#include "files/folders.h"
+#include "files/game_folder_lock.h"
+#include "files/move_aside.h"
 #include "history/history_file.h"
-#include "stats/file_read.h"
-#include "stats/file_write.h"
-#include "stats/folders.h"
-#include "stats/game_folder_lock.h"
-#include "stats/move_aside.h"
 #include "support/test_window.h"
 #include "ui/utf8_path.h"
 

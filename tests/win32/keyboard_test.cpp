@@ -160,7 +160,7 @@ TEST(Keyboard, TabVisitsTheShownButtonsAndPanelsInTheModelsOrder) {
   board.cells[4]->SetVisible(false);
   board.cells[8]->SetBounds({300, 0, 50, 40});  // beyond the window's edge
   std::vector<std::string> names;
-  for (const Control* stop : KeyboardPlay::TabOrder(board.form)) names.push_back(stop->Name());
+  for (const Control* stop : Keyboard::TabOrder(board.form)) names.push_back(stop->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"Inform", "cell 1", "cell 2", "cell 3", "cell 4",
                                              "cell 6", "cell 7", "cell 8"}));
 }

@@ -13,6 +13,7 @@
 #include "ui/win32/control_painter.h"
 #include "ui/win32/font_cache.h"
 #include "ui/win32/native_controls.h"
+#include "ui/win32/tip_window.h"
 
 namespace kn::ui::win32 {
 
@@ -50,6 +51,7 @@ class OwnedWindow {
   FontCache fonts_;
   std::vector<std::unique_ptr<NativeControl>> natives_;
   std::vector<std::unique_ptr<View>> bindings_;
+  TipWindow tip_;  // a chart's values under the pointer
 };
 
 // Makes the OwnedWindow of a Form only when the Form is first shown, so that neither its

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -169,11 +168,6 @@ void CellButton::RefreshHover() {
   update();
 }
 
-void CellButton::keyPressEvent(QKeyEvent* event) {
-  if (!IsActivationKey(*event)) return QAbstractButton::keyPressEvent(event);
-  if (!event->isAutoRepeat()) Activate();
-}
-
 void CellButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& pal = palette();
@@ -221,11 +215,6 @@ void ClickPanel::paintEvent(QPaintEvent* event) {
 
 void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Activate();
-}
-
-void ClickPanel::keyPressEvent(QKeyEvent* event) {
-  if (!IsActivationKey(*event)) return QLabel::keyPressEvent(event);
-  if (!event->isAutoRepeat()) Activate();
 }
 
 void TextLabel::SetTabStop(bool tab_stop) {

@@ -73,7 +73,6 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setPalette(DesignPalette());
-  InstallAccessibleControls();
   setCentralWidget(client_);
   client_->setAutoFillBackground(true);
   client_->setFont(ToQFont(Font{}));
@@ -285,6 +284,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     widget = placeholder;
   }
   widgets_[&control] = widget;
+  ShowToReaders(*widget, control, app_);
   return widget;
 }
 

@@ -13,10 +13,12 @@ namespace {
 // The room a status panel's text leaves to its edges: its sunken frame and the gaps inside.
 constexpr int kPanelTextMargins = 7;
 
-std::string StatusTip(const StatusBar& bar, const TextMeasure& font) {
+}  // namespace
+
+std::string StatusBarTip(const std::vector<StatusPanel>& panels, const TextMeasure& font) {
   std::string tip;
-  for (const StatusPanel& panel : bar.Panels()) {
-    const std::string& whole =
+  for (const StatusPanel& panel : panels) {
+    const std::string whole =
         !panel.detail.empty() ? panel.detail
         : font.Width(panel.text) > panel.width - kPanelTextMargins ? panel.text
                                                                    : std::string();
@@ -26,8 +28,6 @@ std::string StatusTip(const StatusBar& bar, const TextMeasure& font) {
   }
   return tip;
 }
-
-}  // namespace
 
 Point WindowOrigin(const Control& control) {
   Point origin;
@@ -73,7 +73,8 @@ std::string PointerTip(const Form& form, Point at, const TextMeasure& status_fon
   const Point origin = WindowOrigin(*over);
   const Rect& b = over->Bounds();
   const int x = at.x - origin.x, y = at.y - origin.y;
-  if (const auto* bar = dynamic_cast<const StatusBar*>(over)) return StatusTip(*bar, status_font);
+  if (const auto* bar = dynamic_cast<const StatusBar*>(over))
+    return StatusBarTip(bar->Panels(), status_font);
   if (const auto* bars = dynamic_cast<const BarChart*>(over))
     return BarChartValuesAt(*bars, b.width, b.height, x, y);
   if (const auto* points = dynamic_cast<const PointChart*>(over))

@@ -47,5 +47,7 @@ Point WindowOrigin(const Control& control);
 // say less than they know (the cause, the folder) or are cut at their edge, one a line, in the
 // bar's font as status_font measures it; a chart's values there. Empty elsewhere.
 std::string PointerTip(const Form& form, Point at, const TextMeasure& status_font);
+// What the pointer explains anywhere over a status bar of these panels.
+std::string StatusBarTip(const std::vector<StatusPanel>& panels, const TextMeasure& font);
 
 }  // namespace kn::ui

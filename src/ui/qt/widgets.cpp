@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "ui/caption_fit.h"
+#include "ui/pointer.h"
 #include "ui/qt/design_look.h"
+#include "ui/qt/qt_text_measure.h"
 
 namespace kn::ui::qt {
 
@@ -236,15 +238,7 @@ void TextLabel::paintEvent(QPaintEvent* event) {
 
 void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
   panels_ = panels;
-  // The pointer over the bar shows the whole of what a panel says less of, and of a text that
-  // does not fit its panel (cut with an ellipsis).
-  QStringList whole;
-  for (const StatusPanel& panel : panels_)
-    if (!panel.detail.empty())
-      whole << QString::fromStdString(panel.detail);
-    else if (fontMetrics().horizontalAdvance(QString::fromStdString(panel.text)) > panel.width - 7)
-      whole << QString::fromStdString(panel.text);
-  setToolTip(whole.join('\n'));
+  setToolTip(QString::fromStdString(StatusBarTip(panels_, QtTextMeasure(fontMetrics()))));
   update();
 }
 

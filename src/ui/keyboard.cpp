@@ -114,8 +114,8 @@ bool Keyboard::Board(const KeyPress& key) {
   const KeyGrid* grid = form_.GetKeyGrid();
   if (grid == nullptr) return false;
   if (key.key == Key::kDigit || key.key == Key::kKeypadDigit) {
-    Control* place = key.key == Key::kDigit ? grid->ForDigit(key.number)
-                                            : grid->ForKeypadDigit(key.number);
+    Control* place =
+        key.key == Key::kDigit ? grid->ForDigit(key.number) : grid->ForKeypadDigit(key.number);
     if (place == nullptr) return false;  // 0 plays nothing
     Play(place);
     return true;
@@ -169,8 +169,7 @@ void Keyboard::Tab(bool backwards) {
   const auto size = static_cast<std::ptrdiff_t>(stops.size());
   const auto at = std::find(stops.begin(), stops.end(), focused_) - stops.begin();
   // From a focus that left the order (hidden, moved out of view), Tab starts at either end.
-  const std::ptrdiff_t next =
-      at == size ? (backwards ? size - 1 : 0) : at + (backwards ? -1 : 1);
+  const std::ptrdiff_t next = at == size ? (backwards ? size - 1 : 0) : at + (backwards ? -1 : 1);
   MoveFocus(stops[static_cast<std::size_t>((next + size) % size)]);
 }
 

@@ -11,7 +11,7 @@ namespace kn::ui {
 // The keys the game answers, whatever keyboard or system they come from: a skin names each
 // native key it gets as one of these, and the model decides what it does.
 enum class Key {
-  kOther,  // a key the game has no use for
+  kOther,        // a key the game has no use for
   kDigit,        // the row of digits above the letters; number says which
   kKeypadDigit,  // the numeric keypad's digits
   kLetter,       // number holds the capital letter's code

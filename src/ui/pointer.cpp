@@ -18,10 +18,10 @@ constexpr int kPanelTextMargins = 7;
 std::string StatusBarTip(const std::vector<StatusPanel>& panels, const TextMeasure& font) {
   std::string tip;
   for (const StatusPanel& panel : panels) {
-    const std::string whole =
-        !panel.detail.empty() ? panel.detail
-        : font.Width(panel.text) > panel.width - kPanelTextMargins ? panel.text
-                                                                   : std::string();
+    const std::string whole = !panel.detail.empty() ? panel.detail
+                              : font.Width(panel.text) > panel.width - kPanelTextMargins
+                                  ? panel.text
+                                  : std::string();
     if (whole.empty()) continue;
     if (!tip.empty()) tip += '\n';
     tip += whole;

@@ -20,8 +20,8 @@ namespace {
 using ui::Key;
 using ui::KeyPress;
 
-constexpr KeyPress kTab{Key::kTab}, kSpace{Key::kSpace}, kEnter{Key::kEnter},
-    kUp{Key::kUp}, kDown{Key::kDown}, kLeft{Key::kLeft}, kRight{Key::kRight};
+constexpr KeyPress kTab{Key::kTab}, kSpace{Key::kSpace}, kEnter{Key::kEnter}, kUp{Key::kUp},
+    kDown{Key::kDown}, kLeft{Key::kLeft}, kRight{Key::kRight};
 
 // The game's window with its keyboard and its pointer.
 struct KeyedGame {
@@ -39,20 +39,10 @@ struct KeyedGame {
       names.push_back(stop->AccessibleName());
     return names;
   }
-  // What a game is: the board, whose turn is pending, the score and the games counted.
-  std::string State() {
-    std::string state = w.Board() + " " + w.form.game.Inform.Caption();
-    for (int level = 1; level <= 4; ++level)
-      state += w.form.game.Slojnost(level).Enabled() ? " T" : " -";
-    return state + " " + std::to_string(w.form.game.Chislo()) + " " +
-           std::to_string(w.form.statistics.Counters().TotalGames);
-  }
-
   test::TestWindow w;
   ui::Keyboard keyboard{w.form.Form1, w.app};
-  ui::Pointer pointer{w.form.Form1, w.app, keyboard, [](const ui::TabbedNotebook&) {
-                        return ui::TabRows{};
-                      }};
+  ui::Pointer pointer{w.form.Form1, w.app, keyboard,
+                      [](const ui::TabbedNotebook&) { return ui::TabRows{}; }};
 };
 
 // One way of playing a cell: what the player does, and the cell it aims at.
@@ -71,8 +61,14 @@ const std::vector<Input>& Inputs() {
        }},
       {"digit 3", 3, [](KeyedGame& t) { t.Keys({ui::Digit(3)}); }},
       {"digit 7", 7, [](KeyedGame& t) { t.Keys({ui::Digit(7)}); }},
-      {"keypad 7 (top left)", 1, [](KeyedGame& t) { t.Keys({{Key::kKeypadDigit, 7}}); }},
-      {"keypad 3 (bottom right)", 9, [](KeyedGame& t) { t.Keys({{Key::kKeypadDigit, 3}}); }},
+      {"keypad 7 (top left)", 1,
+       [](KeyedGame& t) {
+         t.Keys({{Key::kKeypadDigit, 7}});
+       }},
+      {"keypad 3 (bottom right)", 9,
+       [](KeyedGame& t) {
+         t.Keys({{Key::kKeypadDigit, 3}});
+       }},
       {"arrows from cell 1 right and down, Enter", 5,
        [](KeyedGame& t) {
          t.keyboard.Pressed(&t.w.form.game.GetBoard().Cell(1));
@@ -120,10 +116,10 @@ TEST(Keys, NoInputPlaysALockedBoard) {
       KeyedGame t;
       state.reach(t);
       ASSERT_TRUE(t.w.form.game.GetBoard().Locked()) << state.name;
-      const std::string before = t.State();
+      const std::string before = t.w.GameState();
       const bool aimed_at_empty = t.w.Cell(input.cell).empty();
       input.play(t);
-      EXPECT_EQ(t.State(), before) << state.name << ": " << input.name;
+      EXPECT_EQ(t.w.GameState(), before) << state.name << ": " << input.name;
       // Nor is the input kept for the moment the board opens again.
       t.w.Advance(1000);
       if (aimed_at_empty) {
@@ -204,19 +200,34 @@ TEST(Keys, EscapeClosesTheHistoryWindow) {
 TEST(Keys, TabVisitsWhatTheWindowShowsInTheModelsOrder) {
   KeyedGame t;
   std::vector<std::string> narrow{"Новая игра"};
-  for (int cell = 1; cell <= 9; ++cell) narrow.push_back("Клетка " + std::to_string(cell) + ": пусто");
+  for (int cell = 1; cell <= 9; ++cell)
+    narrow.push_back("Клетка " + std::to_string(cell) + ": пусто");
   EXPECT_EQ(t.TabRound(), narrow);
 
   t.w.Choose(t.w.form.N9);
   std::vector<std::string> wide = narrow;
-  for (const char* name :
-       {"Дата первой игры: 00.00.0000", "Дата последней игры: 00.00.0000",
-        "Мин. время игры: 00:00:00", "Макс. время игры: 00:00:00", "Средний балл: 0",
-        "Всего сыграно игр: 0", "Всего побед: 0", "Всего поражений: 0", "Всего ничьих: 0",
-        "Доля побед: 0 %", "Доля поражений: 0 %", "Доля ничьих: 0 %", "Рекорды",
-        "Рекорд: 0", "Статистика по уровням", "Всего сыграно в уровне 1: 0", "Побед: 0",
-        "Поражений: 0", "Ничьих: 0", "Доля побед: 0 %", "Доля поражений: 0 %",
-        "Доля ничьих: 0 %"})
+  for (const char* name : {"Дата первой игры: 00.00.0000",
+                           "Дата последней игры: 00.00.0000",
+                           "Мин. время игры: 00:00:00",
+                           "Макс. время игры: 00:00:00",
+                           "Средний балл: 0",
+                           "Всего сыграно игр: 0",
+                           "Всего побед: 0",
+                           "Всего поражений: 0",
+                           "Всего ничьих: 0",
+                           "Доля побед: 0 %",
+                           "Доля поражений: 0 %",
+                           "Доля ничьих: 0 %",
+                           "Рекорды",
+                           "Рекорд: 0",
+                           "Статистика по уровням",
+                           "Всего сыграно в уровне 1: 0",
+                           "Побед: 0",
+                           "Поражений: 0",
+                           "Ничьих: 0",
+                           "Доля побед: 0 %",
+                           "Доля поражений: 0 %",
+                           "Доля ничьих: 0 %"})
     wide.push_back(name);
   EXPECT_EQ(t.TabRound(), wide);
   // Round the end Tab goes back to the start, and Shift+Tab from the start to the last value.

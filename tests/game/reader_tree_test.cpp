@@ -4,14 +4,13 @@
 // The game's window as a screen reader meets it, whatever skin shows it (ui/accessible_tree.h):
 // each node's role, name and state, what lies under it, and its default action, which goes
 // through the model's lock as a click does.
-#include "ui/accessible_tree.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "support/test_window.h"
+#include "ui/accessible_tree.h"
 #include "ui/keyboard.h"
 
 namespace kn::game {
@@ -41,7 +40,8 @@ struct Reader : ::testing::Test {
 TEST_F(Reader, TheNarrowWindowHoldsTheMessageTheBoardAndTheStatusBarsOnly) {
   EXPECT_EQ(ui::AccessibleRoleOf(form), AccessibleRole::kWindow);
   std::vector<std::string> shown{"Новая игра"};
-  for (int cell = 1; cell <= 9; ++cell) shown.push_back("Клетка " + std::to_string(cell) + ": пусто");
+  for (int cell = 1; cell <= 9; ++cell)
+    shown.push_back("Клетка " + std::to_string(cell) + ": пусто");
   shown.push_back("Разработчик: Дулмеро, [v. 1.2], 0:00:00");  // the upper bar comes first
   shown.push_back("Программа загружена, Уровень 1");
   EXPECT_EQ(NamesUnder(form), shown);  // no bevel, no clip: they say nothing

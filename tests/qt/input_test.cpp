@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
 #include <functional>
@@ -194,6 +195,19 @@ TEST(Input, F10OpensTheFirstMenu) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->menuAction(), t.window->ActionOf(t.w.form.N1));
   popup->close();
+}
+
+// Alt alone gives the menu bar the keyboard: its arrows walk the titles, not the board.
+TEST(Input, TheMenuBarKeepsTheArrowsWhileTheKeyboardIsOnIt) {
+  QtGame t;
+  t.CellWidget(5)->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(t.window.get(), Qt::Key_Alt);
+  QMenuBar* bar = t.window->menuBar();
+  ASSERT_EQ(QApplication::focusWidget(), bar);
+  t.Key(Qt::Key_Right);
+  EXPECT_EQ(bar->activeAction(), t.window->ActionOf(t.w.form.N5));
+  t.Key(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), t.CellWidget(5));
 }
 
 // Tab and Shift+Tab around the whole window, collecting every widget the focus lands on.

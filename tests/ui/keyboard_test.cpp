@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "support/fakes.h"
-#include "ui/application.h"
+#include "support/board_form.h"
 #include "ui/input_controls.h"
 #include "ui/pointer.h"
 
@@ -27,42 +26,15 @@ KeyPress Keypad(int digit) {
   return {Key::kKeypadDigit, digit};
 }
 
-// A message panel over a board of nine cells, and a bevel that locks the board when in front.
-struct Board {
-  Board() {
-    form.Add(cover);
-    form.Add(message);
-    message.SetOnClick([this] { clicks.push_back("message"); });
-    KeyGrid::Places places{};
-    for (int i = 0; i < 9; ++i) {
-      cells[i] = std::make_unique<SpeedButton>("cell " + std::to_string(i + 1),
-                                               Rect{10 + 60 * (i % 3), 50 + 45 * (i / 3), 50, 40});
-      form.Add(*cells[i]);
-      cells[i]->SetOnClick([this, i] { clicks.push_back(cells[i]->Name()); });
-      places[i] = cells[i].get();
-    }
-    form.SetKeyGrid(KeyGrid(places));
-    keyboard = std::make_unique<Keyboard>(form, app);
-  }
+// The board with its keyboard.
+struct Board : test::BoardForm {
   void Keys(std::initializer_list<KeyPress> keys) {
-    for (const KeyPress& key : keys) keyboard->KeyDown(key);
+    for (const KeyPress& key : keys) keyboard.KeyDown(key);
   }
   std::string FocusName() const {
-    return keyboard->Focus() != nullptr ? keyboard->Focus()->Name() : "(none)";
+    return keyboard.Focus() != nullptr ? keyboard.Focus()->Name() : "(none)";
   }
-
-  test::RecordingErrorBox errors;
-  test::ScriptedDialogs dialogs;
-  test::RecordingMedia media;
-  ManualClock clock;
-  ScriptedRandom random;
-  Application app{{clock, random, errors, dialogs, media}};
-  Form form{"Form1", 200, 190};
-  Bevel cover{"Bevel1", {0, 45, 200, 140}};
-  Panel message{"Inform", {10, 5, 180, 35}};
-  std::unique_ptr<SpeedButton> cells[9];
-  std::vector<std::string> clicks;
-  std::unique_ptr<Keyboard> keyboard;
+  Keyboard keyboard{form, app};
 };
 
 TEST(Keyboard, EachKeyPlaysTheControlItAimsAtUnlessTheModelLocksIt) {
@@ -109,31 +81,31 @@ TEST(Keyboard, EachKeyPlaysTheControlItAimsAtUnlessTheModelLocksIt) {
 
 TEST(Keyboard, KeysTheWindowHasNoUseForAreLeftToTheSystem) {
   Board board;
-  for (const KeyPress& key : {KeyPress{Key::kOther}, Letter('N'), Letter('N', kCtrl),
-                              KeyPress{Key::kFunction, 10}, KeyPress{Key::kEscape}, kDown,
-                              Digit(4, kAlt)})
-    EXPECT_EQ(board.keyboard->KeyDown(key), KeyOutcome::kNotMine)
+  for (const KeyPress& key :
+       {KeyPress{Key::kOther}, Letter('N'), Letter('N', kCtrl), KeyPress{Key::kFunction, 10},
+        KeyPress{Key::kEscape}, kDown, Digit(4, kAlt)})
+    EXPECT_EQ(board.keyboard.KeyDown(key), KeyOutcome::kNotMine)
         << static_cast<int>(key.key) << " " << key.number << " " << key.modifiers;
-  EXPECT_EQ(board.keyboard->KeyDown(Digit(4)), KeyOutcome::kTaken);
-  EXPECT_EQ(board.keyboard->KeyDown(kTab), KeyOutcome::kTaken);
+  EXPECT_EQ(board.keyboard.KeyDown(Digit(4)), KeyOutcome::kTaken);
+  EXPECT_EQ(board.keyboard.KeyDown(kTab), KeyOutcome::kTaken);
 }
 
 // The frame shows where the keyboard is, once a key moved the focus: a mouse player, whose
 // presses move the focus too, never sees it.
 TEST(Keyboard, TheFocusFrameShowsOnceAKeyMovedTheFocus) {
   Board board;
-  EXPECT_EQ(board.keyboard->Focus(), &board.message);  // the first stop, as a first button
-  EXPECT_EQ(board.keyboard->Framed(), nullptr);
-  board.keyboard->Pressed(board.cells[4].get());
-  EXPECT_EQ(board.keyboard->Focus(), board.cells[4].get());
-  EXPECT_EQ(board.keyboard->Framed(), nullptr);
+  EXPECT_EQ(board.keyboard.Focus(), &board.message);  // the first stop, as a first button
+  EXPECT_EQ(board.keyboard.Framed(), nullptr);
+  board.keyboard.Pressed(board.cells[4].get());
+  EXPECT_EQ(board.keyboard.Focus(), board.cells[4].get());
+  EXPECT_EQ(board.keyboard.Framed(), nullptr);
   board.Keys({kRight});
-  EXPECT_EQ(board.keyboard->Framed(), board.cells[5].get());
+  EXPECT_EQ(board.keyboard.Framed(), board.cells[5].get());
   board.Keys({Digit(9)});
-  EXPECT_EQ(board.keyboard->Framed(), board.cells[8].get());
+  EXPECT_EQ(board.keyboard.Framed(), board.cells[8].get());
   // A press on what takes no focus leaves it where it was.
-  board.keyboard->Pressed(&board.cover);
-  EXPECT_EQ(board.keyboard->Framed(), board.cells[8].get());
+  board.keyboard.Pressed(&board.cover);
+  EXPECT_EQ(board.keyboard.Framed(), board.cells[8].get());
 }
 
 TEST(Keyboard, TabVisitsTheShownControlsInTheModelsOrderAndStartsAgainFromAFocusThatLeftIt) {
@@ -161,8 +133,8 @@ struct Notebooks {
     total.SetTabStop(true);
     form.Add(notebook);
     for (int i = 0; i < 3; ++i) {
-      pages[i] = std::make_unique<NotebookPage>("page " + std::to_string(i + 1),
-                                                Rect{0, 0, 200, 80});
+      pages[i] =
+          std::make_unique<NotebookPage>("page " + std::to_string(i + 1), Rect{0, 0, 200, 80});
       values[i] = std::make_unique<Label>("value " + std::to_string(i + 1), Rect{5, 5, 50, 13});
       values[i]->SetTabStop(true);
       pages[i]->Add(*values[i]);
@@ -170,7 +142,7 @@ struct Notebooks {
     }
     form.Add(plain);  // takes no focus: no click, no Tab stop
     form.Add(clear);
-    keyboard = std::make_unique<Keyboard>(form, app);
+    keyboard = std::make_unique<Keyboard>(form, harness.app);
   }
   std::vector<std::string> Round() {
     std::vector<std::string> names;
@@ -178,12 +150,7 @@ struct Notebooks {
     return names;
   }
 
-  test::RecordingErrorBox errors;
-  test::ScriptedDialogs dialogs;
-  test::RecordingMedia media;
-  ManualClock clock;
-  ScriptedRandom random;
-  Application app{{clock, random, errors, dialogs, media}};
+  test::AppHarness harness;
   Form form{"Form1", 300, 200};
   Label total{"total", {5, 5, 60, 13}};
   TabbedNotebook notebook{"notebook", {5, 30, 200, 100}};
@@ -273,20 +240,22 @@ TEST(Keyboard, AnItemsKeyChoosesItWhileItAndItsMenusAreEnabled) {
       {"F1 in a submenu", [](Menus&) {}, {Key::kFunction, 1}, {"N18"}},
       {"Ctrl+N on a cell", [](Menus& m) { m.Keys({Digit(5)}); }, Letter('N', kCtrl), {"N2"}},
       {"Ctrl+N disabled", [](Menus& m) { m.new_game.SetEnabled(false); }, Letter('N', kCtrl), {}},
-      {"F1 in a disabled menu", [](Menus& m) { m.options.SetEnabled(false); },
-       {Key::kFunction, 1}, {}},
+      {"F1 in a disabled menu",
+       [](Menus& m) { m.options.SetEnabled(false); },
+       {Key::kFunction, 1},
+       {}},
       {"Alt+N is no item's", [](Menus&) {}, Letter('N', kAlt), {}},
   };
   for (const Case& c : cases) {
     Menus menus;
     c.before(menus);
     menus.clicks.clear();
-    menus.keyboard->KeyDown(c.key);
+    menus.keyboard.KeyDown(c.key);
     EXPECT_EQ(menus.clicks, c.chosen) << c.what;
   }
   Menus menus;
-  EXPECT_EQ(menus.keyboard->KeyDown({Key::kFunction, 10}), KeyOutcome::kOpenMenu);
-  EXPECT_EQ(menus.keyboard->KeyDown({Key::kFunction, 10, kShift}), KeyOutcome::kNotMine);
+  EXPECT_EQ(menus.keyboard.KeyDown({Key::kFunction, 10}), KeyOutcome::kOpenMenu);
+  EXPECT_EQ(menus.keyboard.KeyDown({Key::kFunction, 10, kShift}), KeyOutcome::kNotMine);
 }
 
 TEST(Keyboard, AShortcutsTextNamesItsChordOrNothing) {

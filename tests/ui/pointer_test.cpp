@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "support/fakes.h"
-#include "ui/application.h"
 #include "ui/charts.h"
 
 namespace kn::ui {
@@ -53,12 +52,8 @@ struct Window {
     return {{{{0, 0, 40, 20}, true, false}, {{40, 0, 40, 20}, false, true}}, 20, {0, 1}};
   }
 
-  test::RecordingErrorBox errors;
-  test::ScriptedDialogs dialogs;
-  test::RecordingMedia media;
-  ManualClock clock;
-  ScriptedRandom random;
-  Application app{{clock, random, errors, dialogs, media}};
+  test::AppHarness harness;
+  Application& app = harness.app;
   Form form{"Form1", 400, 300};
   SpeedButton left{"left", {10, 10, 50, 40}}, right{"right", {70, 10, 50, 40}};
   GroupBox group{"group", {10, 60, 300, 200}};

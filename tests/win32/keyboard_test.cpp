@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/board_form.h"
 #include "support/test_window.h"
 #include "ui/application.h"
 #include "ui/win32/form_window.h"
@@ -24,22 +25,9 @@ namespace {
 using test::Press;
 using test::Pump;
 
-// A message panel over a board of nine cells, and a bevel that locks the board when in front.
-struct Board {
+// The board in a real window, in front.
+struct Board : test::BoardForm {
   Board() {
-    form.Add(cover);
-    form.Add(message);
-    message.SetOnClick([this] { clicks.push_back("message"); });
-    KeyGrid::Places places{};
-    for (int i = 0; i < 9; ++i) {
-      cells[i] = std::make_unique<SpeedButton>("cell " + std::to_string(i + 1),
-                                               Rect{10 + 60 * (i % 3), 50 + 45 * (i / 3), 50, 40});
-      form.Add(*cells[i]);
-      cells[i]->SetOnClick([this, i] { clicks.push_back(cells[i]->Name()); });
-      places[i] = cells[i].get();
-    }
-    form.SetKeyGrid(KeyGrid(places));
-    window = std::make_unique<FormWindow>(app, form);
     window->Show();
     SetForegroundWindow(window->Handle());
     Pump();
@@ -56,14 +44,7 @@ struct Board {
     return Pixel(b.left + 5, b.top + b.height / 2) == GetSysColor(COLOR_HIGHLIGHT);
   }
 
-  test::WindowHarness harness;
-  Application& app = harness.app;
-  Form form{"Form1", 200, 190};
-  Bevel cover{"Bevel1", {0, 45, 200, 140}};
-  Panel message{"Inform", {10, 5, 180, 35}};
-  std::unique_ptr<SpeedButton> cells[9];
-  std::vector<std::string> clicks;
-  std::unique_ptr<FormWindow> window;
+  std::unique_ptr<FormWindow> window = std::make_unique<FormWindow>(app, form);
 };
 
 // Each key Windows sends is the model's key it names (ui/keys.h).
@@ -116,8 +97,16 @@ TEST(Keyboard, KeysThroughWindowsInputQueuePlayThroughTheModel) {
        },
        "cell 9"},
       {"keypad 7 (top left)", [] { Press({VK_NUMPAD7}); }, "cell 1"},
-      {"Ctrl+Space on the message panel", [] { Press({VK_CONTROL, VK_SPACE}); }, nullptr},
-      {"Alt+5", [] { Press({VK_MENU, '5'}); }, nullptr},
+      {"Ctrl+Space on the message panel",
+       [] {
+         Press({VK_CONTROL, VK_SPACE});
+       },
+       nullptr},
+      {"Alt+5",
+       [] {
+         Press({VK_MENU, '5'});
+       },
+       nullptr},
   };
   for (const bool locked : {false, true}) {
     for (const Case& c : cases) {
@@ -190,7 +179,7 @@ struct WideWindow {
   FormWindow window{game.app, game.form.Form1};
   const test::Accessible client = test::ObjectOf(window.Handle(), OBJID_CLIENT);
 };
-constexpr int kBoardStops = 9;  // the nine cells after the message panel
+constexpr int kBoardStops = 9;    // the nine cells after the message panel
 constexpr int kTotalsStops = 12;  // the values of "Общая статистика:"
 
 // After the message panel and the board, Tab stops at each value of the totals, then at each
@@ -208,8 +197,8 @@ TEST(Keyboard, TabStopsAtEachValueAndNotebookOfTheWideWindowFramedAndAReaderHear
         "Доля побед: 0 %", "Доля поражений: 0 %", "Доля ничьих: 0 %",
         // each notebook's tabs, then the values of its shown page
         "Рекорды, Уровень 1", "Рекорд: 0", "Статистика по уровням, Уровень 1",
-        "Всего сыграно в уровне 1: 0", "Побед: 0", "Поражений: 0", "Ничьих: 0",
-        "Доля побед: 0 %", "Доля поражений: 0 %", "Доля ничьих: 0 %"})
+        "Всего сыграно в уровне 1: 0", "Побед: 0", "Поражений: 0", "Ничьих: 0", "Доля побед: 0 %",
+        "Доля поражений: 0 %", "Доля ничьих: 0 %"})
     values.push_back({name, true});
   const Heard start = wide.AtTheFocus();
   EXPECT_EQ(start.name, "Новая игра");  // the message panel, the first stop
@@ -238,8 +227,8 @@ TEST(Keyboard, OnANotebooksTabsTheArrowsTurnItsPagesAndAReadersFocusFollows) {
   const struct {
     WORD key;
     int page;
-  } steps[] = {{VK_LEFT, 0}, {VK_RIGHT, 1}, {VK_RIGHT, 2}, {VK_RIGHT, 3}, {VK_RIGHT, 3},
-               {VK_LEFT, 2}};
+  } steps[] = {{VK_LEFT, 0},  {VK_RIGHT, 1}, {VK_RIGHT, 2},
+               {VK_RIGHT, 3}, {VK_RIGHT, 3}, {VK_LEFT, 2}};
   for (const auto& step : steps) {
     Press({step.key});
     const std::string tab = "Уровень " + std::to_string(step.page + 1);

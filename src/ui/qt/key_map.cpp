@@ -11,11 +11,11 @@ namespace {
 constexpr struct {
   int code;
   Key key;
-} kNamedKeys[] = {{Qt::Key_Up, Key::kUp},         {Qt::Key_Down, Key::kDown},
-                  {Qt::Key_Left, Key::kLeft},     {Qt::Key_Right, Key::kRight},
-                  {Qt::Key_Space, Key::kSpace},   {Qt::Key_Return, Key::kEnter},
-                  {Qt::Key_Enter, Key::kEnter},   {Qt::Key_Tab, Key::kTab},
-                  {Qt::Key_Backtab, Key::kTab},   {Qt::Key_Escape, Key::kEscape}};
+} kNamedKeys[] = {{Qt::Key_Up, Key::kUp},       {Qt::Key_Down, Key::kDown},
+                  {Qt::Key_Left, Key::kLeft},   {Qt::Key_Right, Key::kRight},
+                  {Qt::Key_Space, Key::kSpace}, {Qt::Key_Return, Key::kEnter},
+                  {Qt::Key_Enter, Key::kEnter}, {Qt::Key_Tab, Key::kTab},
+                  {Qt::Key_Backtab, Key::kTab}, {Qt::Key_Escape, Key::kEscape}};
 
 }  // namespace
 

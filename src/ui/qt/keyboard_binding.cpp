@@ -27,10 +27,13 @@ KeyboardBinding::KeyboardBinding(QWidget* window, Form& form, Dispatcher& dispat
           [this](QWidget*, QWidget* now) { FollowFocus(now); });
 }
 
+// Only a control's widget: the menu bar, when the keyboard walks it, keeps its keys.
 void KeyboardBinding::FollowFocus(QWidget* now) {
   if (now == nullptr || now->window() != window_) return;
+  const Control* control = ControlOf(now);
+  if (control == nullptr) return;
   now->installEventFilter(this);
-  keyboard_.Pressed(ControlOf(now));
+  keyboard_.Pressed(control);
 }
 
 // The control a widget stands for, or the control whose widget holds it (a notebook's tab bar).
@@ -39,7 +42,8 @@ const Control* KeyboardBinding::ControlOf(const QWidget* widget) const {
   for (const Control* stop : stops)
     if (widget_of_(*stop) == widget) return stop;
   for (const Control* stop : stops)
-    if (const QWidget* holder = widget_of_(*stop); holder != nullptr && holder->isAncestorOf(widget))
+    if (const QWidget* holder = widget_of_(*stop);
+        holder != nullptr && holder->isAncestorOf(widget))
       return stop;
   return nullptr;
 }

@@ -10,11 +10,10 @@
 
 #include "ui/win32/buffered_paint.h"
 #include "ui/win32/client_size.h"
-#include "ui/win32/routed_window_proc.h"
 #include "ui/win32/key_map.h"
+#include "ui/win32/routed_window_proc.h"
 #include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
-#include "ui/win32/window_origin.h"
 
 namespace kn::ui::win32 {
 namespace {
@@ -137,9 +136,9 @@ RECT FormWindow::ModelRectToScreen(const Rect& model) const {
 // Drawn off screen and copied at once, so that no control is seen half drawn.
 void FormWindow::Paint() {
   PaintBuffered(window_, [this](HDC dc) {
-    painter_.PaintChildren(dc, form_, {0, 0},
-                           {pointer_.Hovered(), pointer_.Pressed(),
-                            has_focus_ ? keyboard_.Framed() : nullptr});
+    painter_.PaintChildren(
+        dc, form_, {0, 0},
+        {pointer_.Hovered(), pointer_.Pressed(), has_focus_ ? keyboard_.Framed() : nullptr});
   });
 }
 

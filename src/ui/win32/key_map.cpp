@@ -9,9 +9,9 @@ namespace {
 constexpr struct {
   WPARAM code;
   Key key;
-} kNamedKeys[] = {{VK_UP, Key::kUp},         {VK_DOWN, Key::kDown},     {VK_LEFT, Key::kLeft},
-                  {VK_RIGHT, Key::kRight},   {VK_SPACE, Key::kSpace},   {VK_RETURN, Key::kEnter},
-                  {VK_TAB, Key::kTab},       {VK_ESCAPE, Key::kEscape}};
+} kNamedKeys[] = {{VK_UP, Key::kUp},       {VK_DOWN, Key::kDown},    {VK_LEFT, Key::kLeft},
+                  {VK_RIGHT, Key::kRight}, {VK_SPACE, Key::kSpace},  {VK_RETURN, Key::kEnter},
+                  {VK_TAB, Key::kTab},     {VK_ESCAPE, Key::kEscape}};
 
 bool Held(int key) {
   return (GetKeyState(key) & 0x8000) != 0;

@@ -14,7 +14,6 @@ namespace kn::ui::qt {
 namespace {
 
 constexpr char kControl[] = "kn-control";
-constexpr char kDispatcher[] = "kn-dispatcher";
 
 constexpr struct {
   AccessibleRole role;
@@ -25,8 +24,8 @@ constexpr struct {
 
 class AccessibleNode : public QAccessibleWidget {
  public:
-  AccessibleNode(QWidget* widget, QAccessible::Role role, Control& control, Dispatcher& dispatcher)
-      : QAccessibleWidget(widget, role), control_(control), dispatcher_(dispatcher) {}
+  AccessibleNode(QWidget* widget, QAccessible::Role role, const Control& control)
+      : QAccessibleWidget(widget, role), control_(control) {}
 
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? QString::fromStdString(control_.AccessibleName())
@@ -34,50 +33,50 @@ class AccessibleNode : public QAccessibleWidget {
   }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.disabled = AccessibleStateOf(control_, nullptr).unavailable ||
-                     (Pressable() && BlockedByModalWindow(*widget()));
+    state.disabled = Pressable() && !Input()->TakesInput();
     return state;
   }
   QStringList actionNames() const override {
     return Pressable() ? QStringList{pressAction()} : QStringList{};
   }
   void doAction(const QString& action) override {
-    if (action == pressAction() && Pressable() && !BlockedByModalWindow(*widget()))
-      DoDefaultAction(control_, dispatcher_);
+    if (action == pressAction() && Pressable()) Input()->Activate();
   }
   QStringList keyBindingsForAction(const QString& action) const override {
     return action == pressAction() && Pressable() ? QStringList{"Space"} : QStringList{};
   }
 
  private:
-  bool Pressable() const { return DefaultActionOf(control_) == AccessibleAction::kPress; }
+  // What can be pressed has a widget that takes the press as the mouse's, through the model
+  // once no modal window blocks it.
+  bool Pressable() const {
+    return DefaultActionOf(control_) == AccessibleAction::kPress && Input() != nullptr;
+  }
+  ControlWidget* Input() const { return dynamic_cast<ControlWidget*>(widget()); }
 
-  Control& control_;
-  Dispatcher& dispatcher_;
+  const Control& control_;
 };
 
 QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
-  auto* control = static_cast<Control*>(widget->property(kControl).value<void*>());
-  auto* dispatcher = static_cast<Dispatcher*>(widget->property(kDispatcher).value<void*>());
-  if (control == nullptr || dispatcher == nullptr) return nullptr;
+  const auto* control = static_cast<const Control*>(widget->property(kControl).value<void*>());
+  if (control == nullptr) return nullptr;
   for (const auto& [role, qt] : kRoles)
-    if (role == AccessibleRoleOf(*control))
-      return new AccessibleNode(widget, qt, *control, *dispatcher);
+    if (role == AccessibleRoleOf(*control)) return new AccessibleNode(widget, qt, *control);
   return nullptr;
 }
 
 }  // namespace
 
-void ShowToReaders(QWidget& widget, Control& control, Dispatcher& dispatcher) {
+void ShowToReaders(QWidget& widget, const Control& control) {
   static const bool installed = [] {
     QAccessible::installFactory(MakeAccessible);
     return true;
   }();
   (void)installed;
-  widget.setProperty(kControl, QVariant::fromValue(static_cast<void*>(&control)));
-  widget.setProperty(kDispatcher, QVariant::fromValue(static_cast<void*>(&dispatcher)));
+  widget.setProperty(kControl,
+                     QVariant::fromValue(const_cast<void*>(static_cast<const void*>(&control))));
   // Qt makes a widget's interface as soon as it is first named, to tell readers: that one goes,
   // and the next question finds the node.
   if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget))

@@ -284,7 +284,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     widget = placeholder;
   }
   widgets_[&control] = widget;
-  ShowToReaders(*widget, control, app_);
+  ShowToReaders(*widget, control);
   return widget;
 }
 

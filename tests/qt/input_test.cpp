@@ -19,8 +19,10 @@
 #include <functional>
 #include <set>
 
+#include "history/history_window.h"
 #include "qt_game.h"
 #include "ui/qt/key_map.h"
+#include "ui/qt/qt_form_window.h"
 
 namespace kn::ui::qt {
 namespace {
@@ -208,6 +210,37 @@ TEST(Input, TheMenuBarKeepsTheArrowsWhileTheKeyboardIsOnIt) {
   EXPECT_EQ(bar->activeAction(), t.window->ActionOf(t.w.form.N5));
   t.Key(Qt::Key_Escape);
   EXPECT_EQ(QApplication::focusWidget(), t.CellWidget(5));
+}
+
+// The history window's keys are the model's too: Tab walks its widgets in the model's order
+// (the list first), and Space presses its button through the model. (Sent to the window
+// itself: the offscreen platform leaves the game's window active.)
+TEST(Input, TheHistoryWindowsKeysAreTheModelsToo) {
+  QtGame t;
+  history::HistoryWindow& model = t.w.form.historyWindow;
+  OpenWhenShown opener(t.w.app, model.FormHistory, history::HistoryWindow::kMinWidth,
+                       history::HistoryWindow::kMinHeight, t.window.get());
+  t.w.Choose(t.w.form.N17);
+  QtFormWindow* window = opener.Window();
+  ASSERT_NE(window, nullptr);
+  const auto key = [window](int key) { QTest::keyClick(window, static_cast<Qt::Key>(key)); };
+  std::vector<QWidget*> round;
+  for (const Control* stop : std::initializer_list<const Control*>{
+           &model.ButtonClear, &model.ChartResults, &model.ChartScores, &model.ChartShares,
+           &model.GridGames, &model.ComboLevel})
+    round.push_back(window->WidgetOf(*stop));
+  for (QWidget* next : round) {
+    key(Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), next) << next->metaObject()->className();
+  }
+  key(Qt::Key_Backtab);
+  EXPECT_EQ(window->focusWidget(), window->WidgetOf(model.GridGames));
+  for (int i = 0; i < 4; ++i) key(Qt::Key_Backtab);
+  ASSERT_EQ(window->focusWidget(), window->WidgetOf(model.ButtonClear));
+  t.w.errors.answers.push_back(false);  // not cleared
+  key(Qt::Key_Space);
+  ASSERT_EQ(t.w.errors.messages.size(), 1u);
+  EXPECT_EQ(t.w.errors.messages[0].rfind("Очистить историю игр?", 0), 0u);
 }
 
 // Tab and Shift+Tab around the whole window, collecting every widget the focus lands on.

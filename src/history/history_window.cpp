@@ -29,6 +29,7 @@ std::string LevelName(int level) {
 HistoryWindow::HistoryWindow(ui::Application& app, GameHistory& games) : app_(app), games_(games) {
   FormHistory.SetCaption("История игр");
   FormHistory.SetVisible(false);
+  FormHistory.SetEscapeHides(true);
   LabelLevel.SetCaption("Уровень:");
   ButtonClear.SetCaption("Очистить историю");
   // What the history shows is the history's: its best score and its shares need not be the

@@ -265,6 +265,9 @@ class Form : public Container {
     if (OnClose) OnClose();
   }
   bool Closed() const { return closed_; }
+  // Whether Escape closes the window, as it does a dialog's; such a window hides when closed.
+  bool EscapeHides() const { return escape_hides_; }
+  void SetEscapeHides(bool hides) { escape_hides_ = hides; }
   std::function<void()> OnClose;
   // Told after the client size changed, so that a window that may be resized can lay out.
   std::function<void()> OnResize;
@@ -284,6 +287,7 @@ class Form : public Container {
  private:
   int tag_ = 0;
   bool closed_ = false;
+  bool escape_hides_ = false;
   MenuItem main_menu_{"MainMenu1"};
   std::vector<StatusBar*> docked_;
   std::optional<KeyGrid> key_grid_;

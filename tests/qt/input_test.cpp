@@ -1,164 +1,133 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every way of playing a cell in the real widgets (mouse, keys, a screen reader's press) goes
-// through the model's lock, and the keyboard and readers see what the window shows.
+// The real widgets' side of the keyboard and the pointer: Qt's keys are the model's keys, the
+// model's focus is Qt's, and the mouse and a reader's press meet the model's lock (the keys
+// themselves are the model's, tests/game/keys_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
 #include <functional>
 #include <set>
 
+#include "history/history_window.h"
 #include "qt_game.h"
+#include "ui/qt/key_map.h"
+#include "ui/qt/qt_form_window.h"
 
 namespace kn::ui::qt {
 namespace {
 
-// One way of playing a cell: what the player does, and the cell it aims at.
-struct Input {
-  const char* name;
-  int cell;
-  std::function<void(QtGame&)> play;
-};
+// Each native key is the model's key it names (ui/keys.h).
+TEST(Input, QtsKeysMapToTheModelsKeys) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    KeyPress is;
+  };
+  const Case cases[] = {
+      {Qt::Key_5, Qt::NoModifier, Digit(5)},
+      {Qt::Key_7, Qt::KeypadModifier, {Key::kKeypadDigit, 7}},
+      {Qt::Key_N, Qt::ControlModifier, Letter('N', kCtrl)},
+      {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, Letter('S', kCtrl | kShift)},
+      {Qt::Key_F1, Qt::NoModifier, {Key::kFunction, 1}},
+      {Qt::Key_F10, Qt::NoModifier, {Key::kFunction, 10}},
+      {Qt::Key_Up, Qt::NoModifier, {Key::kUp}},
+      {Qt::Key_Right, Qt::AltModifier, {Key::kRight, 0, kAlt}},
+      {Qt::Key_Space, Qt::NoModifier, {Key::kSpace}},
+      {Qt::Key_Return, Qt::NoModifier, {Key::kEnter}},
+      {Qt::Key_Enter, Qt::KeypadModifier, {Key::kEnter}},
+      {Qt::Key_Tab, Qt::NoModifier, {Key::kTab}},
+      {Qt::Key_Backtab, Qt::ShiftModifier, {Key::kTab, 0, kShift}},
+      {Qt::Key_Backtab, Qt::NoModifier, {Key::kTab, 0, kShift}},
+      {Qt::Key_Escape, Qt::NoModifier, {Key::kEscape}},
+      {Qt::Key_Exclam, Qt::ShiftModifier, {Key::kOther, 0, kShift}},
+  };
+  for (const Case& c : cases) {
+    const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
+    EXPECT_TRUE(KeyOf(event).SameChord(c.is)) << c.key << " " << c.modifiers.toInt();
+  }
+  const QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(), true);
+  EXPECT_TRUE(KeyOf(held).repeat);
+}
 
-const std::vector<Input>& Inputs() {
-  static const std::vector<Input> inputs{
-      {"Tab from the message panel to cell 2, Space", 2,
+// Real keys reach the model through the window's widgets, and the model's focus becomes Qt's.
+TEST(Input, KeysTheWindowGetsPlayThroughTheModelAndItsFocusIsQts) {
+  const struct {
+    const char* what;
+    std::function<void(QtGame&)> keys;
+    int cell;
+  } cases[] = {
+      {"digit 3", [](QtGame& t) { t.Key(Qt::Key_3); }, 3},
+      {"keypad 3", [](QtGame& t) { t.Key(Qt::Key_3, Qt::KeypadModifier); }, 9},
+      {"Tab from the message panel to cell 2, Space",
        [](QtGame& t) {
          t.Inform()->setFocus(Qt::OtherFocusReason);
          t.Key(Qt::Key_Tab);
          t.Key(Qt::Key_Tab);
-         EXPECT_EQ(QApplication::focusWidget(), t.CellWidget(2));
          t.Key(Qt::Key_Space);
-       }},
-      {"digit 3", 3, [](QtGame& t) { t.Key(Qt::Key_3); }},
-      {"digit 7", 7, [](QtGame& t) { t.Key(Qt::Key_7); }},
-      {"keypad 7 (top left)", 1, [](QtGame& t) { t.Key(Qt::Key_7, Qt::KeypadModifier); }},
-      {"keypad 3 (bottom right)", 9, [](QtGame& t) { t.Key(Qt::Key_3, Qt::KeypadModifier); }},
-      {"arrows from cell 1 right and down, Enter", 5,
+       },
+       2},
+      {"arrows from a clicked cell 1 right and down, keypad Enter",
        [](QtGame& t) {
-         t.CellWidget(1)->setFocus(Qt::OtherFocusReason);
+         t.CellWidget(1)->setFocus(Qt::MouseFocusReason);
          t.Key(Qt::Key_Right);
          t.Key(Qt::Key_Down);
-         EXPECT_EQ(QApplication::focusWidget(), t.CellWidget(5));
-         t.Key(Qt::Key_Return);
-       }},
-      {"arrows stop at the edge: up and left from cell 2, keypad Enter", 1,
-       [](QtGame& t) {
-         t.CellWidget(2)->setFocus(Qt::OtherFocusReason);
-         t.Key(Qt::Key_Up);
-         t.Key(Qt::Key_Left);
-         t.Key(Qt::Key_Left);
          t.Key(Qt::Key_Enter, Qt::KeypadModifier);
-       }},
-      {"a screen reader's press on cell 8", 8,
-       [](QtGame& t) {
-         QAccessibleActionInterface* actions = t.Accessible(t.CellWidget(8))->actionInterface();
-         ASSERT_NE(actions, nullptr);
-         actions->doAction(QAccessibleActionInterface::pressAction());
-       }},
-      {"a mouse click where cell 6 lies", 6,
-       [](QtGame& t) {
-         const QPoint centre = t.CellWidget(6)->geometry().center();
+       },
+       5},
+  };
+  for (const auto& c : cases) {
+    QtGame t;
+    t.NewGame(2);
+    c.keys(t);
+    std::string expected(9, '.');
+    expected[c.cell - 1] = '0';
+    EXPECT_EQ(t.w.Board(), expected) << c.what;
+    EXPECT_EQ(QApplication::focusWidget(), t.CellWidget(c.cell)) << c.what;
+  }
+}
+
+// The mouse and a reader's press go their own ways in, and meet the model's lock as keys do.
+TEST(Input, AClickAndAReadersPressPlayOnlyAnOpenBoard) {
+  const struct {
+    const char* what;
+    int cell;
+    std::function<void(QtGame&, int)> press;
+  } inputs[] = {
+      {"a mouse click where the cell lies", 6,
+       [](QtGame& t, int cell) {
+         const QPoint centre = t.CellWidget(cell)->geometry().center();
          QWidget* target = t.window->Client()->childAt(centre);
          QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(t.window->Client(), centre));
        }},
-  };
-  return inputs;
-}
-
-// The board is locked in each of these; how each is reached.
-struct LockedState {
-  const char* name;
-  std::function<void(QtGame&)> reach;
-};
-
-TEST(Input, NoInputPlaysALockedBoard) {
-  const LockedState states[] = {
-      {"before any game", [](QtGame&) {}},
-      {"the computer opens, its turn pending", [](QtGame& t) { t.NewGame(0); }},
-      {"the player has moved, the answer pending",
-       [](QtGame& t) {
-         t.NewGame(2);
-         t.w.ClickCell(4);
-       }},
-      {"after a game the player won",
-       [](QtGame& t) {
-         t.NewGame(2);
-         t.w.SetBoard("XX.00..X.");
-         t.w.ClickCell(6);
-         t.w.Advance(250);
-         ASSERT_EQ(t.w.form.game.Inform.Caption(), "Вы выиграли!");
+      {"a screen reader's press", 8,
+       [](QtGame& t, int cell) {
+         QAccessibleActionInterface* actions = t.Accessible(t.CellWidget(cell))->actionInterface();
+         ASSERT_NE(actions, nullptr);
+         actions->doAction(QAccessibleActionInterface::pressAction());
        }},
   };
-  for (const LockedState& state : states) {
-    for (const Input& input : Inputs()) {
-      QtGame t;
-      state.reach(t);
-      ASSERT_TRUE(t.board().Locked()) << state.name;
-      const std::string before = t.State();
-      const bool aimed_at_empty = t.w.Cell(input.cell).empty();
-      input.play(t);
-      EXPECT_EQ(t.State(), before) << state.name << ": " << input.name;
-      // Nor is the input kept for the moment the board opens again.
-      t.w.Advance(1000);
-      if (aimed_at_empty) {
-        EXPECT_NE(t.w.Cell(input.cell), "0") << state.name << ": " << input.name;
-      }
-      EXPECT_EQ(t.w.errors.messages, std::vector<std::string>{}) << input.name;
-    }
-  }
-}
-
-TEST(Input, EachInputPlaysExactlyOneNoughtOnAnOpenBoard) {
-  for (const Input& input : Inputs()) {
+  for (const auto& input : inputs) {
     QtGame t;
-    t.NewGame(2);
-    ASSERT_FALSE(t.board().Locked());
-    input.play(t);
+    t.NewGame(0);  // the computer's turn pending: locked
+    input.press(t, input.cell);
+    EXPECT_EQ(t.w.Board(), ".........") << input.what << ", locked";
+    QtGame open;
+    open.NewGame(2);
+    input.press(open, input.cell);
     std::string expected(9, '.');
     expected[input.cell - 1] = '0';
-    EXPECT_EQ(t.w.Board(), expected) << input.name;
-    EXPECT_EQ(t.w.form.game.Chislo(), 1) << input.name;
-    EXPECT_TRUE(t.w.form.game.Slojnost(1).Enabled()) << input.name;
-    // The same input again meets the board locked for the computer's turn.
-    input.play(t);
-    EXPECT_EQ(t.w.Board(), expected) << input.name << ", again";
-  }
-}
-
-TEST(Input, TheMessagePanelTakesTheFocusAndStartsANewGameOnAPlainSpaceOrEnterOnly) {
-  struct Case {
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    bool starts;
-  };
-  const Case cases[] = {
-      {Qt::Key_Space, Qt::NoModifier, true},
-      {Qt::Key_Return, Qt::NoModifier, true},
-      {Qt::Key_Enter, Qt::KeypadModifier, true},
-      {Qt::Key_Return, Qt::ControlModifier, false},
-      {Qt::Key_Space, Qt::ShiftModifier, false},
-      {Qt::Key_Return, Qt::AltModifier, false},
-      {Qt::Key_Space, Qt::ControlModifier, false},
-      {Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier, false},
-  };
-  for (const Case& c : cases) {
-    QtGame t;
-    t.Inform()->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), t.Inform());
-    t.w.random.Script({2});
-    t.Key(c.key, c.modifiers);
-    EXPECT_EQ(t.w.form.game.Inform.Caption(), c.starts ? "Ваш ход" : "")
-        << c.key << " " << c.modifiers.toInt();
-    EXPECT_EQ(t.w.form.N4.Enabled(), !c.starts) << c.key << " " << c.modifiers.toInt();
+    EXPECT_EQ(open.w.Board(), expected) << input.what;
   }
 }
 
@@ -228,6 +197,50 @@ TEST(Input, F10OpensTheFirstMenu) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->menuAction(), t.window->ActionOf(t.w.form.N1));
   popup->close();
+}
+
+// Alt alone gives the menu bar the keyboard: its arrows walk the titles, not the board.
+TEST(Input, TheMenuBarKeepsTheArrowsWhileTheKeyboardIsOnIt) {
+  QtGame t;
+  t.CellWidget(5)->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(t.window.get(), Qt::Key_Alt);
+  QMenuBar* bar = t.window->menuBar();
+  ASSERT_EQ(QApplication::focusWidget(), bar);
+  t.Key(Qt::Key_Right);
+  EXPECT_EQ(bar->activeAction(), t.window->ActionOf(t.w.form.N5));
+  t.Key(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), t.CellWidget(5));
+}
+
+// The history window's keys are the model's too: Tab walks its widgets in the model's order
+// (the list first), and Space presses its button through the model. (Sent to the window
+// itself: the offscreen platform leaves the game's window active.)
+TEST(Input, TheHistoryWindowsKeysAreTheModelsToo) {
+  QtGame t;
+  history::HistoryWindow& model = t.w.form.historyWindow;
+  OpenWhenShown opener(t.w.app, model.FormHistory, history::HistoryWindow::kMinWidth,
+                       history::HistoryWindow::kMinHeight, t.window.get());
+  t.w.Choose(t.w.form.N17);
+  QtFormWindow* window = opener.Window();
+  ASSERT_NE(window, nullptr);
+  const auto key = [window](int key) { QTest::keyClick(window, static_cast<Qt::Key>(key)); };
+  std::vector<QWidget*> round;
+  for (const Control* stop : std::initializer_list<const Control*>{
+           &model.ButtonClear, &model.ChartResults, &model.ChartScores, &model.ChartShares,
+           &model.GridGames, &model.ComboLevel})
+    round.push_back(window->WidgetOf(*stop));
+  for (QWidget* next : round) {
+    key(Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), next) << next->metaObject()->className();
+  }
+  key(Qt::Key_Backtab);
+  EXPECT_EQ(window->focusWidget(), window->WidgetOf(model.GridGames));
+  for (int i = 0; i < 4; ++i) key(Qt::Key_Backtab);
+  ASSERT_EQ(window->focusWidget(), window->WidgetOf(model.ButtonClear));
+  t.w.errors.answers.push_back(false);  // not cleared
+  key(Qt::Key_Space);
+  ASSERT_EQ(t.w.errors.messages.size(), 1u);
+  EXPECT_EQ(t.w.errors.messages[0].rfind("Очистить историю игр?", 0), 0u);
 }
 
 // Tab and Shift+Tab around the whole window, collecting every widget the focus lands on.

@@ -52,14 +52,6 @@ struct QtGame {
     w.random.Script({draw});
     w.Choose(w.form.N2);
   }
-  // What a game is: the board, whose turn is pending, the score and the games counted.
-  std::string State() {
-    std::string state = w.Board() + " " + w.form.game.Inform.Caption();
-    for (int level = 1; level <= 4; ++level)
-      state += w.form.game.Slojnost(level).Enabled() ? " T" : " -";
-    return state + " " + std::to_string(w.form.game.Chislo()) + " " +
-           std::to_string(w.form.statistics.Counters().TotalGames);
-  }
 
   test::TestWindow w;
   std::unique_ptr<QtWindow> window;

@@ -256,20 +256,20 @@ TEST(Reader, AModalBoxKeepsEveryPressFromTheWindowUntilItCloses) {
         QWidget* modal = QApplication::activeModalWidget();
         was_open = modal != nullptr && modal != t.window.get();
         EXPECT_TRUE(target->state().disabled) << box.name << ", " << press.name;
-        const std::string before = t.State();
+        const std::string before = t.w.GameState();
         t.w.random.Script({0});
         PressOn(target);
-        EXPECT_EQ(t.State(), before) << box.name << ", " << press.name;
+        EXPECT_EQ(t.w.GameState(), before) << box.name << ", " << press.name;
         if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
       });
       box.run(t);
       EXPECT_TRUE(was_open) << box.name;
       EXPECT_FALSE(target->state().disabled) << box.name << ", " << press.name;
       // All is as before: the same press acts again.
-      const std::string before = t.State();
+      const std::string before = t.w.GameState();
       t.w.random.Script({0});
       PressOn(target);
-      EXPECT_NE(t.State(), before) << box.name << ", " << press.name;
+      EXPECT_NE(t.w.GameState(), before) << box.name << ", " << press.name;
       EXPECT_EQ(t.w.errors.messages, std::vector<std::string>{});
     }
   }

@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "ui/application.h"
+#include "ui/clock.h"
 #include "ui/error.h"
 #include "ui/file_dialog.h"
 #include "ui/media.h"
+#include "ui/random.h"
 
 // Stand-ins for the platform services and a temporary folder: all that a test of the window
 // model needs, without the game's window itself.
@@ -83,6 +86,17 @@ class RecordingNews : public ui::View {
   void Changed() override {}
   void Announced(const std::string& news) override { heard.push_back(news); }
   std::vector<std::string> heard;
+};
+
+// An application over a clock and boxes of the tests' own, for a window or a keyboard to send
+// its input through.
+struct AppHarness {
+  ui::ManualClock clock;
+  ui::ScriptedRandom random;
+  RecordingErrorBox errors;
+  ScriptedDialogs dialogs;
+  RecordingMedia media;
+  ui::Application app{{clock, random, errors, dialogs, media}};
 };
 
 // Sets an environment variable for one test, and puts back what was there.

@@ -36,6 +36,14 @@ void TestWindow::Choose(ui::MenuItem& item) {
   if (item.OnClick) app.Dispatch(item.OnClick);
 }
 
+std::string TestWindow::GameState() {
+  std::string state = Board() + " " + form.game.Inform.Caption();
+  for (int level = 1; level <= 4; ++level)
+    state += form.game.Slojnost(level).Enabled() ? " T" : " -";
+  return state + " " + std::to_string(form.game.Chislo()) + " " +
+         std::to_string(form.statistics.Counters().TotalGames);
+}
+
 std::string TestWindow::Label(const std::string& name) {
   return form.statsView.LabelNamed(name).Caption();
 }

@@ -41,6 +41,8 @@ class TestWindow {
   std::string Cell(int cell) { return form.game.GetBoard().Cell(cell).Caption(); }
   std::string Label(const std::string& name);
   std::string Board();  // nine characters, '.' for empty
+  // What a game is: the board, whose turn is pending, the score and the games counted.
+  std::string GameState();
   // Puts marks on the board directly: 'X', '0' or '.' for each of the nine cells.
   void SetBoard(const std::string& cells);
   // A game at level 1 that the player opens and wins with his third "0".

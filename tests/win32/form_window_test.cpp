@@ -164,13 +164,13 @@ TEST_F(FormWindowTest, TheMenuShowsTheModelsStatesAndRunsItsCommands) {
   EXPECT_TRUE(GetMenuState(GetMenu(window->Handle()), 1, MF_BYPOSITION) & MF_GRAYED);
 }
 
-TEST_F(FormWindowTest, ItemKeysAreTheWindowsAccelerators) {
-  ACCEL keys[8];
-  const int count = CopyAcceleratorTableW(window->Menu().Accelerators(), keys, 8);
-  ASSERT_EQ(count, 1);
-  EXPECT_EQ(keys[0].fVirt, FVIRTKEY | FCONTROL);
-  EXPECT_EQ(keys[0].key, 'N');
-  EXPECT_EQ(keys[0].cmd, window->Menu().CommandOf(new_game));
+// The item's key, through Windows' input queue, reaches the model, which chooses the item.
+TEST_F(FormWindowTest, AnItemsKeyChoosesItThroughTheModel) {
+  SetForegroundWindow(window->Handle());
+  test::Press({'N'});
+  EXPECT_EQ(clicks, std::vector<std::string>{});
+  test::Press({VK_CONTROL, 'N'});
+  EXPECT_EQ(clicks, std::vector<std::string>{"new game"});
 }
 
 // Waits (up to 5 s) for a popup menu to show and posts a letter typed in it; true once the

@@ -1,17 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Keys as the keyboard sends them, through Windows' input queue, into the game's window: each
-// one that plays a control goes through the model's click entry, so a locked board ignores it.
+// Keys as the keyboard sends them, through Windows' input queue, into the game's window: they
+// are the model's keys, which decide (tests/ui/keyboard_test.cpp), the focus frame is drawn
+// where the model's focus is, and a reader's focus goes with it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "support/board_form.h"
 #include "support/test_window.h"
 #include "ui/application.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/key_map.h"
 #include "win32/accessible_reader.h"
 #include "win32/window_input.h"
 
@@ -21,22 +25,9 @@ namespace {
 using test::Press;
 using test::Pump;
 
-// A message panel over a board of nine cells, and a bevel that locks the board when in front.
-struct Board {
+// The board in a real window, in front.
+struct Board : test::BoardForm {
   Board() {
-    form.Add(cover);
-    form.Add(message);
-    message.SetOnClick([this] { clicks.push_back("message"); });
-    KeyGrid::Places places{};
-    for (int i = 0; i < 9; ++i) {
-      cells[i] = std::make_unique<SpeedButton>("cell " + std::to_string(i + 1),
-                                               Rect{10 + 60 * (i % 3), 50 + 45 * (i / 3), 50, 40});
-      form.Add(*cells[i]);
-      cells[i]->SetOnClick([this, i] { clicks.push_back(cells[i]->Name()); });
-      places[i] = cells[i].get();
-    }
-    form.SetKeyGrid(KeyGrid(places));
-    window = std::make_unique<FormWindow>(app, form);
     window->Show();
     SetForegroundWindow(window->Handle());
     Pump();
@@ -53,17 +44,39 @@ struct Board {
     return Pixel(b.left + 5, b.top + b.height / 2) == GetSysColor(COLOR_HIGHLIGHT);
   }
 
-  test::WindowHarness harness;
-  Application& app = harness.app;
-  Form form{"Form1", 200, 190};
-  Bevel cover{"Bevel1", {0, 45, 200, 140}};
-  Panel message{"Inform", {10, 5, 180, 35}};
-  std::unique_ptr<SpeedButton> cells[9];
-  std::vector<std::string> clicks;
-  std::unique_ptr<FormWindow> window;
+  std::unique_ptr<FormWindow> window = std::make_unique<FormWindow>(app, form);
 };
 
-TEST(Keyboard, EachKeyPlaysTheControlItAimsAtUnlessTheModelLocksIt) {
+// Each key Windows sends is the model's key it names (ui/keys.h).
+TEST(Keyboard, WindowsKeysMapToTheModelsKeys) {
+  struct Case {
+    WPARAM key;
+    unsigned modifiers;
+    KeyPress is;
+  };
+  const Case cases[] = {
+      {'5', kNoModifier, Digit(5)},
+      {VK_NUMPAD7, kNoModifier, {Key::kKeypadDigit, 7}},
+      {'N', kCtrl, Letter('N', kCtrl)},
+      {'S', kCtrl | kShift, Letter('S', kCtrl | kShift)},
+      {VK_F1, kNoModifier, {Key::kFunction, 1}},
+      {VK_F10, kNoModifier, {Key::kFunction, 10}},
+      {VK_UP, kNoModifier, {Key::kUp}},
+      {VK_RIGHT, kAlt, {Key::kRight, 0, kAlt}},
+      {VK_SPACE, kNoModifier, {Key::kSpace}},
+      {VK_RETURN, kNoModifier, {Key::kEnter}},
+      {VK_TAB, kShift, {Key::kTab, 0, kShift}},
+      {VK_ESCAPE, kNoModifier, {Key::kEscape}},
+      {VK_OEM_PLUS, kNoModifier, {Key::kOther}},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(KeyOf(c.key, 1, c.modifiers).SameChord(c.is)) << c.key;
+  EXPECT_FALSE(KeyOf(VK_SPACE, 1, kNoModifier).repeat);
+  EXPECT_TRUE(KeyOf(VK_SPACE, 1 | (1 << 30), kNoModifier).repeat);  // the key was down already
+}
+
+// Keys as the keyboard sends them reach the model with the modifiers held, the keypad's Enter
+// and Alt's keys (WM_SYSKEYDOWN) too; the model decides (tests/ui/keyboard_test.cpp).
+TEST(Keyboard, KeysThroughWindowsInputQueuePlayThroughTheModel) {
   struct Case {
     const char* what;
     std::function<void()> keys;
@@ -77,48 +90,16 @@ TEST(Keyboard, EachKeyPlaysTheControlItAimsAtUnlessTheModelLocksIt) {
          Press({VK_SPACE});
        },
        "cell 2"},
-      {"Shift+Tab from the message panel round to cell 9, Enter",
+      {"Shift+Tab from the message panel round to cell 9, the keypad's Enter",
        [] {
          Press({VK_SHIFT, VK_TAB});
-         Press({VK_RETURN});
-       },
-       "cell 9"},
-      {"Space on the message panel", [] { Press({VK_SPACE}); }, "message"},
-      {"digit 3", [] { Press({'3'}); }, "cell 3"},
-      {"digit 7", [] { Press({'7'}); }, "cell 7"},
-      {"keypad 7 (top left)", [] { Press({VK_NUMPAD7}); }, "cell 1"},
-      {"keypad 3 (bottom right)", [] { Press({VK_NUMPAD3}); }, "cell 9"},
-      {"arrows from cell 1 right and down, Enter",
-       [] {
-         Press({VK_TAB});
-         Press({VK_RIGHT});
-         Press({VK_DOWN});
-         Press({VK_RETURN});
-       },
-       "cell 5"},
-      {"arrows stop at the edge: up and left from cell 2, keypad Enter",
-       [] {
-         Press({VK_TAB});
-         Press({VK_TAB});
-         Press({VK_UP});
-         Press({VK_LEFT});
-         Press({VK_LEFT});
          Press({VK_RETURN}, KEYEVENTF_EXTENDEDKEY);
        },
-       "cell 1"},
+       "cell 9"},
+      {"keypad 7 (top left)", [] { Press({VK_NUMPAD7}); }, "cell 1"},
       {"Ctrl+Space on the message panel",
        [] {
          Press({VK_CONTROL, VK_SPACE});
-       },
-       nullptr},
-      {"Shift+Enter on the message panel",
-       [] {
-         Press({VK_SHIFT, VK_RETURN});
-       },
-       nullptr},
-      {"Ctrl+5",
-       [] {
-         Press({VK_CONTROL, '5'});
        },
        nullptr},
       {"Alt+5",
@@ -134,9 +115,7 @@ TEST(Keyboard, EachKeyPlaysTheControlItAimsAtUnlessTheModelLocksIt) {
       if (locked) board.form.BringToFront(board.cover);
       c.keys();
       std::vector<std::string> expected;
-      // The bevel locks the board, not the message panel above it.
-      if (c.plays != nullptr && (!locked || std::string(c.plays) == "message"))
-        expected.push_back(c.plays);
+      if (c.plays != nullptr && !locked) expected.push_back(c.plays);
       EXPECT_EQ(board.clicks, expected) << c.what << (locked ? ", locked" : "");
     }
   }
@@ -153,16 +132,6 @@ TEST(Keyboard, TheFocusFrameShowsOnceTheKeyboardMovedTheFocus) {
   Press({'9'});
   EXPECT_FALSE(board.Framed(2));
   EXPECT_TRUE(board.Framed(9));
-}
-
-TEST(Keyboard, TabVisitsTheShownButtonsAndPanelsInTheModelsOrder) {
-  Board board;
-  board.cells[4]->SetVisible(false);
-  board.cells[8]->SetBounds({300, 0, 50, 40});  // beyond the window's edge
-  std::vector<std::string> names;
-  for (const Control* stop : KeyboardPlay::TabOrder(board.form)) names.push_back(stop->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"Inform", "cell 1", "cell 2", "cell 3", "cell 4",
-                                             "cell 6", "cell 7", "cell 8"}));
 }
 
 // What a reader hears of the object with the focus, and whether the focus frame is drawn
@@ -210,7 +179,7 @@ struct WideWindow {
   FormWindow window{game.app, game.form.Form1};
   const test::Accessible client = test::ObjectOf(window.Handle(), OBJID_CLIENT);
 };
-constexpr int kBoardStops = 9;  // the nine cells after the message panel
+constexpr int kBoardStops = 9;    // the nine cells after the message panel
 constexpr int kTotalsStops = 12;  // the values of "Общая статистика:"
 
 // After the message panel and the board, Tab stops at each value of the totals, then at each
@@ -228,8 +197,8 @@ TEST(Keyboard, TabStopsAtEachValueAndNotebookOfTheWideWindowFramedAndAReaderHear
         "Доля побед: 0 %", "Доля поражений: 0 %", "Доля ничьих: 0 %",
         // each notebook's tabs, then the values of its shown page
         "Рекорды, Уровень 1", "Рекорд: 0", "Статистика по уровням, Уровень 1",
-        "Всего сыграно в уровне 1: 0", "Побед: 0", "Поражений: 0", "Ничьих: 0",
-        "Доля побед: 0 %", "Доля поражений: 0 %", "Доля ничьих: 0 %"})
+        "Всего сыграно в уровне 1: 0", "Побед: 0", "Поражений: 0", "Ничьих: 0", "Доля побед: 0 %",
+        "Доля поражений: 0 %", "Доля ничьих: 0 %"})
     values.push_back({name, true});
   const Heard start = wide.AtTheFocus();
   EXPECT_EQ(start.name, "Новая игра");  // the message panel, the first stop
@@ -258,8 +227,8 @@ TEST(Keyboard, OnANotebooksTabsTheArrowsTurnItsPagesAndAReadersFocusFollows) {
   const struct {
     WORD key;
     int page;
-  } steps[] = {{VK_LEFT, 0}, {VK_RIGHT, 1}, {VK_RIGHT, 2}, {VK_RIGHT, 3}, {VK_RIGHT, 3},
-               {VK_LEFT, 2}};
+  } steps[] = {{VK_LEFT, 0},  {VK_RIGHT, 1}, {VK_RIGHT, 2},
+               {VK_RIGHT, 3}, {VK_RIGHT, 3}, {VK_LEFT, 2}};
   for (const auto& step : steps) {
     Press({step.key});
     const std::string tab = "Уровень " + std::to_string(step.page + 1);

@@ -8,20 +8,11 @@
 #include <initializer_list>
 
 #include "support/fakes.h"
-#include "ui/application.h"
 
 namespace kn::test {
 
-// What a FormWindow in a test needs around it: the application its input goes through, over
-// a clock and boxes of the tests' own.
-struct WindowHarness {
-  ui::ManualClock clock;
-  ui::ScriptedRandom random;
-  RecordingErrorBox errors;
-  ScriptedDialogs dialogs;
-  RecordingMedia media;
-  ui::Application app{{clock, random, errors, dialogs, media}};
-};
+// What a FormWindow in a test needs around it: the application its input goes through.
+using WindowHarness = AppHarness;
 
 // Handles every message waiting, as the program's loop would.
 void Pump();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/chart_layout.h"
+#include "ui/qt/qt_text_measure.h"
 #include "ui/qt/widgets.h"
 
 namespace kn::ui::qt {
@@ -25,18 +26,6 @@ QString Text(const std::string& text) {
 QRectF ToQRectF(const RectF& r) {
   return {r.left, r.top, r.width, r.height};
 }
-
-class QtTextMeasure : public TextMeasure {
- public:
-  explicit QtTextMeasure(const QFontMetrics& metrics) : metrics_(metrics) {}
-  int Width(const std::string& text) const override {
-    return metrics_.horizontalAdvance(Text(text));
-  }
-  int Height() const override { return metrics_.height(); }
-
- private:
-  QFontMetrics metrics_;
-};
 
 int AlignmentOf(const ChartText& text) {
   const int horizontal = text.align == ChartText::Align::kLeft    ? Qt::AlignLeft

@@ -4,7 +4,6 @@
 #include "ui/qt/control_widget.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -30,13 +29,6 @@ void ControlWidget::Activate() {
 bool BlockedByModalWindow(const QWidget& widget) {
   const QWidget* modal = QApplication::activeModalWidget();
   return modal != nullptr && modal != widget.window();
-}
-
-bool IsActivationKey(const QKeyEvent& event) {
-  const int key = event.key();
-  // The keypad's Enter comes with the keypad's flag; any other modifier makes another key.
-  return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
-         (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 void DrawFocusFrame(QPainter& painter, const QWidget& widget, int reach, int width) {

@@ -9,7 +9,6 @@
 #include "ui/controls.h"
 #include "ui/timer.h"
 
-class QKeyEvent;
 class QPainter;
 class QWidget;
 
@@ -40,9 +39,6 @@ class ControlWidget {
 
 // Whether a modal window other than the widget's own keeps input from it.
 bool BlockedByModalWindow(const QWidget& widget);
-
-// A plain Space or Enter activates a focused control; held down, they do not repeat.
-bool IsActivationKey(const QKeyEvent& event);
 
 // The frame that shows which control the keyboard is on (ui/caption_fit.h), drawn only once
 // the keyboard has moved the focus, so that mouse players never see it: a band width pixels

@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -41,12 +40,6 @@ void LeaveKeyboardWithWindow(QMenu& menu) {
 void InstallMenuWalk(QMainWindow& window) {
   if (QGuiApplication::platformName().startsWith("wayland"))
     for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) LeaveKeyboardWithWindow(*menu);
-  // F10 opens the first menu, as on every desktop.
-  auto* menu_key = new QShortcut(QKeySequence(Qt::Key_F10), &window);
-  QObject::connect(menu_key, &QShortcut::activated, [&window] {
-    QMenuBar* bar = window.menuBar();
-    if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
-  });
   // When Left or Right opens the next menu, Qt hands the keyboard's focus to the menu bar and
   // back to the window's control on the way, and tells readers so: a reader then speaks that
   // control, not the highlighted item. Once Qt has opened the menu, readers hear where the
@@ -57,6 +50,11 @@ void InstallMenuWalk(QMainWindow& window) {
   QObject::connect(tell, &QTimer::timeout, TellHighlight);
   for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
     QObject::connect(menu, &QMenu::aboutToShow, tell, qOverload<>(&QTimer::start));
+}
+
+void OpenFirstMenu(QMainWindow& window) {
+  QMenuBar* bar = window.menuBar();
+  if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
 }
 
 }  // namespace kn::ui::qt

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTableView>
 #include <cmath>
 
@@ -18,6 +17,7 @@
 #include "ui/input_controls.h"
 #include "ui/qt/chart_widgets.h"
 #include "ui/qt/design_palette.h"
+#include "ui/qt/keyboard_binding.h"
 #include "ui/qt/widgets.h"
 #include "ui/window_placement.h"
 
@@ -88,16 +88,8 @@ QtFormWindow::QtFormWindow(Application& app, Form& form, int min_width, int min_
   setFont(ToQFont(Font{}));
   setMinimumSize(min_width, min_height);
   for (Control* child : form_.Children()) Build(*child);
-  // Tab follows the order of the controls in the model.
-  QWidget* previous = nullptr;
-  for (Control* child : form_.Children()) {
-    QWidget* widget = WidgetOf(*child);
-    if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) continue;
-    if (previous != nullptr) setTabOrder(previous, widget);
-    previous = widget;
-  }
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  QObject::connect(escape, &QShortcut::activated, this, &QWidget::close);
+  new KeyboardBinding(this, form_, app_,
+                      [this](const Control& control) { return WidgetOf(control); });
   resize(form_.Bounds().width, form_.Bounds().height);
   if (owner != nullptr) PlaceBeside(*owner, min_width, min_height);
   Bind(form_, [this] {

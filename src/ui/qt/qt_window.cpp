@@ -15,9 +15,9 @@
 #include "ui/media.h"
 #include "ui/qt/accessible_control.h"
 #include "ui/qt/announcer.h"
-#include "ui/qt/board_keys.h"
 #include "ui/qt/control_widget.h"
 #include "ui/qt/design_palette.h"
+#include "ui/qt/keyboard_binding.h"
 #include "ui/qt/menu_walk.h"
 #include "ui/qt/notebook_widget.h"
 #include "ui/qt/qt_media.h"
@@ -73,7 +73,6 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setPalette(DesignPalette());
-  InstallAccessibleControls();
   setCentralWidget(client_);
   client_->setAutoFillBackground(true);
   client_->setFont(ToQFont(Font{}));
@@ -166,8 +165,9 @@ void QtWindow::BuildWhatCameIntoView() {
 }
 
 void QtWindow::InstallKeyboard() {
-  if (const KeyGrid* grid = form_.GetKeyGrid())
-    new BoardKeys(this, *grid, [this](const Control& control) { return WidgetOf(control); });
+  new KeyboardBinding(
+      this, form_, app_, [this](const Control& control) { return WidgetOf(control); },
+      [this] { OpenFirstMenu(*this); });
   InstallMenuWalk(*this);
 }
 
@@ -284,6 +284,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     widget = placeholder;
   }
   widgets_[&control] = widget;
+  ShowToReaders(*widget, control);
   return widget;
 }
 
@@ -301,7 +302,9 @@ void QtWindow::BuildMenu(MenuItem& item, QMenu* menu) {
       continue;
     }
     QAction* action = menu->addAction(Text(child->Caption()));
+    // Shown beside the caption; the model takes the key itself (ui/keyboard.h).
     action->setShortcut(QKeySequence(Text(child->ShortCut()), QKeySequence::PortableText));
+    action->setShortcutContext(Qt::WidgetShortcut);
     actions_[child] = action;
     auto sync = [this, child, action] {
       // A check shows only while set; the handlers, not the menu, change it.

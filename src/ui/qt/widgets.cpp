@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -19,7 +18,9 @@
 #include <vector>
 
 #include "ui/caption_fit.h"
+#include "ui/pointer.h"
 #include "ui/qt/design_look.h"
+#include "ui/qt/qt_text_measure.h"
 
 namespace kn::ui::qt {
 
@@ -169,11 +170,6 @@ void CellButton::RefreshHover() {
   update();
 }
 
-void CellButton::keyPressEvent(QKeyEvent* event) {
-  if (!IsActivationKey(*event)) return QAbstractButton::keyPressEvent(event);
-  if (!event->isAutoRepeat()) Activate();
-}
-
 void CellButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& pal = palette();
@@ -223,11 +219,6 @@ void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Activate();
 }
 
-void ClickPanel::keyPressEvent(QKeyEvent* event) {
-  if (!IsActivationKey(*event)) return QLabel::keyPressEvent(event);
-  if (!event->isAutoRepeat()) Activate();
-}
-
 void TextLabel::SetTabStop(bool tab_stop) {
   setFocusPolicy(tab_stop ? Qt::TabFocus : Qt::NoFocus);
   const int room = tab_stop ? kValueFrameReach : 0;
@@ -247,15 +238,7 @@ void TextLabel::paintEvent(QPaintEvent* event) {
 
 void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
   panels_ = panels;
-  // The pointer over the bar shows the whole of what a panel says less of, and of a text that
-  // does not fit its panel (cut with an ellipsis).
-  QStringList whole;
-  for (const StatusPanel& panel : panels_)
-    if (!panel.detail.empty())
-      whole << QString::fromStdString(panel.detail);
-    else if (fontMetrics().horizontalAdvance(QString::fromStdString(panel.text)) > panel.width - 7)
-      whole << QString::fromStdString(panel.text);
-  setToolTip(whole.join('\n'));
+  setToolTip(QString::fromStdString(StatusBarTip(panels_, QtTextMeasure(fontMetrics()))));
   update();
 }
 

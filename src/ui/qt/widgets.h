@@ -43,7 +43,6 @@ class CellButton : public QAbstractButton, public ControlWidget {
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool flat_ = true;
@@ -67,7 +66,7 @@ class BevelFrame : public QWidget {
   void mousePressEvent(QMouseEvent* event) override { event->accept(); }
 };
 
-// A raised panel with centred text that a click, Space or Enter activates.
+// A raised panel with centred text that a click activates (the keys are the model's).
 class ClickPanel : public QLabel, public ControlWidget {
  public:
   ClickPanel(Control& control, Dispatcher& dispatcher, QWidget* parent);
@@ -75,7 +74,6 @@ class ClickPanel : public QLabel, public ControlWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A text in the window. One that Tab stops at, a statistics value, shows a frame around its

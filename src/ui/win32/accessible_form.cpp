@@ -37,8 +37,7 @@ LRESULT AccessibleForm::Answer(WPARAM flags, LPARAM object_id) const {
 }
 
 AccessibleForm::Told AccessibleForm::Now(const Control& control) const {
-  return {Wide(control.AccessibleName()),
-          AccessibleState(*window_, control) & ~STATE_SYSTEM_FOCUSED};
+  return {Wide(control.AccessibleName()), MsaaStateOf(*window_, control) & ~STATE_SYSTEM_FOCUSED};
 }
 
 void AccessibleForm::Notify(DWORD event, const Control& control) const {

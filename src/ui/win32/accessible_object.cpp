@@ -27,8 +27,8 @@ int PageIndexOf(const Control& page) {
 }
 
 const TabbedNotebook* NotebookOfTab(const Control& control) {
-  return dynamic_cast<const NotebookPage*>(&control) != nullptr
-             ? dynamic_cast<const TabbedNotebook*>(control.Parent())
+  return AccessibleRoleOf(control) == AccessibleRole::kTab
+             ? static_cast<const TabbedNotebook*>(control.Parent())
              : nullptr;
 }
 
@@ -142,11 +142,7 @@ class AccessibleObject final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     Control* target = nullptr;
     if (const HRESULT found = Resolve(child, target); FAILED(found)) return found;
-    if (target->Parent() == nullptr) {  // the client area is named by the window's title
-      wchar_t title[256] = L"";
-      GetWindowTextW(window_->window, title, 256);
-      return ReturnText(title, name);
-    }
+    // The client area's name is the form's, the window's title.
     return ReturnText(Wide(target->AccessibleName()), name);
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT, BSTR* value) override {
@@ -160,7 +156,7 @@ class AccessibleObject final : public IAccessible {
     VariantInit(role);
     Control* target = nullptr;
     if (const HRESULT found = Resolve(child, target); FAILED(found)) return found;
-    SetLong(role, AccessibleRole(*target));
+    SetLong(role, MsaaRole(*target));
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
@@ -168,7 +164,7 @@ class AccessibleObject final : public IAccessible {
     VariantInit(state);
     Control* target = nullptr;
     if (const HRESULT found = Resolve(child, target); FAILED(found)) return found;
-    SetLong(state, AccessibleState(*window_, *target));
+    SetLong(state, MsaaStateOf(*window_, *target));
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* help) override { return NoSuchMember(help); }
@@ -201,8 +197,14 @@ class AccessibleObject final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
     Control* target = nullptr;
     if (const HRESULT found = Resolve(child, target); FAILED(found)) return found;
-    if (IsPressable(*target)) return ReturnText(kPress, action);
-    if (NotebookOfTab(*target) != nullptr) return ReturnText(kSwitch, action);
+    switch (DefaultActionOf(*target)) {
+      case AccessibleAction::kPress:
+        return ReturnText(kPress, action);
+      case AccessibleAction::kSwitch:
+        return ReturnText(kSwitch, action);
+      case AccessibleAction::kNone:
+        break;
+    }
     return NoSuchMember(action);
   }
   HRESULT STDMETHODCALLTYPE accSelect(LONG, VARIANT) override { return DISP_E_MEMBERNOTFOUND; }
@@ -280,16 +282,9 @@ class AccessibleObject final : public IAccessible {
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     Control* target = nullptr;
     if (const HRESULT found = Resolve(child, target); FAILED(found)) return found;
-    const TabbedNotebook* notebook = NotebookOfTab(*target);
-    if (!IsPressable(*target) && notebook == nullptr) return DISP_E_MEMBERNOTFOUND;
+    if (DefaultActionOf(*target) == AccessibleAction::kNone) return DISP_E_MEMBERNOTFOUND;
     if (!IsWindowEnabled(window_->window)) return E_ACCESSDENIED;
-    if (notebook != nullptr) {
-      auto* turned = const_cast<TabbedNotebook*>(notebook);
-      const int page = PageIndexOf(*target);
-      window_->dispatcher->Dispatch([turned, page] { turned->SetPageIndex(page); });
-    } else {
-      window_->dispatcher->Dispatch([target] { target->Click(); });
-    }
+    DoDefaultAction(*target, *window_->dispatcher);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -355,25 +350,15 @@ IAccessible* NewAccessibleObject(std::shared_ptr<const AccessibleWindow> window,
   return new AccessibleObject(std::move(window), control);
 }
 
-long AccessibleState(const AccessibleWindow& window, const Control& control) {
-  long state = ShownToReader(control) ? 0 : STATE_SYSTEM_INVISIBLE;
-  if (IsPressable(control)) {
-    state |= STATE_SYSTEM_FOCUSABLE;
-    if (!control.TakesInput() || !IsWindowEnabled(window.window)) state |= STATE_SYSTEM_UNAVAILABLE;
-    if (window.focused() == &control) state |= STATE_SYSTEM_FOCUSED;
-  } else if (const TabbedNotebook* notebook = NotebookOfTab(control)) {
-    state |= STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
-    if (PageIndexOf(control) == notebook->PageIndex()) state |= STATE_SYSTEM_SELECTED;
-    if (window.focused() == &control) state |= STATE_SYSTEM_FOCUSED;
-  } else if (dynamic_cast<const Label*>(&control) != nullptr) {
-    state |= STATE_SYSTEM_READONLY;
-    if (control.TabStop()) state |= STATE_SYSTEM_FOCUSABLE;
-    if (window.focused() == &control) state |= STATE_SYSTEM_FOCUSED;
-  } else if (control.Parent() == nullptr) {
-    state |= STATE_SYSTEM_FOCUSABLE;
-    if (GetFocus() == window.window && window.focused() == nullptr) state |= STATE_SYSTEM_FOCUSED;
-  }
-  return state;
+// The model's state, and what only Windows knows: a modal box disables the window, and the
+// window itself has the focus where none of its controls has it.
+long MsaaStateOf(const AccessibleWindow& window, const Control& control) {
+  AccessibleState state = AccessibleStateOf(control, window.focused());
+  const AccessibleRole role = AccessibleRoleOf(control);
+  if (role == AccessibleRole::kButton && !IsWindowEnabled(window.window)) state.unavailable = true;
+  if (role == AccessibleRole::kWindow)
+    state.focused = GetFocus() == window.window && window.focused() == nullptr;
+  return MsaaState(state);
 }
 
 }  // namespace kn::ui::win32

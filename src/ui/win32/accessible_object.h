@@ -37,6 +37,6 @@ struct AccessibleWindow {
 IAccessible* NewAccessibleObject(std::shared_ptr<const AccessibleWindow> window, Control& control);
 
 // What a reader is told of a control, as the objects say it.
-long AccessibleState(const AccessibleWindow& window, const Control& control);
+long MsaaStateOf(const AccessibleWindow& window, const Control& control);
 
 }  // namespace kn::ui::win32

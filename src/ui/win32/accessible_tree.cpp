@@ -10,65 +10,37 @@
 namespace kn::ui::win32 {
 namespace {
 
-const Container* AsContainer(const Control& control) {
-  return dynamic_cast<const Container*>(&control);
-}
-
-bool IsShownPage(const Control& control) {
-  const auto* notebook = dynamic_cast<const TabbedNotebook*>(control.Parent());
-  if (notebook == nullptr) return true;
-  const auto& pages = notebook->Children();
-  return notebook->PageIndex() >= 0 && notebook->PageIndex() < static_cast<int>(pages.size()) &&
-         pages[static_cast<std::size_t>(notebook->PageIndex())] == &control;
-}
-
-void Collect(const Container& container, std::vector<Control*>& controls) {
-  for (Control* child : container.Children()) {
-    controls.push_back(child);
-    if (const Container* inner = AsContainer(*child)) Collect(*inner, controls);
-  }
-}
+constexpr struct {
+  AccessibleRole role;
+  long msaa;
+} kRoles[] = {{AccessibleRole::kWindow, ROLE_SYSTEM_CLIENT},
+              {AccessibleRole::kButton, ROLE_SYSTEM_PUSHBUTTON},
+              {AccessibleRole::kText, ROLE_SYSTEM_STATICTEXT},
+              {AccessibleRole::kStatusBar, ROLE_SYSTEM_STATUSBAR},
+              {AccessibleRole::kGroup, ROLE_SYSTEM_GROUPING},
+              {AccessibleRole::kTabList, ROLE_SYSTEM_PAGETABLIST},
+              {AccessibleRole::kTab, ROLE_SYSTEM_PAGETAB},
+              {AccessibleRole::kList, ROLE_SYSTEM_COMBOBOX},
+              {AccessibleRole::kTable, ROLE_SYSTEM_TABLE},
+              {AccessibleRole::kChart, ROLE_SYSTEM_CHART}};
 
 }  // namespace
 
-bool IsPressable(const Control& control) {
-  return dynamic_cast<const SpeedButton*>(&control) != nullptr ||
-         dynamic_cast<const Panel*>(&control) != nullptr;
-}
-
-long AccessibleRole(const Control& control) {
-  if (IsPressable(control)) return ROLE_SYSTEM_PUSHBUTTON;
-  if (dynamic_cast<const Label*>(&control) != nullptr) return ROLE_SYSTEM_STATICTEXT;
-  if (dynamic_cast<const StatusBar*>(&control) != nullptr) return ROLE_SYSTEM_STATUSBAR;
-  if (dynamic_cast<const GroupBox*>(&control) != nullptr) return ROLE_SYSTEM_GROUPING;
-  if (dynamic_cast<const TabbedNotebook*>(&control) != nullptr) return ROLE_SYSTEM_PAGETABLIST;
-  if (dynamic_cast<const NotebookPage*>(&control) != nullptr) return ROLE_SYSTEM_PAGETAB;
-  if (dynamic_cast<const Form*>(&control) != nullptr) return ROLE_SYSTEM_CLIENT;
+long MsaaRole(const Control& control) {
+  const AccessibleRole role = AccessibleRoleOf(control);
+  for (const auto& [model, msaa] : kRoles)
+    if (model == role) return msaa;
   return 0;
 }
 
-std::vector<Control*> AccessibleChildren(const Control& control) {
-  std::vector<Control*> children;
-  const Container* container = AsContainer(control);
-  if (container == nullptr || !IsShownPage(control)) return children;
-  const bool tabs = dynamic_cast<const TabbedNotebook*>(&control) != nullptr;
-  for (Control* child : container->Children())
-    if (AccessibleRole(*child) != 0 && (tabs || child->Shown())) children.push_back(child);
-  return children;
-}
-
-// A page's own tab shows whichever page is current; what lies on a page shows with it alone.
-bool ShownToReader(const Control& control) {
-  if (!control.Shown()) return false;
-  for (const Control* c = control.Parent(); c != nullptr; c = c->Parent())
-    if (!c->Shown() || !IsShownPage(*c)) return false;
-  return true;
-}
-
-std::vector<Control*> AllControls(const Form& form) {
-  std::vector<Control*> controls;
-  Collect(form, controls);
-  return controls;
+long MsaaState(const AccessibleState& state) {
+  return (state.invisible ? STATE_SYSTEM_INVISIBLE : 0) |
+         (state.unavailable ? STATE_SYSTEM_UNAVAILABLE : 0) |
+         (state.focusable ? STATE_SYSTEM_FOCUSABLE : 0) |
+         (state.focused ? STATE_SYSTEM_FOCUSED : 0) |
+         (state.selectable ? STATE_SYSTEM_SELECTABLE : 0) |
+         (state.selected ? STATE_SYSTEM_SELECTED : 0) |
+         (state.read_only ? STATE_SYSTEM_READONLY : 0);
 }
 
 long EventIdOf(const Form& form, const Control& control) {

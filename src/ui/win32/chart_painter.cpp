@@ -150,13 +150,4 @@ void PaintChart(HDC dc, const Control& chart, RECT box, HFONT font, const DpiSca
   RestoreDC(dc, saved);
 }
 
-std::string ChartValuesAt(const Control& chart, int x, int y) {
-  const Rect& b = chart.Bounds();
-  if (const auto* bars = dynamic_cast<const BarChart*>(&chart))
-    return BarChartValuesAt(*bars, b.width, b.height, x, y);
-  if (const auto* points = dynamic_cast<const PointChart*>(&chart))
-    return PointChartValuesAt(*points, b.width, b.height, x, y);
-  return {};
-}
-
 }  // namespace kn::ui::win32

@@ -20,8 +20,4 @@ bool IsChart(const Control& control);
 // scale. Nothing of it reaches past the box.
 void PaintChart(HDC dc, const Control& chart, RECT box, HFONT font, const DpiScale& scale);
 
-// What the pointer at (x, y) of a chart's own pixels shows: the values of the bar or point
-// under it; empty elsewhere and for any other control.
-std::string ChartValuesAt(const Control& chart, int x, int y);
-
 }  // namespace kn::ui::win32

@@ -35,10 +35,11 @@ class ControlPainter {
   void PaintChildren(HDC dc, const Container& container, POINT origin, const Marks& marks);
   // A notebook's tabs as they are drawn, in the model's pixels, for a click to find its tab.
   TabRows TabRowsOf(const TabbedNotebook& notebook);
+  // The font a control's text is drawn in, at the scale.
+  HFONT FontOf(const Control& control);
 
  private:
   void PaintInside(HDC dc, const Container& container, RECT outer, const Marks& marks);
-  HFONT FontOf(const Control& control);
   void FrameBand(HDC dc, RECT box, HBRUSH brush, int model_width);
   void Paint(HDC dc, const Control& control, RECT box, const Marks& marks);
   void PaintButton(HDC dc, const SpeedButton& button, RECT box, const Marks& marks);

@@ -10,11 +10,10 @@
 
 #include "ui/win32/buffered_paint.h"
 #include "ui/win32/client_size.h"
+#include "ui/win32/key_map.h"
 #include "ui/win32/routed_window_proc.h"
-#include "ui/win32/tab_click.h"
 #include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
-#include "ui/win32/window_origin.h"
 
 namespace kn::ui::win32 {
 namespace {
@@ -41,6 +40,8 @@ FormWindow::FormWindow(Application& app, Form& form, ClipHost* clips, Accessible
       form_(form),
       clips_(clips),
       keyboard_(form, app),
+      pointer_(form, app, keyboard_,
+               [this](const TabbedNotebook& notebook) { return painter_.TabRowsOf(notebook); }),
       menu_(app, form.MainMenu(), [this] {
         if (window_ != nullptr) DrawMenuBar(window_);
       }) {
@@ -51,7 +52,7 @@ FormWindow::FormWindow(Application& app, Form& form, ClipHost* clips, Accessible
   if (window_ == nullptr) throw std::runtime_error("the game's window could not be made");
   painter_.SetScale(ScaleOf(window_));
   accessible_ = std::make_unique<AccessibleForm>(
-      window_, form_, app_, [this] { return has_focus_ ? keyboard_.Focused() : nullptr; },
+      window_, form_, app_, [this] { return has_focus_ ? keyboard_.ReaderFocus() : nullptr; },
       [this](const Rect& client) { return ModelRectToScreen(client); },
       [this](const TabbedNotebook& notebook) { return painter_.TabRowsOf(notebook); },
       std::move(say));
@@ -135,31 +136,25 @@ RECT FormWindow::ModelRectToScreen(const Rect& model) const {
 // Drawn off screen and copied at once, so that no control is seen half drawn.
 void FormWindow::Paint() {
   PaintBuffered(window_, [this](HDC dc) {
-    painter_.PaintChildren(dc, form_, {0, 0},
-                           {hovered_, pressed_, has_focus_ ? keyboard_.Framed() : nullptr});
+    painter_.PaintChildren(
+        dc, form_, {0, 0},
+        {pointer_.Hovered(), pointer_.Pressed(), has_focus_ ? keyboard_.Framed() : nullptr});
   });
 }
 
-void FormWindow::Hover(Control* control) {
-  if (control == hovered_) return;
-  hovered_ = control;
-  Redraw();
-}
-
-// A click is a press and a release on the same control; the model decides whether it acts.
-void FormWindow::Release(Point at) {
-  Control* pressed = std::exchange(pressed_, nullptr);
-  Redraw();
-  if (pressed != nullptr && form_.ControlAt(at.x, at.y) == pressed)
-    app_.Dispatch([pressed] { pressed->Click(); });
-}
-
-// A press on a notebook's tab turns its page, through the model.
-void FormWindow::TurnPage(Point at) {
-  const TabHit hit =
-      TabHitAt(form_.ControlAt(at.x, at.y), at.x, at.y,
-               [this](const TabbedNotebook& notebook) { return painter_.TabRowsOf(notebook); });
-  if (hit.notebook != nullptr) app_.Dispatch([hit] { hit.notebook->SetPageIndex(hit.tab); });
+bool FormWindow::KeyDown(WPARAM key, LPARAM flags) {
+  switch (keyboard_.KeyDown(KeyOf(key, flags, HeldModifiers()))) {
+    case KeyOutcome::kNotMine:
+      return false;
+    case KeyOutcome::kOpenMenu:
+      SendMessageW(window_, WM_SYSCOMMAND, SC_KEYMENU, 0);
+      return true;
+    case KeyOutcome::kTaken:
+      accessible_->FocusMoved();
+      Redraw();
+      return true;
+  }
+  return false;
 }
 
 // The hourglass stands for the whole window, the frame and the menu bar too; otherwise the
@@ -192,33 +187,32 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MOUSEMOVE: {
       TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window_, 0};
       TrackMouseEvent(&track);
-      Hover(form_.ControlAt(at.x, at.y));
-      tip_.Follow(window_, hovered_, device, Scale());
+      if (pointer_.Move(at)) Redraw();
+      tip_.Explain(window_, form_, painter_, device);
       return 0;
     }
     case WM_MOUSELEAVE:
-      Hover(nullptr);
+      pointer_.Leave();
+      Redraw();
       tip_.Hide();
       return 0;
     case WM_LBUTTONDOWN:
       SetCapture(window_);
-      pressed_ = hovered_ = form_.ControlAt(at.x, at.y);
-      keyboard_.Pressed(pressed_);
+      pointer_.Press(at);
       accessible_->FocusMoved();
-      TurnPage(at);
       Redraw();
       return 0;
     case WM_LBUTTONUP:
       ReleaseCapture();
-      Release(at);
+      pointer_.Release(at);
+      Redraw();
       return 0;
     case WM_DPICHANGED:
       Rescale(LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;
     case WM_KEYDOWN:
-      if (!keyboard_.KeyDown(wparam, lparam)) break;
-      accessible_->FocusMoved();
-      Redraw();
+    case WM_SYSKEYDOWN:
+      if (!KeyDown(wparam, lparam)) break;
       return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
@@ -256,9 +250,6 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wparam
 int RunMessages(const FormWindow& window) {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (window.Menu().Accelerators() != nullptr &&
-        TranslateAcceleratorW(window.Handle(), window.Menu().Accelerators(), &message))
-      continue;
     // The game's other windows take Tab and Escape as dialogs do; the game's window plays
     // every key itself.
     if (const HWND root = GetAncestor(message.hwnd, GA_ROOT);

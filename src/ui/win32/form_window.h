@@ -10,14 +10,15 @@
 
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/keyboard.h"
+#include "ui/pointer.h"
 #include "ui/win32/accessible_form.h"
-#include "ui/win32/chart_tip.h"
 #include "ui/win32/clip_host.h"
 #include "ui/win32/control_painter.h"
 #include "ui/win32/dpi_scale.h"
-#include "ui/win32/keyboard_play.h"
 #include "ui/win32/menu_bar.h"
 #include "ui/win32/monitor_placement.h"
+#include "ui/win32/tip_window.h"
 
 namespace kn::ui::win32 {
 
@@ -28,9 +29,10 @@ inline constexpr int kGameIconId = 1;
 // Shows a ui::Form as a Windows window: the client area the model's size, no maximizing and
 // no resizing by the frame, centred on the desktop at first, the model's menu as its menu
 // bar. The controls are drawn, not made windows of their own; a click goes to whatever the
-// model's hit test finds in front, through the application's dispatcher, and so does a key
-// (keyboard_play.h). A press on a notebook's tab turns its page, and a chart's values show
-// in a tip beside the pointer. F10, Alt and Alt with a title's first letter open the menu. The
+// model's hit test finds in front, through the application's dispatcher, and so does a key:
+// the model's keyboard and pointer (ui/keyboard.h, ui/pointer.h) decide, and what the model
+// explains under the pointer shows in a tip beside it. F10 (through the model), Alt and Alt
+// with a title's first letter open the menu. The
 // pointer is the hourglass all over the window while the application asks for it. A window the
 // model widens stays on its monitor's work area. Everything is drawn at the scale of the
 // monitor the window is on, and drawn again at the new one when it moves to another. Screen
@@ -47,7 +49,7 @@ class FormWindow {
 
   HWND Handle() const { return window_; }
   const MenuBar& Menu() const { return menu_; }
-  const ChartTip& Tip() const { return tip_; }
+  const TipWindow& Tip() const { return tip_; }
   void Show() { ShowWindow(window_, SW_SHOWNORMAL); }
   // The window's scale: its monitor's dpi over the design's.
   const DpiScale& Scale() const { return painter_.Scale(); }
@@ -61,9 +63,8 @@ class FormWindow {
   void Resize();
   void Rescale(int dpi, const RECT& suggested);
   void Paint();
-  void Hover(Control* control);
-  void Release(Point at);
-  void TurnPage(Point at);
+  // A key down (WM_KEYDOWN, WM_SYSKEYDOWN); false for one the window leaves to Windows.
+  bool KeyDown(WPARAM key, LPARAM flags);
   // A window not yet shown is drawn whole as it shows: the model's many changes while it is made
   // need no drawing, each of which would cost the start a request to Windows.
   void Redraw() {
@@ -77,21 +78,20 @@ class FormWindow {
   Form& form_;
   ClipHost* clips_;
   ControlPainter painter_;
-  KeyboardPlay keyboard_;
+  Keyboard keyboard_;
+  Pointer pointer_;
   HWND window_ = nullptr;
   MenuBar menu_;
-  ChartTip tip_;
+  TipWindow tip_;
   MonitorPlacement placement_;
   std::unique_ptr<AccessibleForm> accessible_;
   std::vector<std::unique_ptr<View>> bindings_;
   std::vector<Container*> containers_;  // whose stacking order is watched
-  Control* hovered_ = nullptr;          // under the pointer
-  Control* pressed_ = nullptr;          // where the mouse button went down
   bool has_focus_ = false;              // the window has the keyboard
 };
 
-// Runs the thread's messages, the menu's keys included, until WM_QUIT; gives its exit code.
-// In the game's other windows Tab and Escape work as in a dialog.
+// Runs the thread's messages until WM_QUIT; gives its exit code. In the game's other windows
+// Tab and Escape work as in a dialog.
 int RunMessages(const FormWindow& window);
 
 }  // namespace kn::ui::win32

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "ui/win32/shortcut_keys.h"
 #include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
 
@@ -41,15 +40,9 @@ MenuBar::MenuBar(Dispatcher& dispatcher, MenuItem& main_menu, std::function<void
       if (redraw_) redraw_();
     });
   }
-  std::vector<ACCEL> keys;
-  for (const MenuItem* item : commands_)
-    if (auto accel = AccelFor(item->ShortCut(), CommandOf(*item))) keys.push_back(*accel);
-  if (!keys.empty())
-    accelerators_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }
 
 MenuBar::~MenuBar() {
-  if (accelerators_ != nullptr) DestroyAcceleratorTable(accelerators_);
   // A bar that belongs to a window goes with the window; one that never did goes here.
   if (IsMenu(bar_)) DestroyMenu(bar_);
 }

@@ -15,7 +15,8 @@
 namespace kn::ui::win32 {
 
 // The window's menu bar made from the model's main menu: captions with their keys, check
-// marks and enabled states that follow the model, and an accelerator table for the keys.
+// marks and enabled states that follow the model. The keys themselves are the model's
+// (ui/keyboard.h).
 class MenuBar {
  public:
   // redraw is called when the bar itself must be drawn again (a title enabled or disabled).
@@ -25,7 +26,6 @@ class MenuBar {
   MenuBar& operator=(const MenuBar&) = delete;
 
   HMENU Handle() const { return bar_; }
-  HACCEL Accelerators() const { return accelerators_; }
   // The command id of an item; each command item has one.
   WORD CommandOf(const MenuItem& item) const;
   // Runs the item of a WM_COMMAND's id; false when the id is none of the menu's.
@@ -42,7 +42,6 @@ class MenuBar {
   Dispatcher& dispatcher_;
   std::function<void()> redraw_;
   HMENU bar_;
-  HACCEL accelerators_ = nullptr;
   std::vector<MenuItem*> commands_;  // by command id - kFirstCommand
   std::vector<std::unique_ptr<View>> bindings_;
 };

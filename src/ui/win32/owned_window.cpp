@@ -3,6 +3,8 @@
 
 #include "ui/win32/owned_window.h"
 
+#include <windowsx.h>
+
 #include <stdexcept>
 
 #include "ui/win32/buffered_paint.h"
@@ -127,6 +129,15 @@ LRESULT OwnedWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+    case WM_MOUSEMOVE: {
+      TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window_, 0};
+      TrackMouseEvent(&track);
+      tip_.Explain(window_, form_, painter_, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+      return 0;
+    }
+    case WM_MOUSELEAVE:
+      tip_.Hide();
+      return 0;
     case WM_GETMINMAXINFO: {
       const SIZE least = FrameFor(least_client_.cx, least_client_.cy);
       reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {least.cx, least.cy};

@@ -13,6 +13,7 @@
 #include "ui/win32/control_painter.h"
 #include "ui/win32/font_cache.h"
 #include "ui/win32/native_controls.h"
+#include "ui/win32/tip_window.h"
 
 namespace kn::ui::win32 {
 
@@ -20,8 +21,9 @@ namespace kn::ui::win32 {
 // it), that the player may resize down to a least client size: its Form's labels and charts
 // drawn, its combo boxes, buttons and tables Windows' own controls (native_controls.h) at the
 // places the model lays out. It shows and hides with the Form's visibility; closing it
-// (Escape, the close button, Alt+F4) hides the Form. Tab walks its controls. It is drawn at the
-// scale of its monitor, and anew when it moves to a monitor of another.
+// (Escape, the close button, Alt+F4) hides the Form. Tab walks its controls. A chart's values
+// show in a tip beside the pointer. It is drawn at the scale of its monitor, and anew when it
+// moves to a monitor of another.
 class OwnedWindow {
  public:
   OwnedWindow(Application& app, Form& form, SIZE least_client, HWND owner);
@@ -30,6 +32,7 @@ class OwnedWindow {
   OwnedWindow& operator=(const OwnedWindow&) = delete;
 
   HWND Handle() const { return window_; }
+  const TipWindow& Tip() const { return tip_; }
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -50,6 +53,7 @@ class OwnedWindow {
   FontCache fonts_;
   std::vector<std::unique_ptr<NativeControl>> natives_;
   std::vector<std::unique_ptr<View>> bindings_;
+  TipWindow tip_;  // a chart's values under the pointer
 };
 
 // Makes the OwnedWindow of a Form only when the Form is first shown, so that neither its

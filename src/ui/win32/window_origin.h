@@ -3,14 +3,11 @@
 
 #pragma once
 
-#include <windows.h>
-
-#include "ui/controls.h"
+#include "ui/pointer.h"
 
 namespace kn::ui::win32 {
 
-// Where a control's top left corner lies in its window's client area, every container
-// between adding its offset, as the model's hit test counts them.
-Point WindowOrigin(const Control& control);
+// Where a control's top left corner lies in its window's client area, as the model counts it.
+using ui::WindowOrigin;
 
 }  // namespace kn::ui::win32

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/win32/chart_tip.h"
+#include "ui/win32/tip_window.h"
 
 #include <commctrl.h>
 
 #include <iterator>
 #include <utility>
 
-#include "ui/win32/chart_painter.h"
+#include "ui/pointer.h"
+#include "ui/win32/gdi_text_measure.h"
 #include "ui/win32/wide_text.h"
-#include "ui/win32/window_origin.h"
 
 namespace kn::ui::win32 {
 namespace {
@@ -31,13 +31,13 @@ TOOLINFOW Tool(HWND owner, wchar_t* text) {
 
 }  // namespace
 
-ChartTip::~ChartTip() {
+TipWindow::~TipWindow() {
   // Gone already when its owner went before.
   if (IsWindow(tip_)) DestroyWindow(tip_);
   if (font_ != nullptr) DeleteObject(font_);
 }
 
-void ChartTip::Make(HWND owner) {
+void TipWindow::Make(HWND owner) {
   const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&classes);
   owner_ = owner;
@@ -48,21 +48,15 @@ void ChartTip::Make(HWND owner) {
   SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void ChartTip::Set(const std::wstring& text) {
+void TipWindow::Set(const std::wstring& text) {
   if (text == text_) return;  // the same text again would only flicker
   text_ = text;
   TOOLINFOW tool = Tool(owner_, text_.data());
   SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void ChartTip::Follow(HWND owner, const Control* control, POINT at, const DpiScale& scale) {
-  std::string values;
-  if (control != nullptr && IsChart(*control)) {
-    const Point model = scale.ToModel({at.x, at.y});
-    const Point origin = WindowOrigin(*control);
-    values = ChartValuesAt(*control, model.x - origin.x, model.y - origin.y);
-  }
-  if (values.empty()) return Hide();
+void TipWindow::Follow(HWND owner, const std::string& text, POINT at, const DpiScale& scale) {
+  if (text.empty()) return Hide();
   if (tip_ == nullptr) Make(owner);
   // At the window's scale, which may have changed since the tip last showed.
   if (scale.Dpi() != font_dpi_) {
@@ -73,7 +67,7 @@ void ChartTip::Follow(HWND owner, const Control* control, POINT at, const DpiSca
     if (old != nullptr) DeleteObject(old);
   }
   SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, scale.ToDevice(kMaxTipWidth));
-  Set(Wide(values));
+  Set(Wide(text));
   POINT beside{at.x + scale.ToDevice(kBesidePointer.x), at.y + scale.ToDevice(kBesidePointer.y)};
   ClientToScreen(owner_, &beside);
   SendMessageW(tip_, TTM_TRACKPOSITION, 0, MAKELPARAM(beside.x, beside.y));
@@ -82,13 +76,27 @@ void ChartTip::Follow(HWND owner, const Control* control, POINT at, const DpiSca
     SendMessageW(tip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
 }
 
-void ChartTip::Hide() {
+void TipWindow::Explain(HWND owner, const Form& form, ControlPainter& painter, POINT at) {
+  const Point model = painter.Scale().ToModel({at.x, at.y});
+  std::string text;
+  if (const Control* over = form.ControlAt(model.x, model.y)) {
+    const HDC dc = GetDC(owner);
+    {
+      const GdiTextMeasure measure(dc, painter.FontOf(*over));
+      text = PointerTip(form, model, ModelTextMeasure(measure, painter.Scale()));
+    }
+    ReleaseDC(owner, dc);
+  }
+  Follow(owner, text, at, painter.Scale());
+}
+
+void TipWindow::Hide() {
   if (tip_ == nullptr || !IsWindowVisible(tip_)) return;
   TOOLINFOW tool = Tool(owner_, nullptr);
   SendMessageW(tip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
 
-std::string ChartTip::Shown() const {
+std::string TipWindow::Shown() const {
   if (tip_ == nullptr || !IsWindowVisible(tip_)) return {};
   wchar_t text[1024] = L"";
   TOOLINFOW tool = Tool(owner_, text);

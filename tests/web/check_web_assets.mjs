@@ -147,14 +147,15 @@ describe('the media pack', () => {
     }
   });
 
-  test('plays the end music in Opus in WebM, audible, for the tune and its last ring', () => {
+  test('plays the end music in Opus in WebM, audible, as long as the tune and its last ring', () => {
     const music = join(sitePack, 'Sound', 'Final.webm');
     const { streams, format } = probe(music);
     assert.deepEqual(streams.map((s) => [s.codec_type, s.codec_name]), [['audio', 'opus']]);
     assert.match(format.format_name, /webm/);
     const tune = midiSeconds(readFileSync(join(desktopPack, 'Sound', 'Final.mid')));
     const duration = Number(format.duration);
-    assert.ok(duration >= tune && duration <= tune + 4, `${duration} s for a tune of ${tune} s`);
+    // The last note rings for a moment, and then the music ends.
+    assert.ok(duration >= tune && duration <= tune + 1, `${duration} s for a tune of ${tune} s`);
     // A synthesizer without its soundfont's instrument plays nothing at all.
     assert.ok(maxVolume(music) > -40, 'the music is silent');
   });

@@ -181,10 +181,12 @@ if [[ $target == web ]]; then
     printf '%b' "$esc" >"$work/Final.mid"
     # Played as the desktop plays it (GStreamer's fluidsynth with its default gain, reverb and
     # chorus), at Opus's own rate and in floats, so nothing is resampled or dithered; no
-    # configuration file of the machine's takes part.
+    # configuration file of the machine's takes part. The synthesizer goes on for seconds
+    # after the last note has rung out, far below hearing: that tail is cut off.
     fluidsynth -q -n -i -f /dev/null -g 0.2 -R 1 -C 1 -r 48000 -O float -T wav \
         -F "$work/Final.wav" "$soundfont" "$work/Final.mid" >/dev/null
     "${ff[@]}" -i "$work/Final.wav" "${bitexact[@]}" \
+        -af areverse,silenceremove=start_periods=1:start_threshold=-80dB,areverse \
         -c:a libopus -b:a 96k -application audio "$snd/Final.webm"
 else
     printf '%b' "$esc" >"$snd/Final.mid"

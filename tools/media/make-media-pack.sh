@@ -225,8 +225,9 @@ fi
 # at its own size over the board, which cuts them off again.
 WIN_W=$(((W + 3) / 4 * 4)) WIN_H=$(((H + 3) / 4 * 4))
 to_blocks="pad=$WIN_W:$WIN_H:$(((WIN_W - W) / 2)):$(((WIN_H - H) / 2)),fillborders=left=$(((WIN_W - W) / 2)):right=$(((WIN_W - W + 1) / 2)):top=$(((WIN_H - H) / 2)):bottom=$(((WIN_H - H + 1) / 2)):mode=smear"
-# Browsers play VP9 in WebM; one thread, as more would let the encoder's choices depend on the
-# machine's timing.
+# Browsers play VP9 in WebM. The encoder runs on one thread, the surest way to the same bytes
+# on every machine (a clip takes well under a second), and the clips say which colours (BT.601)
+# their RGB was turned into YUV with, so that every browser turns them back alike.
 clip() { # clip NAME FILTERGRAPH -> NAME.avi, or NAME.webm for the browser
     case $target in
     windows)

@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a browser needs of the edition's site besides its page: the media pack in formats every
-// browser plays, as long and as large as the desktop's and made again byte for byte, and the
-// manifest with the icons it names.
-// Usage: node check_web_assets.mjs SITE_DIR MEDIA_SCRIPT
+// browser plays, as long and as large as the desktop's and made again byte for byte, opened by
+// Debian's Chromium too, and the manifest with the icons it names.
+// Usage: node check_web_assets.mjs SITE_DIR MEDIA_SCRIPT (CHROMIUM: as in chromium.mjs)
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { launchChromium } from './chromium.mjs';
 
 const [site, mediaScript] = process.argv.slice(2);
 const sitePack = join(site, 'Data base');
@@ -189,6 +192,44 @@ describe('the media pack', () => {
                 `going round changes ${round} a pixel, the last step ${last}, the first ${first}`);
     });
   }
+});
+
+// What Chromium makes of a media file: how long it plays and how large its picture is, or the
+// error that stops it (4: a format it does not play).
+async function openInChromium(page, file, element) {
+  return page.evaluate((url, tag) => new Promise((resolve) => {
+    const media = document.createElement(tag);
+    media.oncanplaythrough = () =>
+      resolve({ duration: media.duration, width: media.videoWidth, height: media.videoHeight });
+    media.onerror = () => resolve({ error: media.error.code });
+    media.preload = 'auto';
+    media.src = url;
+  }), pathToFileURL(file).href, element);
+}
+
+describe('the media pack in Chromium', () => {
+  let browser;
+  before(async () => {
+    browser = await launchChromium();
+  });
+  after(() => browser?.close());
+
+  test('plays every file, as long as the file says, the clips at their size', async () => {
+    const page = await browser.newPage();
+    // A page of the site's own folder may open its files.
+    await page.goto(pathToFileURL(join(site, '/')).href);
+    for (const file of filesUnder(sitePack)) {
+      const path = join(sitePack, file);
+      const [stream] = probe(path).streams;
+      const seen = await openInChromium(page, path, stream.codec_type);
+      assert.equal(seen.error, undefined, `${file}: error ${seen.error}`);
+      assert.ok(Math.abs(seen.duration - Number(probe(path).format.duration)) < 0.01,
+                `${file} plays ${seen.duration} s`);
+      if (stream.codec_type === 'video') {
+        assert.deepEqual([seen.width, seen.height], [stream.width, stream.height], file);
+      }
+    }
+  });
 });
 
 describe('the installable app', () => {

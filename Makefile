@@ -14,7 +14,8 @@
 #                                 and exe (two whole builds: slow, not part of make test)
 # and for the browser:
 #   make web-tests  builds build/web-tests/: the game's libraries in WebAssembly and their
-#                   tests, which run under Node.js, with the browser tests' tools (npm ci)
+#                   tests, which run under Node.js, with the browser tests' tools (npm ci),
+#                   and the site's media pack, icons and manifest (build/web-tests/site/)
 
 SHELL := /bin/bash
 BUILD := build/release
@@ -98,6 +99,8 @@ WINDOWS_PACKAGES := \
 # The browser build: Debian's Emscripten, GoogleTest's sources, the Node.js the tests run on,
 # and npm and Chromium for the browser's tests. A Node.js packaged elsewhere comes with an
 # npm of its own and conflicts with Debian's, so npm is asked for only where none is installed.
+# ffmpeg, the font of the clips' captions, and fluidsynth with the desktop's soundfont make the
+# media pack (the music played once at build time); rsvg-convert and Python the icons.
 WEB_PACKAGES := \
   cmake \
   make \
@@ -105,7 +108,13 @@ WEB_PACKAGES := \
   googletest \
   nodejs \
   $(if $(shell command -v npm),,npm) \
-  chromium
+  chromium \
+  ffmpeg \
+  fonts-dejavu-core \
+  fluidsynth \
+  timgm6mb-soundfont \
+  librsvg2-bin \
+  python3
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES)
 # Two builds of the same commit give the same bytes (dist/source-date-epoch.sh).
 export SOURCE_DATE_EPOCH := $(shell dist/source-date-epoch.sh)

@@ -18,6 +18,12 @@ if(WIN32)
   set(KN_MODULE_FROM_BIN .)
   set(KN_DATA_FROM_BIN .)
   set(KN_BUILD_BIN_DIR ${PROJECT_BINARY_DIR})
+elseif(EMSCRIPTEN)
+  # In the browser the game is one site: the page with its data beside it, in the build tree's
+  # site/ folder, which is what a server serves.
+  set(KN_MODULE_FROM_BIN .)
+  set(KN_DATA_FROM_BIN .)
+  set(KN_BUILD_BIN_DIR ${PROJECT_BINARY_DIR}/site)
 else()
   file(RELATIVE_PATH KN_MODULE_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
        ${CMAKE_INSTALL_FULL_LIBDIR}/krestiki-noliki)

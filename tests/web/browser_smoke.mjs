@@ -6,25 +6,12 @@
 // Usage: node browser_smoke.mjs; CHROMIUM names the browser when it is not "chromium" on PATH.
 // The packages come from the lock file in the source folder: npm ci (make test runs it).
 import assert from 'node:assert/strict';
-import { accessSync, constants, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { delimiter, join } from 'node:path';
 
-import puppeteer from 'puppeteer-core';
+import { launchChromium } from './chromium.mjs';
 
 const require = createRequire(import.meta.url);
-
-function findOnPath(name) {
-  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-    try {
-      accessSync(join(folder, name), constants.X_OK);
-      return join(folder, name);
-    } catch {
-      // not in this folder
-    }
-  }
-  throw new Error(`${name} is not on PATH (Debian package chromium)`);
-}
 
 const pageHtml = `<!doctype html>
 <html lang="ru">
@@ -41,11 +28,7 @@ const pageHtml = `<!doctype html>
 </script>
 </html>`;
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || findOnPath('chromium'),
-  // Chromium refuses to start as root inside its sandbox; a player's browser keeps it.
-  args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
-});
+const browser = await launchChromium();
 try {
   const page = await browser.newPage();
   await page.setContent(pageHtml);

@@ -3,20 +3,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game's optional media pack (sounds, end-of-game music, clips)
 # purely from synthesis: every sample and every pixel is computed here, so the
-# pack carries no third-party material and can be rebuilt at any time.
+# pack carries no third-party material and can be rebuilt at any time. (The
+# browser's music is the exception: browsers play no MIDI, so it is played here
+# once by the soundfont's vibraphone, as the desktop plays it at run time.)
 #
-# Usage: make-media-pack.sh [--windows] OUTDIR
+# Usage: make-media-pack.sh [--windows | --web] OUTDIR
 #   --windows  clips in a codec every Windows decodes with nothing installed
-# Needs: bash, ffmpeg (with lavfi; drawtext + a Cyrillic font for captions).
+#   --web      the music rendered to Opus and the clips in WebM, which every browser plays
+# Needs: bash, ffmpeg (with lavfi; drawtext + a Cyrillic font for captions); for --web also
+# fluidsynth, the TimGM6mb soundfont, and ffmpeg's libopus and libvpx-vp9.
 set -euo pipefail
 
-windows=0
-if [[ ${1:-} == --windows ]]; then
-    windows=1
-    shift
-fi
+target=desktop
+case ${1:-} in
+--windows) target=windows && shift ;;
+--web) target=web && shift ;;
+esac
 if [[ $# -ne 1 || -z $1 ]]; then
-    echo "usage: $0 [--windows] OUTDIR" >&2
+    echo "usage: $0 [--windows | --web] OUTDIR" >&2
     exit 2
 fi
 
@@ -24,6 +28,18 @@ command -v ffmpeg >/dev/null 2>&1 || {
     echo "error: ffmpeg not found (Debian package: ffmpeg)" >&2
     exit 1
 }
+# The soundfont the desktop's player (GStreamer's fluidsynth) plays the music with.
+soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
+if [[ $target == web ]]; then
+    command -v fluidsynth >/dev/null 2>&1 || {
+        echo "error: fluidsynth not found (Debian package: fluidsynth)" >&2
+        exit 1
+    }
+    [[ -r $soundfont ]] || {
+        echo "error: $soundfont not found (Debian package: timgm6mb-soundfont)" >&2
+        exit 1
+    }
+fi
 
 out=$1
 snd="$out/Data base/Sound"
@@ -159,7 +175,22 @@ hex="4D546864000000060000000101E0"                  # MThd, format 0, 1 track
 hex+="4D54726B$(printf '%08X' $((${#trk} / 2)))$trk" # MTrk + length
 esc=
 for ((i = 0; i < ${#hex}; i += 2)); do esc+="\\x${hex:i:2}"; done
-printf '%b' "$esc" >"$snd/Final.mid"
+if [[ $target == web ]]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    printf '%b' "$esc" >"$work/Final.mid"
+    # Played as the desktop plays it (GStreamer's fluidsynth with its default gain, reverb and
+    # chorus), at Opus's own rate and in floats, so nothing is resampled or dithered; no
+    # configuration file of the machine's takes part. The synthesizer goes on for seconds
+    # after the last note has rung out, far below hearing: that tail is cut off.
+    fluidsynth -q -n -i -f /dev/null -g 0.2 -R 1 -C 1 -r 48000 -O float -T wav \
+        -F "$work/Final.wav" "$soundfont" "$work/Final.mid" >/dev/null
+    "${ff[@]}" -i "$work/Final.wav" "${bitexact[@]}" \
+        -af areverse,silenceremove=start_periods=1:start_threshold=-80dB,areverse \
+        -c:a libopus -b:a 96k -application audio "$snd/Final.webm"
+else
+    printf '%b' "$esc" >"$snd/Final.mid"
+fi
 
 # ---------------------------------------------------------------- video
 
@@ -194,14 +225,22 @@ fi
 # at its own size over the board, which cuts them off again.
 WIN_W=$(((W + 3) / 4 * 4)) WIN_H=$(((H + 3) / 4 * 4))
 to_blocks="pad=$WIN_W:$WIN_H:$(((WIN_W - W) / 2)):$(((WIN_H - H) / 2)),fillborders=left=$(((WIN_W - W) / 2)):right=$(((WIN_W - W + 1) / 2)):top=$(((WIN_H - H) / 2)):bottom=$(((WIN_H - H + 1) / 2)):mode=smear"
-avi() { # avi OUTFILE FILTERGRAPH
-    if ((windows)); then
+# Browsers play VP9 in WebM. The encoder runs on one thread, the surest way to the same bytes
+# on every machine (a clip takes well under a second), and the clips say which colours (BT.601)
+# their RGB was turned into YUV with, so that every browser turns them back alike.
+clip() { # clip NAME FILTERGRAPH -> NAME.avi, or NAME.webm for the browser
+    case $target in
+    windows)
         "${ff[@]}" -filter_complex "$2;[out]$to_blocks[blocks]" -map '[blocks]' \
-            "${bitexact[@]}" -r "$FPS" -c:v cinepak -pix_fmt rgb24 -an "$1"
-    else
+            "${bitexact[@]}" -r "$FPS" -c:v cinepak -pix_fmt rgb24 -an "$1.avi" ;;
+    web)
         "${ff[@]}" -filter_complex "$2" -map '[out]' "${bitexact[@]}" \
-            -r "$FPS" -c:v mjpeg -q:v 3 -pix_fmt yuvj420p -an "$1"
-    fi
+            -r "$FPS" -c:v libvpx-vp9 -crf 30 -b:v 0 -threads 1 -pix_fmt yuv420p \
+            -colorspace smpte170m -an "$1.webm" ;;
+    *)
+        "${ff[@]}" -filter_complex "$2" -map '[out]' "${bitexact[@]}" \
+            -r "$FPS" -c:v mjpeg -q:v 3 -pix_fmt yuvj420p -an "$1.avi" ;;
+    esac
 }
 # Per-pixel expressions are slow, so anything that does not move is
 # computed for one frame and repeated, and moving parts are drawn on small
@@ -212,7 +251,7 @@ still() { # still SIZE -> one frame, to be followed by geq and hold
 }
 hold="loop=loop=$((FRAMES - 1)):size=1,setpts=N/($FPS*TB)"
 
-# GameOver.avi: dark red backdrop, blue crosses tumbling down and fading
+# GameOver: dark red backdrop, blue crosses tumbling down and fading
 # as they fall. A cross is two round-ended strokes drawn as a coverage mask
 # (anti-aliased by distance); it turns a quarter per fall, which an X
 # survives unchanged, so re-entry at the top is seamless.
@@ -234,7 +273,7 @@ $(src 72x72 0x4F86FF),format=rgba[c$n];
 [v$((n - 1))][x$n]overlay=format=rgb:x=$cx-36:
 y='-1.6*$s+$(fall "$k" "$ph" t)*(H+3.2*$s)-36'[v$n];"
 }
-avi "$vid/GameOver.avi" "
+clip "$vid/GameOver" "
 $(still ${W}x${H}),format=gbrp,geq=
 r='st(0,Y/H);st(1,hypot(X-W/2,Y-H/2)/hypot(W/2,H/2));(110-55*ld(0))*(1-0.45*ld(1))':
 g='st(0,Y/H);st(1,hypot(X-W/2,Y-H/2)/hypot(W/2,H/2));(14-8*ld(0))*(1-0.45*ld(1))':
@@ -249,12 +288,12 @@ $(cross 6 120 11 4 2 0.70)
 [v6]drawbox=x=0:y=ih/2-26:w=iw:h=52:color=black@0.35:t=fill
 $(caption 'Вы проиграли!' '(h-th)/2' white 0x3A0000)[out]"
 
-# YouWin.avi: green backdrop with slowly turning soft rays, and a red ring
+# YouWin: green backdrop with slowly turning soft rays, and a red ring
 # (the player's mark) that breathes twice per loop inside a light halo.
 # The rays have 12-fold symmetry, so a twelfth of a turn per loop is
 # seamless. Ring and rays share the centre (135,100).
 ring_r="58*(1+0.07*sin(2*PI*2*T/$DUR))"
-avi "$vid/YouWin.avi" "
+clip "$vid/YouWin" "
 $(still ${W}x${H}),format=gbrp,geq=
 r='18*(1-0.5*hypot(X-135,Y-100)/hypot(W/2,H/2))':
 g='120*(1-0.5*hypot(X-135,Y-100)/hypot(W/2,H/2))':

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/win32/notebook_painter.h"
+#include "ui/notebook_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -31,6 +31,7 @@ class ControlWidget {
   // Whether TakesInput() changed since readers were last told of it; true once a change, so
   // that a lock or an unlock that changes nothing for this control is not news.
   bool InputStateChanged();
+  const Control& Model() const { return control_; }
 
  private:
   Control& control_;

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QGroupBox>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabBar>
@@ -13,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/media.h"
+#include "ui/presentation.h"
 #include "ui/qt/accessible_control.h"
 #include "ui/qt/announcer.h"
 #include "ui/qt/board_keys.h"
@@ -150,15 +150,18 @@ void QtWindow::changeEvent(QEvent* event) {
 // only when the window first widens to show it, so that the first frame does not wait for
 // them. The model has them all along; only their Qt side comes later.
 bool QtWindow::BuildLater(const Container& container, Control& control) {
-  if (&container != &form_ || control.Bounds().left < form_.Bounds().width) return false;
+  if (&container != &form_ ||
+      !BeyondEdge(control.Bounds(), form_.Bounds().width, form_.Bounds().height))
+    return false;
   later_.push_back(&control);
   return true;
 }
 
 void QtWindow::BuildWhatCameIntoView() {
-  const auto in_view = std::stable_partition(
-      later_.begin(), later_.end(),
-      [this](const Control* control) { return control->Bounds().left >= form_.Bounds().width; });
+  const auto in_view =
+      std::stable_partition(later_.begin(), later_.end(), [this](const Control* control) {
+        return BeyondEdge(control->Bounds(), form_.Bounds().width, form_.Bounds().height);
+      });
   if (in_view == later_.end()) return;
   for (auto it = in_view; it != later_.end(); ++it) Build(**it, client_);
   later_.erase(in_view, later_.end());
@@ -220,10 +223,10 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     });
     widget = label;
   } else if (auto* bar = dynamic_cast<StatusBar*>(&control)) {
-    auto* status = new StatusBarWidget(parent);
+    auto* status = new StatusBarWidget(*bar, parent);
     Bind(control, [bar, status] {
       SyncGeometry(*bar, status);
-      status->SetPanels(bar->Panels());
+      status->PanelsChanged();
     });
     widget = status;
   } else if (auto* notebook = dynamic_cast<TabbedNotebook*>(&control)) {
@@ -243,7 +246,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     });
     widget = tabs;
   } else if (auto* group = dynamic_cast<GroupBox*>(&control)) {
-    auto* box = new QGroupBox(parent);
+    auto* box = new GroupBoxWidget(*group, parent);
     BuildChildren(*group, box);
     Bind(control, [group, box] {
       SyncGeometry(*group, box);

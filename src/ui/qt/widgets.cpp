@@ -20,6 +20,7 @@
 
 #include "ui/caption_fit.h"
 #include "ui/qt/design_look.h"
+#include "ui/qt/qt_font_measures.h"
 
 namespace kn::ui::qt {
 
@@ -105,24 +106,6 @@ class PlainMenuBarStyle : public QProxyStyle {
 
 }  // namespace
 
-namespace {
-
-// The largest size of font, at most its own, at which text lies whole inside area.
-QFont FittingFont(const QFont& font, const QString& text, const Rect& area) {
-  const int size = FittingPixelSize(font.pixelSize(), area.width, area.height, [&](int pixel_size) {
-    QFont sized = font;
-    sized.setPixelSize(pixel_size);
-    const QFontMetricsF metrics(sized);
-    const QRectF ink = metrics.tightBoundingRect(text);
-    return CaptionInk{metrics.horizontalAdvance(text), ink.left(), ink.right(), metrics.height()};
-  });
-  QFont fitted = font;
-  if (size != font.pixelSize()) fitted.setPixelSize(size);
-  return fitted;
-}
-
-}  // namespace
-
 void MakeMenuBarPlain(QMenuBar* bar) {
   // A style, not a style sheet: a sheet would restyle the bar and each of its menus at
   // start, a dear part of the first frame.
@@ -189,12 +172,10 @@ void CellButton::paintEvent(QPaintEvent*) {
   // An empty cell has no mark to fit: the start's board loads no font for the marks.
   if (!face_.isEmpty()) {
     painter.setPen(text_color_.isValid() ? text_color_ : pal.color(QPalette::ButtonText));
-    if (fitted_text_ != face_ || fitted_from_ != font()) {
-      fitted_text_ = face_;
-      fitted_from_ = font();
-      fitted_font_ = FittingFont(font(), face_, CaptionArea(width(), height()));
-    }
-    painter.setFont(fitted_font_);
+    QFont fitted = font();
+    if (const int size = fitter_.Fitted(Model(), QtFontMeasures()); size != fitted.pixelSize())
+      fitted.setPixelSize(size);
+    painter.setFont(fitted);
     painter.drawText(rect(), Qt::AlignCenter, face_);
   }
   DrawFocusFrame(painter, *this);
@@ -245,12 +226,11 @@ void TextLabel::paintEvent(QPaintEvent* event) {
   DrawFocusFrame(painter, *this, kValueFrameWidth, kValueFrameWidth);
 }
 
-void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
-  panels_ = panels;
+void StatusBarWidget::PanelsChanged() {
   // The pointer over the bar shows the whole of what a panel says less of, and of a text that
   // does not fit its panel (cut with an ellipsis).
   QStringList whole;
-  for (const StatusPanel& panel : panels_)
+  for (const StatusPanel& panel : bar_.Panels())
     if (!panel.detail.empty())
       whole << QString::fromStdString(panel.detail);
     else if (fontMetrics().horizontalAdvance(QString::fromStdString(panel.text)) > panel.width - 7)
@@ -259,25 +239,39 @@ void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
   update();
 }
 
-void StatusBarWidget::paintEvent(QPaintEvent* event) {
+namespace {
+
+QRect ToQRect(const Rect& r) {
+  return {r.left, r.top, r.width, r.height};
+}
+
+}  // namespace
+
+void StatusBarWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
-  int left = 0;
-  // Panels that start right of what is painted (those beyond the narrow window's edge) are
-  // not laid out: their text would cost its shaping for nothing.
-  for (std::size_t i = 0; i < panels_.size() && left <= event->rect().right(); ++i) {
-    // The last panel takes the rest of the bar, as a docked bar's last panel does.
-    const int width = i + 1 == panels_.size() ? std::max(panels_[i].width, this->width() - left)
-                                              : panels_[i].width;
-    const QRect box(left, 2, width - 2, height() - 2);
-    qDrawShadePanel(&painter, box, palette(), true, 1);
+  const std::vector<PanelLook> panels = LookOfStatusBar(bar_);
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    qDrawShadePanel(&painter, ToQRect(panels[i].box), palette(), true, 1);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QRect text_box = box.adjusted(3, 0, -2, 0);
+    const QRect text_box = ToQRect(panels[i].text);
     painter.drawText(text_box, Qt::AlignVCenter | Qt::AlignLeft,
-                     painter.fontMetrics().elidedText(QString::fromStdString(panels_[i].text),
+                     painter.fontMetrics().elidedText(QString::fromStdString(bar_.PanelText(i)),
                                                       Qt::ElideRight, text_box.width()));
-    left += width;
   }
+}
+
+void GroupBoxWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const GroupBoxLook look = LookOfGroupBox({0, 0, width(), height()}, group_.Caption(),
+                                           *QtFontMeasures().In(group_.GetFont()));
+  qDrawShadeRect(&painter, ToQRect(look.frame), palette(), true, 1);
+  if (group_.Caption().empty()) return;
+  painter.fillRect(ToQRect(look.patch), palette().color(QPalette::Window));
+  painter.setFont(font());
+  painter.setPen(ToQColor(group_.FontColor(), palette()));
+  painter.drawText(ToQRect(look.caption), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                   QString::fromStdString(group_.Caption()));
 }
 
 }  // namespace kn::ui::qt

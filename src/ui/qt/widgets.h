@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/presentation.h"
 #include "ui/qt/control_widget.h"
 
 namespace kn::ui::qt {
@@ -24,7 +26,7 @@ void MakeMenuBarPlain(QMenuBar* bar);
 
 // A flat speed button: a plain face while flat, a raised bevel otherwise; a frame under the
 // pointer while it takes input. A caption wider than the button, such as a draw's "Ничья",
-// shrinks to fit inside the focus frame.
+// is drawn at the size the model fits it to (ui/presentation.h).
 class CellButton : public QAbstractButton, public ControlWidget {
  public:
   CellButton(Control& control, Dispatcher& dispatcher, QWidget* parent);
@@ -50,10 +52,7 @@ class CellButton : public QAbstractButton, public ControlWidget {
   bool hovered_ = false;
   QColor text_color_;
   QString face_;
-  // The font the caption is drawn in, and the caption and font it was chosen for.
-  QFont fitted_font_;
-  QString fitted_text_;
-  QFont fitted_from_;
+  CaptionFitter fitter_;
 };
 
 // A bevel frame. It takes the mouse presses that land on it, so lying in front of the
@@ -92,17 +91,31 @@ class TextLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A status bar of fixed-width sunken panels.
+// A status bar of fixed-width sunken panels, where the model lays them out.
 class StatusBarWidget : public QWidget {
  public:
-  explicit StatusBarWidget(QWidget* parent) : QWidget(parent) {}
-  void SetPanels(const std::vector<StatusPanel>& panels);
+  StatusBarWidget(const StatusBar& bar, QWidget* parent) : QWidget(parent), bar_(bar) {}
+  // Told when the panels' texts change.
+  void PanelsChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::vector<StatusPanel> panels_;
+  const StatusBar& bar_;
+};
+
+// A group box drawn as the game's own platform draws it (ui/presentation.h): an etched frame
+// whose top line runs through the middle of the caption. A QGroupBox still, for a reader.
+class GroupBoxWidget : public QGroupBox {
+ public:
+  GroupBoxWidget(const GroupBox& group, QWidget* parent) : QGroupBox(parent), group_(group) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const GroupBox& group_;
 };
 
 }  // namespace kn::ui::qt

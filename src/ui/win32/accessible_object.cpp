@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/win32/accessible_tree.h"
-#include "ui/win32/notebook_painter.h"
+#include "ui/notebook_layout.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_origin.h"
 

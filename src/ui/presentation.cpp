@@ -38,12 +38,17 @@ FocusItem FocusFrame(const Rect& rect, int reach = kFocusFrameReach, int width =
 // Walks a window's controls back to front and says what each shows.
 class Presenter {
  public:
-  Presenter(const Container& window, const Marks& marks, const FontMeasures& measures,
+  Presenter(const Container* window, const Marks& marks, const FontMeasures& measures,
             CaptionFitter& fitter)
       : window_(window), marks_(marks), measures_(measures), fitter_(fitter) {}
 
   std::vector<DrawItem> Items() {
-    Children(window_, {0, 0});
+    Children(*window_, {0, 0});
+    return std::move(items_);
+  }
+
+  std::vector<DrawItem> ItemsOf(const ui::Control& control, const Rect& rect) {
+    OfControl(control, rect);
     return std::move(items_);
   }
 
@@ -67,7 +72,7 @@ class Presenter {
                 notebook->Bounds().width - page.x - kNotebookFrame,
                 height - page.y - kNotebookFrame};
       }
-      if (BeyondEdge(rect, window_.Bounds().width, window_.Bounds().height)) continue;
+      if (BeyondEdge(rect, window_->Bounds().width, window_->Bounds().height)) continue;
       OfControl(*child, rect);
       if (const auto* container_child = dynamic_cast<const Container*>(child))
         Children(*container_child, {rect.left, rect.top});
@@ -90,7 +95,7 @@ class Presenter {
     } else if (dynamic_cast<const GroupBox*>(&control) != nullptr) {
       OfGroupBox(control, rect);
     } else if (dynamic_cast<const Bevel*>(&control) != nullptr) {
-      items_.push_back(FrameItem{rect, Edge::kSunkenThin});  // what lies behind shows through
+      items_.push_back(FrameItem{rect, Edge::kBevel});
     } else if (const auto* notebook = dynamic_cast<const TabbedNotebook*>(&control)) {
       OfNotebook(*notebook, rect);
     } else if (dynamic_cast<const BarChart*>(&control) != nullptr ||
@@ -191,7 +196,7 @@ class Presenter {
           kTabFrameReach, kTabFrameWidth));
   }
 
-  const Container& window_;
+  const Container* window_;  // none for one control alone
   const Marks& marks_;
   const FontMeasures& measures_;
   CaptionFitter& fitter_;
@@ -202,7 +207,12 @@ class Presenter {
 
 std::vector<DrawItem> Present(const Container& window, const Marks& marks,
                               const FontMeasures& measures, CaptionFitter& fitter) {
-  return Presenter(window, marks, measures, fitter).Items();
+  return Presenter(&window, marks, measures, fitter).Items();
+}
+
+std::vector<DrawItem> PresentControl(const Control& control, const Rect& rect, const Marks& marks,
+                                     const FontMeasures& measures, CaptionFitter& fitter) {
+  return Presenter(nullptr, marks, measures, fitter).ItemsOf(control, rect);
 }
 
 TabRows TabRowsOf(const TabbedNotebook& notebook, const FontMeasures& measures) {
@@ -210,16 +220,23 @@ TabRows TabRowsOf(const TabbedNotebook& notebook, const FontMeasures& measures) 
 }
 
 Rect DrawnRect(const Control& control, const FontMeasures& measures) {
+  return DrawnRect(control, [&measures](const TabbedNotebook& notebook) {
+    return TabRowsOf(notebook, measures);
+  });
+}
+
+Rect DrawnRect(const Control& control,
+               const std::function<TabRows(const TabbedNotebook&)>& tab_rows) {
   if (control.Parent() == nullptr) return {0, 0, control.Bounds().width, control.Bounds().height};
   Rect rect = control.Bounds();
   for (const Control* c = control.Parent(); c->Parent() != nullptr; c = c->Parent()) {
     rect = Moved(rect, {c->Bounds().left, c->Bounds().top});
     // A page's controls are drawn below its notebook's tabs, which the model does not count.
     if (const auto* notebook = dynamic_cast<const TabbedNotebook*>(c->Parent()))
-      rect = Moved(rect, NotebookPageOrigin(TabRowsOf(*notebook, measures)));
+      rect = Moved(rect, NotebookPageOrigin(tab_rows(*notebook)));
   }
   if (const auto* notebook = dynamic_cast<const TabbedNotebook*>(&control))
-    rect.height = NotebookHeight(*notebook, TabRowsOf(*notebook, measures));
+    rect.height = NotebookHeight(*notebook, tab_rows(*notebook));
   return rect;
 }
 

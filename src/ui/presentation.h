@@ -40,7 +40,8 @@ enum class Edge {
   kRaised,       // a button that is not flat
   kSunken,       // such a button held down
   kRaisedThin,   // a flat button under the pointer, a panel
-  kSunkenThin,   // a flat button held down, a bevel, a status bar's panel
+  kSunkenThin,   // a flat button held down, a status bar's panel
+  kBevel,        // a bevel: a lowered frame that what lies behind shows through
   kEtched,       // a group box's frame
   kPage,         // a notebook's page, raised
   kTab,          // a notebook's tab, filled with the face, raised at its left, top and right
@@ -98,9 +99,17 @@ class CaptionFitter;
 std::vector<DrawItem> Present(const Container& window, const Marks& marks,
                               const FontMeasures& measures, CaptionFitter& fitter);
 
+// What one control shows in rect, without its children: for a skin that gives each control a
+// widget of its own, drawn in the widget's own coordinates.
+std::vector<DrawItem> PresentControl(const Control& control, const Rect& rect, const Marks& marks,
+                                     const FontMeasures& measures, CaptionFitter& fitter);
+
 // A control's place in the window's client area, as it is drawn: a page's controls below
 // their notebook's tabs, a notebook as high as NotebookHeight. A reader is told the same.
 Rect DrawnRect(const Control& control, const FontMeasures& measures);
+// The same where the skin keeps its notebooks' tab rows.
+Rect DrawnRect(const Control& control,
+               const std::function<TabRows(const TabbedNotebook&)>& tab_rows);
 // A notebook's tabs as they are drawn, for a click or a reader to find a tab.
 TabRows TabRowsOf(const TabbedNotebook& notebook, const FontMeasures& measures);
 

@@ -25,18 +25,6 @@
 
 namespace kn::ui::qt {
 
-class QtWindow::Binding : public View {
- public:
-  Binding(std::function<void()> sync, std::function<void(const std::string&)> announce)
-      : sync_(std::move(sync)), announce_(std::move(announce)) {}
-  void Changed() override { sync_(); }
-  void Announced(const std::string& news) override { announce_(news); }
-
- private:
-  std::function<void()> sync_;
-  std::function<void(const std::string&)> announce_;
-};
-
 namespace {
 
 QString Text(const std::string& text) {
@@ -105,20 +93,15 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
   move(screen.center() - QPoint(width() / 2, height() / 2));
 }
 
+// The model outlives this window: the bindings detach every view as they go, before the widgets.
 QtWindow::~QtWindow() {
-  // The model outlives this window: detach every view before the widgets go.
-  for (auto& [control, widget] : widgets_) const_cast<Control*>(control)->AttachView(nullptr);
-  for (auto& [item, action] : actions_) const_cast<MenuItem*>(item)->AttachView(nullptr);
-  form_.AttachView(nullptr);
   form_.OnClose = nullptr;
-  app_.AttachView(nullptr);
 }
 
 void QtWindow::Bind(Component& component, std::function<void()> sync) {
-  auto& binding = bindings_.emplace_back(std::make_unique<Binding>(
-      std::move(sync), [this](const std::string& news) { announcer_->Say(Text(news)); }));
-  component.AttachView(binding.get());
-  binding->Changed();
+  bindings_.push_back(std::make_unique<ViewBinding>(
+      component, std::move(sync),
+      [this](const std::string& news) { announcer_->Say(Text(news)); }));
 }
 
 void QtWindow::Resize() {
@@ -209,9 +192,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     auto* cell = new CellButton(*button, app_, parent);
     Bind(control, [button, cell] {
       SyncGeometry(*button, cell);
-      cell->SetFace(Text(button->Caption()));
-      cell->SetTextColor(ToQColor(button->FontColor(), cell->palette()));
-      cell->SetFlat(button->Flat());
+      cell->update();
     });
     widget = cell;
   } else if (auto* panel = dynamic_cast<Panel*>(&control)) {
@@ -230,7 +211,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     });
     widget = status;
   } else if (auto* notebook = dynamic_cast<TabbedNotebook*>(&control)) {
-    auto* tabs = new NotebookWidget(parent);
+    auto* tabs = new NotebookWidget(*notebook, parent);
     for (Control* page : notebook->Children()) {
       auto* page_widget = new QWidget();
       widgets_[page] = page_widget;
@@ -276,7 +257,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     });
     widget = area;
   } else if (dynamic_cast<Bevel*>(&control) != nullptr) {
-    auto* bevel = new BevelFrame(parent);
+    auto* bevel = new BevelFrame(control, parent);
     Bind(control, [&control, bevel] { SyncGeometry(control, bevel); });
     widget = bevel;
   } else {

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/caption_fit.h"
 #include "ui/qt/design_look.h"
+#include "ui/qt/item_painter.h"
 #include "ui/qt/qt_font_measures.h"
 
 namespace kn::ui::qt {
@@ -119,22 +118,6 @@ CellButton::CellButton(Control& control, Dispatcher& dispatcher, QWidget* parent
   QObject::connect(this, &QAbstractButton::clicked, [this] { Activate(); });
 }
 
-void CellButton::SetFlat(bool flat) {
-  flat_ = flat;
-  update();
-}
-
-void CellButton::SetTextColor(const QColor& color) {
-  text_color_ = color;
-  update();
-}
-
-void CellButton::SetFace(const QString& face) {
-  if (face == face_) return;
-  face_ = face;
-  update();
-}
-
 void CellButton::enterEvent(QEnterEvent*) {
   hovered_ = true;
   update();
@@ -157,33 +140,31 @@ void CellButton::keyPressEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat()) Activate();
 }
 
+namespace {
+
+// What the model presents of a control in the widget's own coordinates; only a cell has a
+// caption to fit.
+std::vector<DrawItem> ItemsOf(const Control& control, const QWidget& widget,
+                              CaptionFitter* fitter = nullptr, const Marks& marks = {}) {
+  CaptionFitter none;
+  return PresentControl(control, {0, 0, widget.width(), widget.height()}, marks, QtFontMeasures(),
+                        fitter != nullptr ? *fitter : none);
+}
+
+}  // namespace
+
 void CellButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QPalette& pal = palette();
-  painter.fillRect(rect(), pal.color(QPalette::Button));
-  if (!flat_)
-    qDrawWinButton(&painter, rect(), pal, isDown());
-  else if (hovered_ && isEnabled())
-    qDrawShadePanel(&painter, rect(), pal, isDown(), 1);
-  else {
-    painter.setPen(ToQColor(kFlatButtonOutline, pal));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
-  // An empty cell has no mark to fit: the start's board loads no font for the marks.
-  if (!face_.isEmpty()) {
-    painter.setPen(text_color_.isValid() ? text_color_ : pal.color(QPalette::ButtonText));
-    QFont fitted = font();
-    if (const int size = fitter_.Fitted(Model(), QtFontMeasures()); size != fitted.pixelSize())
-      fitted.setPixelSize(size);
-    painter.setFont(fitted);
-    painter.drawText(rect(), Qt::AlignCenter, face_);
-  }
+  const Control& cell = Model();
+  PaintItems(painter, *this,
+             ItemsOf(cell, *this, &fitter_,
+                     {hovered_ && isEnabled() ? &cell : nullptr, isDown() ? &cell : nullptr}));
   DrawFocusFrame(painter, *this);
 }
 
 void BevelFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  qDrawShadeRect(&painter, rect(), palette(), true, 1);
+  PaintItems(painter, *this, ItemsOf(bevel_, *this));
 }
 
 ClickPanel::ClickPanel(Control& control, Dispatcher& dispatcher, QWidget* parent)
@@ -239,39 +220,14 @@ void StatusBarWidget::PanelsChanged() {
   update();
 }
 
-namespace {
-
-QRect ToQRect(const Rect& r) {
-  return {r.left, r.top, r.width, r.height};
-}
-
-}  // namespace
-
 void StatusBarWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setFont(font());
-  const std::vector<PanelLook> panels = LookOfStatusBar(bar_);
-  for (std::size_t i = 0; i < panels.size(); ++i) {
-    qDrawShadePanel(&painter, ToQRect(panels[i].box), palette(), true, 1);
-    painter.setPen(palette().color(QPalette::WindowText));
-    const QRect text_box = ToQRect(panels[i].text);
-    painter.drawText(text_box, Qt::AlignVCenter | Qt::AlignLeft,
-                     painter.fontMetrics().elidedText(QString::fromStdString(bar_.PanelText(i)),
-                                                      Qt::ElideRight, text_box.width()));
-  }
+  PaintItems(painter, *this, ItemsOf(bar_, *this));
 }
 
 void GroupBoxWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const GroupBoxLook look = LookOfGroupBox({0, 0, width(), height()}, group_.Caption(),
-                                           *QtFontMeasures().In(group_.GetFont()));
-  qDrawShadeRect(&painter, ToQRect(look.frame), palette(), true, 1);
-  if (group_.Caption().empty()) return;
-  painter.fillRect(ToQRect(look.patch), palette().color(QPalette::Window));
-  painter.setFont(font());
-  painter.setPen(ToQColor(group_.FontColor(), palette()));
-  painter.drawText(ToQRect(look.caption), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                   QString::fromStdString(group_.Caption()));
+  PaintItems(painter, *this, ItemsOf(group_, *this));
 }
 
 }  // namespace kn::ui::qt

@@ -30,28 +30,23 @@ void MakeMenuBarPlain(QMenuBar* bar);
 class CellButton : public QAbstractButton, public ControlWidget {
  public:
   CellButton(Control& control, Dispatcher& dispatcher, QWidget* parent);
-  void SetFlat(bool flat);
-  void SetTextColor(const QColor& color);
-  // What the face shows. Not the button's text: Qt would tell readers of every blink of the
-  // end-of-game display, and a reader hears what the cell holds, not the blink.
-  void SetFace(const QString& face);
-  const QString& Face() const { return face_; }
+  // What the face shows: the cell's caption, as the model presents it.
+  QString Face() const { return QString::fromStdString(Model().Caption()); }
   // Whether the pointer is over this button, asked again when something may have moved in
   // front of it or away: enter and leave events come only when the pointer moves.
   void RefreshHover();
   bool Hovered() const { return hovered_; }
 
  protected:
+  // The face, not the button's text: Qt would tell readers of every blink of the end-of-game
+  // display, and a reader hears what the cell holds, not the blink.
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  bool flat_ = true;
   bool hovered_ = false;
-  QColor text_color_;
-  QString face_;
   CaptionFitter fitter_;
 };
 
@@ -59,11 +54,14 @@ class CellButton : public QAbstractButton, public ControlWidget {
 // board it locks the board.
 class BevelFrame : public QWidget {
  public:
-  explicit BevelFrame(QWidget* parent) : QWidget(parent) {}
+  BevelFrame(const Control& bevel, QWidget* parent) : QWidget(parent), bevel_(bevel) {}
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+
+ private:
+  const Control& bevel_;
 };
 
 // A raised panel with centred text that a click, Space or Enter activates.

@@ -74,6 +74,7 @@ struct ControlPainter::ItemPainter {
         DrawEdge(dc, &box, BDR_RAISEDINNER, BF_RECT);
         return;
       case Edge::kSunkenThin:
+      case Edge::kBevel:
         DrawEdge(dc, &box, BDR_SUNKENOUTER, BF_RECT);
         return;
       case Edge::kEtched:

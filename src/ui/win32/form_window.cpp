@@ -12,7 +12,7 @@
 #include "ui/win32/client_size.h"
 #include "ui/win32/routed_window_proc.h"
 #include "ui/win32/tab_click.h"
-#include "ui/win32/view_binding.h"
+#include "ui/view_binding.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_origin.h"
 

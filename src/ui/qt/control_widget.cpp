@@ -5,8 +5,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QWidget>
 
 namespace kn::ui::qt {
@@ -37,21 +35,6 @@ bool IsActivationKey(const QKeyEvent& event) {
   // The keypad's Enter comes with the keypad's flag; any other modifier makes another key.
   return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
          (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-void DrawFocusFrame(QPainter& painter, const QWidget& widget, int reach, int width) {
-  if (!widget.hasFocus() || !widget.window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
-  const int inset = reach - width;
-  painter.save();
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(widget.palette().color(QPalette::Highlight));
-  // The band as the outer rectangle less the inner one, whole pixels for any width.
-  const QRect outer = widget.rect().adjusted(inset, inset, -inset, -inset);
-  QPainterPath band;
-  band.addRect(outer);
-  band.addRect(outer.adjusted(width, width, -width, -width));
-  painter.drawPath(band);
-  painter.restore();
 }
 
 }  // namespace kn::ui::qt

@@ -5,12 +5,10 @@
 
 #include <optional>
 
-#include "ui/caption_fit.h"
 #include "ui/controls.h"
 #include "ui/timer.h"
 
 class QKeyEvent;
-class QPainter;
 class QWidget;
 
 namespace kn::ui::qt {
@@ -44,11 +42,5 @@ bool BlockedByModalWindow(const QWidget& widget);
 
 // A plain Space or Enter activates a focused control; held down, they do not repeat.
 bool IsActivationKey(const QKeyEvent& event);
-
-// The frame that shows which control the keyboard is on (ui/caption_fit.h), drawn only once
-// the keyboard has moved the focus, so that mouse players never see it: a band width pixels
-// wide whose inner edge lies reach pixels in from the widget's edge.
-void DrawFocusFrame(QPainter& painter, const QWidget& widget, int reach = kFocusFrameReach,
-                    int width = kFocusFrameWidth);
 
 }  // namespace kn::ui::qt

@@ -5,6 +5,7 @@
 
 #include <qdrawutil.h>
 
+#include <QPainterPath>
 #include <variant>
 
 #include "ui/qt/widgets.h"
@@ -67,7 +68,20 @@ struct ItemPainter {
     painter.drawText(box, flags, caption);
   }
 
-  void operator()(const FocusItem&) const {}
+  // Only once the keyboard has moved the focus, so that mouse players never see it.
+  void operator()(const FocusItem& focus) const {
+    if (!widget.hasFocus() || !widget.window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(widget.palette().color(QPalette::Highlight));
+    // The band as the outer rectangle less the inner one, whole pixels for any width.
+    const QRect outer = ToQRect(focus.rect);
+    QPainterPath band;
+    band.addRect(outer);
+    band.addRect(outer.adjusted(focus.width, focus.width, -focus.width, -focus.width));
+    painter.drawPath(band);
+    painter.restore();
+  }
   void operator()(const ChartItem&) const {}  // a chart is a widget of its own
 };
 

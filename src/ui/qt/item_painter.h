@@ -12,8 +12,8 @@
 namespace kn::ui::qt {
 
 // Draws what the model presents of a control (ui/presentation.h) with Qt's own primitives, in
-// the widget's palette; Qt scales by itself. The focus frame is Qt's (DrawFocusFrame), which
-// shows only once the keyboard has moved the focus.
+// the widget's palette; Qt scales by itself. A focus frame shows while the widget has the focus,
+// once the keyboard has moved it.
 void PaintItems(QPainter& painter, const QWidget& widget, const std::vector<DrawItem>& items);
 
 }  // namespace kn::ui::qt

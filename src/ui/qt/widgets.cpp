@@ -156,10 +156,10 @@ std::vector<DrawItem> ItemsOf(const Control& control, const QWidget& widget,
 void CellButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const Control& cell = Model();
-  PaintItems(painter, *this,
-             ItemsOf(cell, *this, &fitter_,
-                     {hovered_ && isEnabled() ? &cell : nullptr, isDown() ? &cell : nullptr}));
-  DrawFocusFrame(painter, *this);
+  PaintItems(
+      painter, *this,
+      ItemsOf(cell, *this, &fitter_,
+              {hovered_ && isEnabled() ? &cell : nullptr, isDown() ? &cell : nullptr, &cell}));
 }
 
 void BevelFrame::paintEvent(QPaintEvent*) {
@@ -169,16 +169,12 @@ void BevelFrame::paintEvent(QPaintEvent*) {
 
 ClickPanel::ClickPanel(Control& control, Dispatcher& dispatcher, QWidget* parent)
     : QLabel(parent), ControlWidget(control, dispatcher) {
-  setFrameStyle(QFrame::Panel | QFrame::Raised);
-  setLineWidth(1);
-  setAlignment(Qt::AlignCenter);
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void ClickPanel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
+void ClickPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawFocusFrame(painter, *this);
+  PaintItems(painter, *this, ItemsOf(Model(), *this, nullptr, {nullptr, nullptr, &Model()}));
 }
 
 void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
@@ -201,10 +197,11 @@ void TextLabel::Place(const Rect& bounds) {
   adjustSize();
 }
 
+// The label is as large as its text and the frame's room (Place): the frame runs along its edge.
 void TextLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   QPainter painter(this);
-  DrawFocusFrame(painter, *this, kValueFrameWidth, kValueFrameWidth);
+  PaintItems(painter, *this, {FocusItem{{0, 0, width(), height()}, kValueFrameWidth}});
 }
 
 void StatusBarWidget::PanelsChanged() {

@@ -64,7 +64,8 @@ class BevelFrame : public QWidget {
   const Control& bevel_;
 };
 
-// A raised panel with centred text that a click, Space or Enter activates.
+// A raised panel with centred text that a click, Space or Enter activates; a QLabel still,
+// for a reader.
 class ClickPanel : public QLabel, public ControlWidget {
  public:
   ClickPanel(Control& control, Dispatcher& dispatcher, QWidget* parent);

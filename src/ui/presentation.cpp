@@ -157,8 +157,7 @@ class Presenter {
   // A value's frame hugs its text, not the label's wider box, in the room around the text that
   // the lines of values leave.
   void ValueFrame(const ui::Control& value, const Rect& rect) {
-    const std::unique_ptr<TextMeasure> measure = measures_.In(value.GetFont());
-    const Rect text{rect.left, rect.top, measure->Width(value.Caption()), measure->Height()};
+    const Rect text = TextRect(value, rect, measures_);
     items_.push_back(
         FocusFrame(Inset(text, -kValueFrameReach), kValueFrameWidth, kValueFrameWidth));
   }
@@ -213,6 +212,11 @@ std::vector<DrawItem> Present(const Container& window, const Marks& marks,
 std::vector<DrawItem> PresentControl(const Control& control, const Rect& rect, const Marks& marks,
                                      const FontMeasures& measures, CaptionFitter& fitter) {
   return Presenter(nullptr, marks, measures, fitter).ItemsOf(control, rect);
+}
+
+Rect TextRect(const Control& label, const Rect& rect, const FontMeasures& measures) {
+  const std::unique_ptr<TextMeasure> measure = measures.In(label.GetFont());
+  return {rect.left, rect.top, measure->Width(label.Caption()), measure->Height()};
 }
 
 TabRows TabRowsOf(const TabbedNotebook& notebook, const FontMeasures& measures) {

@@ -104,6 +104,10 @@ std::vector<DrawItem> Present(const Container& window, const Marks& marks,
 std::vector<DrawItem> PresentControl(const Control& control, const Rect& rect, const Marks& marks,
                                      const FontMeasures& measures, CaptionFitter& fitter);
 
+// Where a label's text lies (its line, as wide as the text), at rect; a value's focus frame
+// runs kValueFrameReach outside it.
+Rect TextRect(const Control& label, const Rect& rect, const FontMeasures& measures);
+
 // A control's place in the window's client area, as it is drawn: a page's controls below
 // their notebook's tabs, a notebook as high as NotebookHeight. A reader is told the same.
 Rect DrawnRect(const Control& control, const FontMeasures& measures);

@@ -240,7 +240,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
       SyncGeometry(*text, label);
       label->SetTabStop(text->TabStop());
       label->setText(Text(text->Caption()));
-      label->Place(text->Bounds());
+      label->Place(*text);
       SetTextColor(label, *text);
     });
     widget = label;

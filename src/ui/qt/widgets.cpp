@@ -192,9 +192,10 @@ void TextLabel::SetTabStop(bool tab_stop) {
   setContentsMargins(room, room, room, room);
 }
 
-void TextLabel::Place(const Rect& bounds) {
-  move(QPoint(bounds.left, bounds.top) - QPoint(contentsMargins().left(), contentsMargins().top()));
-  adjustSize();
+void TextLabel::Place(const Label& label) {
+  const int room = contentsMargins().left();
+  const Rect text = TextRect(label, label.Bounds(), QtFontMeasures());
+  setGeometry(text.left - room, text.top - room, text.width + 2 * room, text.height + 2 * room);
 }
 
 // The label is as large as its text and the frame's room (Place): the frame runs along its edge.

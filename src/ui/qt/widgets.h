@@ -83,8 +83,8 @@ class TextLabel : public QLabel {
  public:
   explicit TextLabel(QWidget* parent) : QLabel(parent) {}
   void SetTabStop(bool tab_stop);
-  // Puts the text's top left corner at the design's place, and fits the label to the text.
-  void Place(const Rect& bounds);
+  // Puts the text where the model lays it out, the frame's room around it.
+  void Place(const Label& label);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

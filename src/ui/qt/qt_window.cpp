@@ -20,6 +20,7 @@
 #include "ui/qt/design_palette.h"
 #include "ui/qt/menu_walk.h"
 #include "ui/qt/notebook_widget.h"
+#include "ui/qt/qt_font_measures.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/widgets.h"
 
@@ -223,6 +224,8 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
                      [notebook](int index) { notebook->SetPageIndex(index); });
     Bind(control, [notebook, tabs] {
       SyncGeometry(*notebook, tabs);
+      // As high as the model draws it, where its tabs leave its pages too little room.
+      tabs->resize(tabs->width(), DrawnRect(*notebook, QtFontMeasures()).height);
       tabs->setCurrentIndex(notebook->PageIndex());
     });
     widget = tabs;

@@ -11,9 +11,7 @@
 
 namespace kn::ui::qt {
 
-QStyle* NewDesignStyle() {
-  return QStyleFactory::create("Fusion");
-}
+QStyle* NewDesignStyle() { return QStyleFactory::create("Fusion"); }
 
 void IgnoreDesktopLook() {
   // Keeps the platform theme's fonts and colours out, also those it would set later on: a

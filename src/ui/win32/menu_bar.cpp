@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "ui/win32/shortcut_keys.h"
 #include "ui/view_binding.h"
+#include "ui/win32/shortcut_keys.h"
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {

@@ -98,8 +98,7 @@ class Presenter {
       items_.push_back(FrameItem{rect, Edge::kBevel});
     } else if (const auto* notebook = dynamic_cast<const TabbedNotebook*>(&control)) {
       OfNotebook(*notebook, rect);
-    } else if (dynamic_cast<const BarChart*>(&control) != nullptr ||
-               dynamic_cast<const PointChart*>(&control) != nullptr) {
+    } else if (IsChart(control)) {
       items_.push_back(ChartItem{&control, rect});
     }
   }
@@ -212,6 +211,29 @@ std::vector<DrawItem> Present(const Container& window, const Marks& marks,
 std::vector<DrawItem> PresentControl(const Control& control, const Rect& rect, const Marks& marks,
                                      const FontMeasures& measures, CaptionFitter& fitter) {
   return Presenter(nullptr, marks, measures, fitter).ItemsOf(control, rect);
+}
+
+bool IsChart(const Control& control) {
+  return dynamic_cast<const BarChart*>(&control) != nullptr ||
+         dynamic_cast<const PointChart*>(&control) != nullptr;
+}
+
+std::vector<ChartShape> ChartShapesOf(const Control& chart, const TextMeasure& measure) {
+  const Rect& b = chart.Bounds();
+  if (const auto* bars = dynamic_cast<const BarChart*>(&chart))
+    return DrawBarChart(*bars, b.width, b.height, measure);
+  if (const auto* points = dynamic_cast<const PointChart*>(&chart))
+    return DrawPointChart(*points, b.width, b.height, measure);
+  return {};
+}
+
+std::string ChartValuesAt(const Control& chart, int x, int y) {
+  const Rect& b = chart.Bounds();
+  if (const auto* bars = dynamic_cast<const BarChart*>(&chart))
+    return BarChartValuesAt(*bars, b.width, b.height, x, y);
+  if (const auto* points = dynamic_cast<const PointChart*>(&chart))
+    return PointChartValuesAt(*points, b.width, b.height, x, y);
+  return {};
 }
 
 Rect TextRect(const Control& label, const Rect& rect, const FontMeasures& measures) {

@@ -77,7 +77,7 @@ struct FocusItem {
   int width = kFocusFrameWidth;
 };
 
-// A chart, drawn as ui/chart_layout lays it out in its own pixels, inside rect.
+// A chart, drawn as ui/chart_layout lays it out in its own pixels (ChartShapesOf), inside rect.
 struct ChartItem {
   const Control* chart = nullptr;
   Rect rect;
@@ -107,6 +107,14 @@ std::vector<DrawItem> PresentControl(const Control& control, const Rect& rect, c
 // Where a label's text lies (its line, as wide as the text), at rect; a value's focus frame
 // runs kValueFrameReach outside it.
 Rect TextRect(const Control& label, const Rect& rect, const FontMeasures& measures);
+
+// Whether a control is one of the model's charts.
+bool IsChart(const Control& control);
+// What a chart shows at its size, its texts measured in its font: ui/chart_layout's shapes.
+std::vector<ChartShape> ChartShapesOf(const Control& chart, const TextMeasure& measure);
+// What the pointer at (x, y) of a chart's own pixels shows: the values of the bar or point
+// under it; empty elsewhere and for any other control.
+std::string ChartValuesAt(const Control& chart, int x, int y);
 
 // A control's place in the window's client area, as it is drawn: a page's controls below
 // their notebook's tabs, a notebook as high as NotebookHeight. A reader is told the same.

@@ -3,30 +3,17 @@
 
 #include "ui/qt/qt_font_measures.h"
 
-#include <QFontMetrics>
 #include <QFontMetricsF>
 
 #include "ui/qt/widgets.h"
 
 namespace kn::ui::qt {
-namespace {
-
-class QtTextMeasure : public TextMeasure {
- public:
-  explicit QtTextMeasure(const QFont& font) : metrics_(font) {}
-  int Width(const std::string& text) const override {
-    return metrics_.horizontalAdvance(QString::fromStdString(text));
-  }
-  int Height() const override { return metrics_.height(); }
-
- private:
-  QFontMetrics metrics_;
-};
-
-}  // namespace
+int QtTextMeasure::Width(const std::string& text) const {
+  return metrics_.horizontalAdvance(QString::fromStdString(text));
+}
 
 std::unique_ptr<TextMeasure> QtFontMeasures::In(const Font& font) const {
-  return std::make_unique<QtTextMeasure>(ToQFont(font));
+  return std::make_unique<QtTextMeasure>(QFontMetrics(ToQFont(font)));
 }
 
 CaptionInk QtFontMeasures::InkAt(const Font& font, int pixel_size, const std::string& text) const {

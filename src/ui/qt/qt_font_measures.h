@@ -3,12 +3,24 @@
 
 #pragma once
 
+#include <QFontMetrics>
 #include <memory>
 #include <string>
 
 #include "ui/presentation.h"
 
 namespace kn::ui::qt {
+
+// Text measured in a font as Qt draws it.
+class QtTextMeasure : public TextMeasure {
+ public:
+  explicit QtTextMeasure(const QFontMetrics& metrics) : metrics_(metrics) {}
+  int Width(const std::string& text) const override;
+  int Height() const override { return metrics_.height(); }
+
+ private:
+  QFontMetrics metrics_;
+};
 
 // The model's fonts measured as Qt draws them; Qt scales by itself, so a model pixel is Qt's.
 class QtFontMeasures : public FontMeasures {

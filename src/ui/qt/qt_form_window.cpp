@@ -16,6 +16,7 @@
 
 #include "ui/charts.h"
 #include "ui/input_controls.h"
+#include "ui/presentation.h"
 #include "ui/qt/chart_widgets.h"
 #include "ui/qt/design_palette.h"
 #include "ui/qt/widgets.h"
@@ -150,15 +151,8 @@ void QtFormWindow::Build(Control& control) {
       widget->setAccessibleName(name);
   };
   QWidget* widget = nullptr;
-  if (auto* chart = dynamic_cast<BarChart*>(&control)) {
-    auto* view = new BarChartWidget(*chart, this);
-    Bind(control, [place, view] {
-      place(view);
-      view->update();
-    });
-    widget = view;
-  } else if (auto* points = dynamic_cast<PointChart*>(&control)) {
-    auto* view = new PointChartWidget(*points, this);
+  if (IsChart(control)) {
+    auto* view = new ChartWidget(control, this);
     Bind(control, [place, view] {
       place(view);
       view->update();

@@ -5,23 +5,15 @@
 
 #include <windows.h>
 
-#include <string>
-
 #include "ui/controls.h"
+#include "ui/presentation.h"  // IsChart, ChartValuesAt
 #include "ui/win32/dpi_scale.h"
 
 namespace kn::ui::win32 {
-
-// Whether a control is one of the model's charts, which the painter below draws.
-bool IsChart(const Control& control);
 
 // Draws a bar or point chart into box (the device's) as ui/chart_layout lays it out in the
 // model's pixels, scaled; its texts measured and written in font, which is drawn at that
 // scale. Nothing of it reaches past the box.
 void PaintChart(HDC dc, const Control& chart, RECT box, HFONT font, const DpiScale& scale);
-
-// What the pointer at (x, y) of a chart's own pixels shows: the values of the bar or point
-// under it; empty elsewhere and for any other control.
-std::string ChartValuesAt(const Control& chart, int x, int y);
 
 }  // namespace kn::ui::win32

@@ -31,12 +31,15 @@ int Container::StackIndex(const Control& child) const {
   return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
 }
 
+bool BeyondEdge(const Rect& rect, int width, int height) {
+  return rect.left >= width || rect.top >= height || rect.left + rect.width <= 0 ||
+         rect.top + rect.height <= 0;
+}
+
 bool Control::Shown() const {
   if (!visible_) return false;
-  if (parent_ == nullptr) return true;
-  const Rect& p = parent_->bounds_;
-  return bounds_.left < p.width && bounds_.top < p.height && bounds_.left + bounds_.width > 0 &&
-         bounds_.top + bounds_.height > 0;
+  return parent_ == nullptr ||
+         !BeyondEdge(bounds_, parent_->bounds_.width, parent_->bounds_.height);
 }
 
 void Control::Click() {
@@ -56,7 +59,7 @@ bool Control::TakesInput() const {
   const Container* window = top->parent_;
   if (window == nullptr) return false;
   // Beyond the window's edge (the statistics of the narrow window) nothing can be reached.
-  if (!Rect{0, 0, window->bounds_.width, window->bounds_.height}.Contains(x, y)) return false;
+  if (BeyondEdge({x, y, 1, 1}, window->bounds_.width, window->bounds_.height)) return false;
   return window->ControlAt(x, y) == this;
 }
 
@@ -89,14 +92,19 @@ StatusBar::StatusBar(std::string name, std::vector<StatusPanel> panels)
   // A reader hears the panels that the bar shows; those beyond the window's edge are not.
   SetAccessibleName([this] {
     std::string text;
-    int left = 0;
-    for (const StatusPanel& panel : panels_) {
-      if (left >= Bounds().width) break;
+    for (int i = 0; i < ShownPanelCount(); ++i) {
+      const StatusPanel& panel = panels_[i];
       text += (text.empty() ? "" : ", ") + (panel.detail.empty() ? panel.text : panel.detail);
-      left += panel.width;
     }
     return text;
   });
+}
+
+int StatusBar::ShownPanelCount() const {
+  int count = 0;
+  for (int left = 0; count < static_cast<int>(panels_.size()) && left < Bounds().width; ++count)
+    left += panels_[count].width;
+  return count;
 }
 
 void StatusBar::SetPanelText(int index, const std::string& text, const std::string& detail) {

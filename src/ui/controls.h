@@ -46,6 +46,10 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Whether a rectangle in a parent of width x height lies wholly beyond its edge, as the
+// statistics of the narrow window do: what lies there is neither drawn nor reached.
+bool BeyondEdge(const Rect& rect, int width, int height);
+
 struct Font {
   std::string family = "MS Sans Serif";
   int pixel_height = 11;
@@ -211,6 +215,9 @@ class StatusBar : public Control {
   StatusBar(std::string name, std::vector<StatusPanel> panels);
   const std::vector<StatusPanel>& Panels() const { return panels_; }
   const std::string& PanelText(int index) const { return panels_.at(index).text; }
+  // How many panels the bar shows: not those that start beyond its right end (the narrow
+  // window's), which are neither drawn nor heard.
+  int ShownPanelCount() const;
   void SetPanelText(int index, const std::string& text, const std::string& detail = {});
 
  private:

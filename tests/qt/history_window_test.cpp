@@ -49,16 +49,16 @@ TEST(QtHistoryWindow, OpensFromTheMenuShowsTheValuesUnderThePointerAndClosesWith
   EXPECT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_EQ(window->windowTitle(), "История игр");
 
-  const auto* results = static_cast<BarChartWidget*>(window->WidgetOf(model.ChartResults));
+  const auto* results = static_cast<ChartWidget*>(window->WidgetOf(model.ChartResults));
   EXPECT_EQ(TipsOf(*results), (QStringList{"14.12.2026\nПобеды: 1\nНичьи: 0\nПоражения: 0",
                                            "15.12.2026\nПобеды: 0\nНичьи: 0\nПоражения: 1"}));
-  const auto* scores = static_cast<PointChartWidget*>(window->WidgetOf(model.ChartScores));
+  const auto* scores = static_cast<ChartWidget*>(window->WidgetOf(model.ChartScores));
   const QStringList score_tips = TipsOf(*scores);
   EXPECT_TRUE(score_tips.contains("Уровень 2, игра 1: очки 40"))
       << score_tips.join("|").toStdString();
   EXPECT_TRUE(score_tips.contains("Уровень 2, игра 2: очки 3"));
   EXPECT_TRUE(score_tips.contains("Уровень 2: лучший в истории 40"));
-  const auto* shares = static_cast<BarChartWidget*>(window->WidgetOf(model.ChartShares));
+  const auto* shares = static_cast<ChartWidget*>(window->WidgetOf(model.ChartShares));
   const QStringList share_tips = TipsOf(*shares);
   EXPECT_TRUE(
       share_tips.contains("Уровень 2\nПоследние 10: 50%\nПоследние 100: 50%\nВся история: 50%"));

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ui/caption_fit.h"
-#include "ui/win32/caption_fitter.h"
 #include "ui/win32/control_painter.h"
 #include "win32/canvas.h"
 

@@ -3,7 +3,6 @@
 
 #include "ui/qt/chart_widgets.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +12,8 @@
 #include <vector>
 
 #include "ui/chart_layout.h"
-#include "ui/qt/qt_text_measure.h"
+#include "ui/presentation.h"
+#include "ui/qt/qt_font_measures.h"
 #include "ui/qt/widgets.h"
 
 namespace kn::ui::qt {
@@ -54,12 +54,11 @@ void PaintDots(QPainter& painter, QImage& image, const ChartDots& dots, const QP
   painter.drawImage(0, 0, image);
 }
 
-// Paints the picture that draw lays out, measured in the widget's font as the painter has it.
-template <typename Draw>
-void Paint(QWidget& widget, Draw draw) {
+// Paints the picture the model lays out, measured in the widget's font as the painter has it.
+void Paint(QWidget& widget, const Control& chart) {
   QPainter painter(&widget);
   painter.setFont(widget.font());
-  const std::vector<ChartShape> shapes = draw(QtTextMeasure(painter.fontMetrics()));
+  const std::vector<ChartShape> shapes = ChartShapesOf(chart, QtTextMeasure(painter.fontMetrics()));
   const QPalette& palette = widget.palette();
   QImage dots;
   for (const ChartShape& shape : shapes) {
@@ -91,45 +90,21 @@ void ShowTip(QWidget* widget, QMouseEvent* event, const QString& text) {
 
 }  // namespace
 
-BarChartWidget::BarChartWidget(const BarChart& chart, QWidget* parent)
-    : QWidget(parent), chart_(chart) {
+ChartWidget::ChartWidget(const Control& chart, QWidget* parent) : QWidget(parent), chart_(chart) {
   setMouseTracking(true);
   setFocusPolicy(Qt::TabFocus);  // so that a reader can reach it and hear its name
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BarChartWidget::paintEvent(QPaintEvent*) {
-  Paint(*this, [this](const TextMeasure& measure) {
-    return DrawBarChart(chart_, width(), height(), measure);
-  });
+void ChartWidget::paintEvent(QPaintEvent*) {
+  Paint(*this, chart_);
 }
 
-QString BarChartWidget::ValuesAt(QPoint point) const {
-  return Text(BarChartValuesAt(chart_, width(), height(), point.x(), point.y()));
+QString ChartWidget::ValuesAt(QPoint point) const {
+  return Text(ChartValuesAt(chart_, point.x(), point.y()));
 }
 
-void BarChartWidget::mouseMoveEvent(QMouseEvent* event) {
-  ShowTip(this, event, ValuesAt(event->position().toPoint()));
-}
-
-PointChartWidget::PointChartWidget(const PointChart& chart, QWidget* parent)
-    : QWidget(parent), chart_(chart) {
-  setMouseTracking(true);
-  setFocusPolicy(Qt::TabFocus);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void PointChartWidget::paintEvent(QPaintEvent*) {
-  Paint(*this, [this](const TextMeasure& measure) {
-    return DrawPointChart(chart_, width(), height(), measure);
-  });
-}
-
-QString PointChartWidget::ValuesAt(QPoint point) const {
-  return Text(PointChartValuesAt(chart_, width(), height(), point.x(), point.y()));
-}
-
-void PointChartWidget::mouseMoveEvent(QMouseEvent* event) {
+void ChartWidget::mouseMoveEvent(QMouseEvent* event) {
   ShowTip(this, event, ValuesAt(event->position().toPoint()));
 }
 

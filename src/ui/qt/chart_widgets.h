@@ -5,15 +5,17 @@
 
 #include <QWidget>
 
-#include "ui/charts.h"
+#include "ui/controls.h"
 
 namespace kn::ui::qt {
 
-// Draws a BarChart as ui/chart_layout lays it out; the pointer over a bar shows its values.
-class BarChartWidget : public QWidget {
+// Draws a bar or point chart as the model lays it out (ui/chart_layout): a hundred thousand
+// points cost one pixel each at most, as they are set straight into an image. The pointer
+// shows the values of the bar under it, or the nearest point.
+class ChartWidget : public QWidget {
  public:
-  BarChartWidget(const BarChart& chart, QWidget* parent);
-  // The text shown for the bar at a point of the widget, empty off the bars.
+  ChartWidget(const Control& chart, QWidget* parent);
+  // The text shown for a point of the widget, empty off the bars and points.
   QString ValuesAt(QPoint point) const;
 
  protected:
@@ -21,23 +23,7 @@ class BarChartWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  const BarChart& chart_;
-};
-
-// Draws a PointChart as ui/chart_layout lays it out: a hundred thousand points cost one
-// pixel each at most, as they are set straight into an image. The pointer shows the nearest
-// point.
-class PointChartWidget : public QWidget {
- public:
-  PointChartWidget(const PointChart& chart, QWidget* parent);
-  QString ValuesAt(QPoint point) const;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-
- private:
-  const PointChart& chart_;
+  const Control& chart_;
 };
 
 }  // namespace kn::ui::qt

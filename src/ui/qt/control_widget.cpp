@@ -4,8 +4,6 @@
 #include "ui/qt/control_widget.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QPainterPath>
 #include <QWidget>
 
 namespace kn::ui::qt {
@@ -29,21 +27,6 @@ void ControlWidget::Activate() {
 bool BlockedByModalWindow(const QWidget& widget) {
   const QWidget* modal = QApplication::activeModalWidget();
   return modal != nullptr && modal != widget.window();
-}
-
-void DrawFocusFrame(QPainter& painter, const QWidget& widget, int reach, int width) {
-  if (!widget.hasFocus() || !widget.window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
-  const int inset = reach - width;
-  painter.save();
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(widget.palette().color(QPalette::Highlight));
-  // The band as the outer rectangle less the inner one, whole pixels for any width.
-  const QRect outer = widget.rect().adjusted(inset, inset, -inset, -inset);
-  QPainterPath band;
-  band.addRect(outer);
-  band.addRect(outer.adjusted(width, width, -width, -width));
-  painter.drawPath(band);
-  painter.restore();
 }
 
 }  // namespace kn::ui::qt

@@ -5,11 +5,9 @@
 
 #include <optional>
 
-#include "ui/caption_fit.h"
 #include "ui/controls.h"
 #include "ui/timer.h"
 
-class QPainter;
 class QWidget;
 
 namespace kn::ui::qt {
@@ -30,6 +28,7 @@ class ControlWidget {
   // Whether TakesInput() changed since readers were last told of it; true once a change, so
   // that a lock or an unlock that changes nothing for this control is not news.
   bool InputStateChanged();
+  const Control& Model() const { return control_; }
 
  private:
   Control& control_;
@@ -39,11 +38,5 @@ class ControlWidget {
 
 // Whether a modal window other than the widget's own keeps input from it.
 bool BlockedByModalWindow(const QWidget& widget);
-
-// The frame that shows which control the keyboard is on (ui/caption_fit.h), drawn only once
-// the keyboard has moved the focus, so that mouse players never see it: a band width pixels
-// wide whose inner edge lies reach pixels in from the widget's edge.
-void DrawFocusFrame(QPainter& painter, const QWidget& widget, int reach = kFocusFrameReach,
-                    int width = kFocusFrameWidth);
 
 }  // namespace kn::ui::qt

@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
-#include <vector>
+
+#include "ui/presentation.h"
+#include "ui/qt/qt_font_measures.h"
 
 namespace kn::ui::qt {
 namespace {
@@ -17,14 +19,8 @@ QRect ToQRect(const Rect& r) {
 
 }  // namespace
 
-int TabRowBar::Width() const {
-  return parentWidget() != nullptr ? parentWidget()->width() : width();
-}
-
 TabRows TabRowBar::Rows() const {
-  std::vector<int> widths;
-  for (int i = 0; i < count(); ++i) widths.push_back(fontMetrics().horizontalAdvance(tabText(i)));
-  return LayOutTabRows(widths, fontMetrics().height(), currentIndex(), Width());
+  return TabRowsOf(notebook_, QtFontMeasures());
 }
 
 QRect TabRowBar::RowRect(int index) const {
@@ -34,7 +30,7 @@ QRect TabRowBar::RowRect(int index) const {
 }
 
 QSize TabRowBar::sizeHint() const {
-  return {Width(), Rows().height};
+  return {notebook_.Bounds().width, Rows().height};
 }
 
 void TabRowBar::paintEvent(QPaintEvent*) {
@@ -70,8 +66,9 @@ void TabRowBar::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
-NotebookWidget::NotebookWidget(QWidget* parent) : QTabWidget(parent) {
-  auto* bar = new TabRowBar(this);
+NotebookWidget::NotebookWidget(const TabbedNotebook& notebook, QWidget* parent)
+    : QTabWidget(parent) {
+  auto* bar = new TabRowBar(notebook, this);
   bar->setUsesScrollButtons(false);
   bar->setElideMode(Qt::ElideNone);
   bar->setDrawBase(false);

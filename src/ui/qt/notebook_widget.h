@@ -7,15 +7,17 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "ui/controls.h"
 #include "ui/tab_rows.h"
 
 namespace kn::ui::qt {
 
-// A tab bar that lays its tabs out in rows over its notebook's width (ui/tab_rows.h), so
-// that each tab shows its whole caption in whatever font it has.
+// A tab bar whose tabs lie in the rows the model lays out over its notebook's width
+// (ui/presentation.h), so that each tab shows its whole caption in whatever font it has.
 class TabRowBar : public QTabBar {
  public:
-  explicit TabRowBar(QWidget* parent) : QTabBar(parent) {}
+  TabRowBar(const TabbedNotebook& notebook, QWidget* parent)
+      : QTabBar(parent), notebook_(notebook) {}
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
   // The place of tab index in the rows, or an empty rectangle.
@@ -29,14 +31,15 @@ class TabRowBar : public QTabBar {
   void tabInserted(int) override { updateGeometry(); }
 
  private:
-  int Width() const;
   TabRows Rows() const;
+
+  const TabbedNotebook& notebook_;
 };
 
 // The tabbed notebook: pages under a TabRowBar.
 class NotebookWidget : public QTabWidget {
  public:
-  explicit NotebookWidget(QWidget* parent);
+  NotebookWidget(const TabbedNotebook& notebook, QWidget* parent);
   TabRowBar* Bar() const { return static_cast<TabRowBar*>(tabBar()); }
 };
 

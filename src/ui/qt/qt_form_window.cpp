@@ -15,6 +15,7 @@
 
 #include "ui/charts.h"
 #include "ui/input_controls.h"
+#include "ui/presentation.h"
 #include "ui/qt/chart_widgets.h"
 #include "ui/qt/design_palette.h"
 #include "ui/qt/keyboard_binding.h"
@@ -71,15 +72,6 @@ void FitColumns(QTableView& table, const Grid& grid) {
 
 }  // namespace
 
-class QtFormWindow::Binding : public View {
- public:
-  explicit Binding(std::function<void()> sync) : sync_(std::move(sync)) {}
-  void Changed() override { sync_(); }
-
- private:
-  std::function<void()> sync_;
-};
-
 QtFormWindow::QtFormWindow(Application& app, Form& form, int min_width, int min_height,
                            QWidget* owner)
     : QWidget(owner, Qt::Window), app_(app), form_(form) {
@@ -116,24 +108,19 @@ void QtFormWindow::PlaceBeside(const QWidget& owner, int min_width, int min_heig
   // device pixel past the screen's edge.
   if (const qreal scale = owner.devicePixelRatioF(); scale != std::floor(scale))
     area.adjust(0, 0, -1, -1);
-  const Rect placed = FitInside(
-      {owner_frame.left() + 40, owner_frame.top() + 40, width() + frame_width,
-       height() + frame_height},
-      {area.left(), area.top(), area.width(), area.height()}, min_width + frame_width,
-      min_height + frame_height);
+  const Rect placed = FitInside({owner_frame.left() + 40, owner_frame.top() + 40,
+                                 width() + frame_width, height() + frame_height},
+                                {area.left(), area.top(), area.width(), area.height()},
+                                min_width + frame_width, min_height + frame_height);
   resize(placed.width - frame_width, placed.height - frame_height);
   move(placed.left, placed.top);
 }
 
-QtFormWindow::~QtFormWindow() {
-  for (auto& [control, widget] : widgets_) const_cast<Control*>(control)->AttachView(nullptr);
-  form_.AttachView(nullptr);
-}
+// The bindings detach every view as they go, before the widgets.
+QtFormWindow::~QtFormWindow() = default;
 
 void QtFormWindow::Bind(Component& component, std::function<void()> sync) {
-  auto& binding = bindings_.emplace_back(std::make_unique<Binding>(std::move(sync)));
-  component.AttachView(binding.get());
-  binding->Changed();
+  bindings_.push_back(std::make_unique<ViewBinding>(component, std::move(sync)));
 }
 
 void QtFormWindow::resizeEvent(QResizeEvent* event) {
@@ -156,15 +143,8 @@ void QtFormWindow::Build(Control& control) {
       widget->setAccessibleName(name);
   };
   QWidget* widget = nullptr;
-  if (auto* chart = dynamic_cast<BarChart*>(&control)) {
-    auto* view = new BarChartWidget(*chart, this);
-    Bind(control, [place, view] {
-      place(view);
-      view->update();
-    });
-    widget = view;
-  } else if (auto* points = dynamic_cast<PointChart*>(&control)) {
-    auto* view = new PointChartWidget(*points, this);
+  if (IsChart(control)) {
+    auto* view = new ChartWidget(control, this);
     Bind(control, [place, view] {
       place(view);
       view->update();

@@ -11,6 +11,7 @@
 
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/view_binding.h"
 
 namespace kn::ui::qt {
 
@@ -30,7 +31,6 @@ class QtFormWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  class Binding;
   // Opens the window beside its owner, inside the free area of the owner's screen, smaller
   // where that is smaller than the window.
   void PlaceBeside(const QWidget& owner, int min_width, int min_height);
@@ -39,7 +39,7 @@ class QtFormWindow : public QWidget {
 
   Application& app_;
   Form& form_;
-  std::vector<std::unique_ptr<Binding>> bindings_;
+  std::vector<std::unique_ptr<ViewBinding>> bindings_;
   std::map<const Control*, QWidget*> widgets_;
 };
 

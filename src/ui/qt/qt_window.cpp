@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QGroupBox>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabBar>
@@ -13,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/media.h"
+#include "ui/presentation.h"
 #include "ui/qt/accessible_control.h"
 #include "ui/qt/announcer.h"
 #include "ui/qt/control_widget.h"
@@ -20,22 +20,11 @@
 #include "ui/qt/keyboard_binding.h"
 #include "ui/qt/menu_walk.h"
 #include "ui/qt/notebook_widget.h"
+#include "ui/qt/qt_font_measures.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/widgets.h"
 
 namespace kn::ui::qt {
-
-class QtWindow::Binding : public View {
- public:
-  Binding(std::function<void()> sync, std::function<void(const std::string&)> announce)
-      : sync_(std::move(sync)), announce_(std::move(announce)) {}
-  void Changed() override { sync_(); }
-  void Announced(const std::string& news) override { announce_(news); }
-
- private:
-  std::function<void()> sync_;
-  std::function<void(const std::string&)> announce_;
-};
 
 namespace {
 
@@ -104,20 +93,15 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
   move(screen.center() - QPoint(width() / 2, height() / 2));
 }
 
+// The model outlives this window: the bindings detach every view as they go, before the widgets.
 QtWindow::~QtWindow() {
-  // The model outlives this window: detach every view before the widgets go.
-  for (auto& [control, widget] : widgets_) const_cast<Control*>(control)->AttachView(nullptr);
-  for (auto& [item, action] : actions_) const_cast<MenuItem*>(item)->AttachView(nullptr);
-  form_.AttachView(nullptr);
   form_.OnClose = nullptr;
-  app_.AttachView(nullptr);
 }
 
 void QtWindow::Bind(Component& component, std::function<void()> sync) {
-  auto& binding = bindings_.emplace_back(std::make_unique<Binding>(
-      std::move(sync), [this](const std::string& news) { announcer_->Say(Text(news)); }));
-  component.AttachView(binding.get());
-  binding->Changed();
+  bindings_.push_back(std::make_unique<ViewBinding>(
+      component, std::move(sync),
+      [this](const std::string& news) { announcer_->Say(Text(news)); }));
 }
 
 void QtWindow::Resize() {
@@ -149,15 +133,18 @@ void QtWindow::changeEvent(QEvent* event) {
 // only when the window first widens to show it, so that the first frame does not wait for
 // them. The model has them all along; only their Qt side comes later.
 bool QtWindow::BuildLater(const Container& container, Control& control) {
-  if (&container != &form_ || control.Bounds().left < form_.Bounds().width) return false;
+  if (&container != &form_ ||
+      !BeyondEdge(control.Bounds(), form_.Bounds().width, form_.Bounds().height))
+    return false;
   later_.push_back(&control);
   return true;
 }
 
 void QtWindow::BuildWhatCameIntoView() {
-  const auto in_view = std::stable_partition(
-      later_.begin(), later_.end(),
-      [this](const Control* control) { return control->Bounds().left >= form_.Bounds().width; });
+  const auto in_view =
+      std::stable_partition(later_.begin(), later_.end(), [this](const Control* control) {
+        return BeyondEdge(control->Bounds(), form_.Bounds().width, form_.Bounds().height);
+      });
   if (in_view == later_.end()) return;
   for (auto it = in_view; it != later_.end(); ++it) Build(**it, client_);
   later_.erase(in_view, later_.end());
@@ -206,9 +193,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     auto* cell = new CellButton(*button, app_, parent);
     Bind(control, [button, cell] {
       SyncGeometry(*button, cell);
-      cell->SetFace(Text(button->Caption()));
-      cell->SetTextColor(ToQColor(button->FontColor(), cell->palette()));
-      cell->SetFlat(button->Flat());
+      cell->update();
     });
     widget = cell;
   } else if (auto* panel = dynamic_cast<Panel*>(&control)) {
@@ -220,14 +205,14 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     });
     widget = label;
   } else if (auto* bar = dynamic_cast<StatusBar*>(&control)) {
-    auto* status = new StatusBarWidget(parent);
+    auto* status = new StatusBarWidget(*bar, parent);
     Bind(control, [bar, status] {
       SyncGeometry(*bar, status);
-      status->SetPanels(bar->Panels());
+      status->PanelsChanged();
     });
     widget = status;
   } else if (auto* notebook = dynamic_cast<TabbedNotebook*>(&control)) {
-    auto* tabs = new NotebookWidget(parent);
+    auto* tabs = new NotebookWidget(*notebook, parent);
     for (Control* page : notebook->Children()) {
       auto* page_widget = new QWidget();
       widgets_[page] = page_widget;
@@ -239,11 +224,13 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
                      [notebook](int index) { notebook->SetPageIndex(index); });
     Bind(control, [notebook, tabs] {
       SyncGeometry(*notebook, tabs);
+      // As high as the model draws it, where its tabs leave its pages too little room.
+      tabs->resize(tabs->width(), DrawnRect(*notebook, QtFontMeasures()).height);
       tabs->setCurrentIndex(notebook->PageIndex());
     });
     widget = tabs;
   } else if (auto* group = dynamic_cast<GroupBox*>(&control)) {
-    auto* box = new QGroupBox(parent);
+    auto* box = new GroupBoxWidget(*group, parent);
     BuildChildren(*group, box);
     Bind(control, [group, box] {
       SyncGeometry(*group, box);
@@ -256,7 +243,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
       SyncGeometry(*text, label);
       label->SetTabStop(text->TabStop());
       label->setText(Text(text->Caption()));
-      label->Place(text->Bounds());
+      label->Place(*text);
       SetTextColor(label, *text);
     });
     widget = label;
@@ -273,7 +260,7 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
     });
     widget = area;
   } else if (dynamic_cast<Bevel*>(&control) != nullptr) {
-    auto* bevel = new BevelFrame(parent);
+    auto* bevel = new BevelFrame(control, parent);
     Bind(control, [&control, bevel] { SyncGeometry(control, bevel); });
     widget = bevel;
   } else {

@@ -10,6 +10,7 @@
 
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/view_binding.h"
 #include "ui/window_placement.h"
 
 class QAction;
@@ -39,7 +40,6 @@ class QtWindow : public QMainWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  class Binding;
   QWidget* Build(Control& control, QWidget* parent);
   void BuildChildren(Container& container, QWidget* parent);
   void BuildMenu(MenuItem& item, QMenu* menu);
@@ -57,7 +57,7 @@ class QtWindow : public QMainWindow {
   ClipHost* clips_;
   QWidget* client_;
   Announcer* announcer_;
-  std::vector<std::unique_ptr<Binding>> bindings_;
+  std::vector<std::unique_ptr<ViewBinding>> bindings_;
   std::map<const Control*, QWidget*> widgets_;
   std::map<const MenuItem*, QAction*> actions_;
   std::vector<Control*> later_;  // built once the window is wide enough to show them

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -17,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "ui/caption_fit.h"
 #include "ui/pointer.h"
 #include "ui/qt/design_look.h"
-#include "ui/qt/qt_text_measure.h"
+#include "ui/qt/item_painter.h"
+#include "ui/qt/qt_font_measures.h"
 
 namespace kn::ui::qt {
 
@@ -106,24 +105,6 @@ class PlainMenuBarStyle : public QProxyStyle {
 
 }  // namespace
 
-namespace {
-
-// The largest size of font, at most its own, at which text lies whole inside area.
-QFont FittingFont(const QFont& font, const QString& text, const Rect& area) {
-  const int size = FittingPixelSize(font.pixelSize(), area.width, area.height, [&](int pixel_size) {
-    QFont sized = font;
-    sized.setPixelSize(pixel_size);
-    const QFontMetricsF metrics(sized);
-    const QRectF ink = metrics.tightBoundingRect(text);
-    return CaptionInk{metrics.horizontalAdvance(text), ink.left(), ink.right(), metrics.height()};
-  });
-  QFont fitted = font;
-  if (size != font.pixelSize()) fitted.setPixelSize(size);
-  return fitted;
-}
-
-}  // namespace
-
 void MakeMenuBarPlain(QMenuBar* bar) {
   // A style, not a style sheet: a sheet would restyle the bar and each of its menus at
   // start, a dear part of the first frame.
@@ -135,22 +116,6 @@ CellButton::CellButton(Control& control, Dispatcher& dispatcher, QWidget* parent
     : QAbstractButton(parent), ControlWidget(control, dispatcher) {
   setFocusPolicy(Qt::StrongFocus);
   QObject::connect(this, &QAbstractButton::clicked, [this] { Activate(); });
-}
-
-void CellButton::SetFlat(bool flat) {
-  flat_ = flat;
-  update();
-}
-
-void CellButton::SetTextColor(const QColor& color) {
-  text_color_ = color;
-  update();
-}
-
-void CellButton::SetFace(const QString& face) {
-  if (face == face_) return;
-  face_ = face;
-  update();
 }
 
 void CellButton::enterEvent(QEnterEvent*) {
@@ -170,49 +135,41 @@ void CellButton::RefreshHover() {
   update();
 }
 
+namespace {
+
+// What the model presents of a control in the widget's own coordinates; only a cell has a
+// caption to fit.
+std::vector<DrawItem> ItemsOf(const Control& control, const QWidget& widget,
+                              CaptionFitter* fitter = nullptr, const Marks& marks = {}) {
+  CaptionFitter none;
+  return PresentControl(control, {0, 0, widget.width(), widget.height()}, marks, QtFontMeasures(),
+                        fitter != nullptr ? *fitter : none);
+}
+
+}  // namespace
+
 void CellButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QPalette& pal = palette();
-  painter.fillRect(rect(), pal.color(QPalette::Button));
-  if (!flat_)
-    qDrawWinButton(&painter, rect(), pal, isDown());
-  else if (hovered_ && isEnabled())
-    qDrawShadePanel(&painter, rect(), pal, isDown(), 1);
-  else {
-    painter.setPen(ToQColor(kFlatButtonOutline, pal));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
-  // An empty cell has no mark to fit: the start's board loads no font for the marks.
-  if (!face_.isEmpty()) {
-    painter.setPen(text_color_.isValid() ? text_color_ : pal.color(QPalette::ButtonText));
-    if (fitted_text_ != face_ || fitted_from_ != font()) {
-      fitted_text_ = face_;
-      fitted_from_ = font();
-      fitted_font_ = FittingFont(font(), face_, CaptionArea(width(), height()));
-    }
-    painter.setFont(fitted_font_);
-    painter.drawText(rect(), Qt::AlignCenter, face_);
-  }
-  DrawFocusFrame(painter, *this);
+  const Control& cell = Model();
+  PaintItems(
+      painter, *this,
+      ItemsOf(cell, *this, &fitter_,
+              {hovered_ && isEnabled() ? &cell : nullptr, isDown() ? &cell : nullptr, &cell}));
 }
 
 void BevelFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  qDrawShadeRect(&painter, rect(), palette(), true, 1);
+  PaintItems(painter, *this, ItemsOf(bevel_, *this));
 }
 
 ClickPanel::ClickPanel(Control& control, Dispatcher& dispatcher, QWidget* parent)
     : QLabel(parent), ControlWidget(control, dispatcher) {
-  setFrameStyle(QFrame::Panel | QFrame::Raised);
-  setLineWidth(1);
-  setAlignment(Qt::AlignCenter);
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void ClickPanel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
+void ClickPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawFocusFrame(painter, *this);
+  PaintItems(painter, *this, ItemsOf(Model(), *this, nullptr, {nullptr, nullptr, &Model()}));
 }
 
 void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
@@ -225,42 +182,33 @@ void TextLabel::SetTabStop(bool tab_stop) {
   setContentsMargins(room, room, room, room);
 }
 
-void TextLabel::Place(const Rect& bounds) {
-  move(QPoint(bounds.left, bounds.top) - QPoint(contentsMargins().left(), contentsMargins().top()));
-  adjustSize();
+void TextLabel::Place(const Label& label) {
+  const int room = contentsMargins().left();
+  const Rect text = TextRect(label, label.Bounds(), QtFontMeasures());
+  setGeometry(text.left - room, text.top - room, text.width + 2 * room, text.height + 2 * room);
 }
 
+// The label is as large as its text and the frame's room (Place): the frame runs along its edge.
 void TextLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   QPainter painter(this);
-  DrawFocusFrame(painter, *this, kValueFrameWidth, kValueFrameWidth);
+  PaintItems(painter, *this, {FocusItem{{0, 0, width(), height()}, kValueFrameWidth}});
 }
 
-void StatusBarWidget::SetPanels(const std::vector<StatusPanel>& panels) {
-  panels_ = panels;
-  setToolTip(QString::fromStdString(StatusBarTip(panels_, QtTextMeasure(fontMetrics()))));
+void StatusBarWidget::PanelsChanged() {
+  setToolTip(
+      QString::fromStdString(StatusBarTip(bar_.Panels(), QtTextMeasure(fontMetrics()))));
   update();
 }
 
-void StatusBarWidget::paintEvent(QPaintEvent* event) {
+void StatusBarWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setFont(font());
-  int left = 0;
-  // Panels that start right of what is painted (those beyond the narrow window's edge) are
-  // not laid out: their text would cost its shaping for nothing.
-  for (std::size_t i = 0; i < panels_.size() && left <= event->rect().right(); ++i) {
-    // The last panel takes the rest of the bar, as a docked bar's last panel does.
-    const int width = i + 1 == panels_.size() ? std::max(panels_[i].width, this->width() - left)
-                                              : panels_[i].width;
-    const QRect box(left, 2, width - 2, height() - 2);
-    qDrawShadePanel(&painter, box, palette(), true, 1);
-    painter.setPen(palette().color(QPalette::WindowText));
-    const QRect text_box = box.adjusted(3, 0, -2, 0);
-    painter.drawText(text_box, Qt::AlignVCenter | Qt::AlignLeft,
-                     painter.fontMetrics().elidedText(QString::fromStdString(panels_[i].text),
-                                                      Qt::ElideRight, text_box.width()));
-    left += width;
-  }
+  PaintItems(painter, *this, ItemsOf(bar_, *this));
+}
+
+void GroupBoxWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintItems(painter, *this, ItemsOf(group_, *this));
 }
 
 }  // namespace kn::ui::qt

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/presentation.h"
 #include "ui/qt/control_widget.h"
 
 namespace kn::ui::qt {
@@ -24,46 +26,41 @@ void MakeMenuBarPlain(QMenuBar* bar);
 
 // A flat speed button: a plain face while flat, a raised bevel otherwise; a frame under the
 // pointer while it takes input. A caption wider than the button, such as a draw's "Ничья",
-// shrinks to fit inside the focus frame.
+// is drawn at the size the model fits it to (ui/presentation.h).
 class CellButton : public QAbstractButton, public ControlWidget {
  public:
   CellButton(Control& control, Dispatcher& dispatcher, QWidget* parent);
-  void SetFlat(bool flat);
-  void SetTextColor(const QColor& color);
-  // What the face shows. Not the button's text: Qt would tell readers of every blink of the
-  // end-of-game display, and a reader hears what the cell holds, not the blink.
-  void SetFace(const QString& face);
-  const QString& Face() const { return face_; }
+  // What the face shows: the cell's caption, as the model presents it.
+  QString Face() const { return QString::fromStdString(Model().Caption()); }
   // Whether the pointer is over this button, asked again when something may have moved in
   // front of it or away: enter and leave events come only when the pointer moves.
   void RefreshHover();
   bool Hovered() const { return hovered_; }
 
  protected:
+  // The face, not the button's text: Qt would tell readers of every blink of the end-of-game
+  // display, and a reader hears what the cell holds, not the blink.
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:
-  bool flat_ = true;
   bool hovered_ = false;
-  QColor text_color_;
-  QString face_;
-  // The font the caption is drawn in, and the caption and font it was chosen for.
-  QFont fitted_font_;
-  QString fitted_text_;
-  QFont fitted_from_;
+  CaptionFitter fitter_;
 };
 
 // A bevel frame. It takes the mouse presses that land on it, so lying in front of the
 // board it locks the board.
 class BevelFrame : public QWidget {
  public:
-  explicit BevelFrame(QWidget* parent) : QWidget(parent) {}
+  BevelFrame(const Control& bevel, QWidget* parent) : QWidget(parent), bevel_(bevel) {}
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+
+ private:
+  const Control& bevel_;
 };
 
 // A raised panel with centred text that a click activates (the keys are the model's).
@@ -83,24 +80,38 @@ class TextLabel : public QLabel {
  public:
   explicit TextLabel(QWidget* parent) : QLabel(parent) {}
   void SetTabStop(bool tab_stop);
-  // Puts the text's top left corner at the design's place, and fits the label to the text.
-  void Place(const Rect& bounds);
+  // Puts the text where the model lays it out, the frame's room around it.
+  void Place(const Label& label);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A status bar of fixed-width sunken panels.
+// A status bar of fixed-width sunken panels, where the model lays them out.
 class StatusBarWidget : public QWidget {
  public:
-  explicit StatusBarWidget(QWidget* parent) : QWidget(parent) {}
-  void SetPanels(const std::vector<StatusPanel>& panels);
+  StatusBarWidget(const StatusBar& bar, QWidget* parent) : QWidget(parent), bar_(bar) {}
+  // Told when the panels' texts change.
+  void PanelsChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::vector<StatusPanel> panels_;
+  const StatusBar& bar_;
+};
+
+// A group box drawn as the game's own platform draws it (ui/presentation.h): an etched frame
+// whose top line runs through the middle of the caption. A QGroupBox still, for a reader.
+class GroupBoxWidget : public QGroupBox {
+ public:
+  GroupBoxWidget(const GroupBox& group, QWidget* parent) : QGroupBox(parent), group_(group) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const GroupBox& group_;
 };
 
 }  // namespace kn::ui::qt

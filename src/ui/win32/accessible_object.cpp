@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/presentation.h"
 #include "ui/win32/accessible_tree.h"
-#include "ui/win32/notebook_painter.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_origin.h"
 
@@ -44,21 +44,7 @@ Rect ClientRect(const AccessibleWindow& window, const Control& control) {
     tab.top += origin.y;
     return tab;
   }
-  if (control.Parent() == nullptr) return {0, 0, control.Bounds().width, control.Bounds().height};
-  Point origin = WindowOrigin(control);
-  // A page's controls are drawn below its notebook's tabs, which the model does not count.
-  for (const Control* c = control.Parent(); c != nullptr; c = c->Parent()) {
-    if (const auto* notebook = dynamic_cast<const TabbedNotebook*>(c->Parent())) {
-      const Point page = NotebookPageOrigin(window.tab_rows(*notebook));
-      origin.x += page.x;
-      origin.y += page.y;
-    }
-  }
-  Rect rect{origin.x, origin.y, control.Bounds().width, control.Bounds().height};
-  // As high as it is drawn, where its tabs leave its pages too little room.
-  if (const auto* notebook = dynamic_cast<const TabbedNotebook*>(&control))
-    rect.height = NotebookHeight(*notebook, window.tab_rows(*notebook));
-  return rect;
+  return DrawnRect(control, window.tab_rows);  // where the presentation draws it
 }
 
 HRESULT ReturnText(const std::wstring& text, BSTR* out) {

@@ -10,6 +10,7 @@
 
 #include "ui/chart_layout.h"
 #include "ui/charts.h"
+#include "ui/presentation.h"
 #include "ui/win32/control_painter.h"
 #include "ui/win32/gdi_text_measure.h"
 #include "ui/win32/wide_text.h"
@@ -120,21 +121,7 @@ class ShapePainter {
   DpiScale scale_;
 };
 
-std::vector<ChartShape> ChartShapes(const Control& chart, int width, int height,
-                                    const TextMeasure& measure) {
-  if (const auto* bars = dynamic_cast<const BarChart*>(&chart))
-    return DrawBarChart(*bars, width, height, measure);
-  if (const auto* points = dynamic_cast<const PointChart*>(&chart))
-    return DrawPointChart(*points, width, height, measure);
-  return {};
-}
-
 }  // namespace
-
-bool IsChart(const Control& control) {
-  return dynamic_cast<const BarChart*>(&control) != nullptr ||
-         dynamic_cast<const PointChart*>(&control) != nullptr;
-}
 
 void PaintChart(HDC dc, const Control& chart, RECT box, HFONT font, const DpiScale& scale) {
   const int width = chart.Bounds().width, height = chart.Bounds().height;
@@ -144,8 +131,7 @@ void PaintChart(HDC dc, const Control& chart, RECT box, HFONT font, const DpiSca
   IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
   SetBkMode(dc, TRANSPARENT);
   const ShapePainter painter(dc, box, scale);
-  for (const ChartShape& shape :
-       ChartShapes(chart, width, height, ModelTextMeasure(measure, scale)))
+  for (const ChartShape& shape : ChartShapesOf(chart, ModelTextMeasure(measure, scale)))
     std::visit(painter, shape);
   RestoreDC(dc, saved);
 }

@@ -5,15 +5,11 @@
 
 #include <windows.h>
 
-#include <string>
-
 #include "ui/controls.h"
+#include "ui/presentation.h"  // IsChart, ChartValuesAt
 #include "ui/win32/dpi_scale.h"
 
 namespace kn::ui::win32 {
-
-// Whether a control is one of the model's charts, which the painter below draws.
-bool IsChart(const Control& control);
 
 // Draws a bar or point chart into box (the device's) as ui/chart_layout lays it out in the
 // model's pixels, scaled; its texts measured and written in font, which is drawn at that

@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ui/view_binding.h"
 #include "ui/win32/buffered_paint.h"
 #include "ui/win32/client_size.h"
 #include "ui/win32/key_map.h"
 #include "ui/win32/routed_window_proc.h"
-#include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "ui/win32/view_binding.h"
+#include "ui/view_binding.h"
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ui/input_controls.h"
+#include "ui/view_binding.h"
 #include "ui/win32/named_accessible.h"
-#include "ui/win32/view_binding.h"
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {

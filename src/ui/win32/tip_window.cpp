@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "ui/pointer.h"
-#include "ui/win32/gdi_text_measure.h"
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {
@@ -79,14 +78,8 @@ void TipWindow::Follow(HWND owner, const std::string& text, POINT at, const DpiS
 void TipWindow::Explain(HWND owner, const Form& form, ControlPainter& painter, POINT at) {
   const Point model = painter.Scale().ToModel({at.x, at.y});
   std::string text;
-  if (const Control* over = form.ControlAt(model.x, model.y)) {
-    const HDC dc = GetDC(owner);
-    {
-      const GdiTextMeasure measure(dc, painter.FontOf(*over));
-      text = PointerTip(form, model, ModelTextMeasure(measure, painter.Scale()));
-    }
-    ReleaseDC(owner, dc);
-  }
+  if (const Control* over = form.ControlAt(model.x, model.y))
+    text = PointerTip(form, model, *painter.Measures().In(over->GetFont()));
   Follow(owner, text, at, painter.Scale());
 }
 

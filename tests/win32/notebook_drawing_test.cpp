@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/win32/notebook_painter.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "ui/notebook_layout.h"
 #include "ui/win32/control_painter.h"
 #include "ui/win32/form_window.h"
 #include "ui/win32/gdi_text_measure.h"

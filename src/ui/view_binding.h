@@ -9,10 +9,11 @@
 
 #include "ui/component.h"
 
-namespace kn::ui::win32 {
+namespace kn::ui {
 
-// Keeps one component's look in step with the model: sync runs now and at every change,
-// until the binding goes; announce, if given, takes the component's news for screen readers.
+// Keeps one component's look in step with the model, whatever skin draws it: sync runs now and
+// at every change, until the binding goes; announce, if given, takes the component's news for
+// screen readers.
 class ViewBinding : public View {
  public:
   ViewBinding(Component& component, std::function<void()> sync,
@@ -35,4 +36,4 @@ class ViewBinding : public View {
   std::function<void(const std::string&)> announce_;
 };
 
-}  // namespace kn::ui::win32
+}  // namespace kn::ui

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +22,22 @@ struct History {
   int skipped = 0;            // lines that hold no valid row
 };
 
-// Adds one row at the end of the file, the header first into a new or empty file, after a
-// line break where the last line lacks one. The row is whole or absent: a write that fails
-// part way (a full disk) is cut back to where it began, and the bytes before it are never
+// Adds rows at the end of the file, the header first into a new or empty file, after a line
+// break where the last line lacks one. The rows are whole or absent: a write that fails part
+// way (a full disk) is cut back to where it began, and the bytes before it are never
 // rewritten. A file write-protected by its mode is left alone, for root as well. Throws
 // ui::Error with the cause.
-void AppendRow(const std::string& path, const GameRow& row);
+//
+// from: the file's size before these rows, as a journal noted it. Where the file goes on past
+// it with the start of exactly what these rows add there (an append a kill cut short), only
+// the rest is added; otherwise the rows go at the end.
+void AppendRows(const std::string& path, std::span<const GameRow> rows,
+                std::optional<std::uint64_t> from = std::nullopt);
+inline void AppendRow(const std::string& path, const GameRow& row) {
+  AppendRows(path, {&row, 1});
+}
+// The size of the history file, 0 when there is none or it cannot be told.
+std::uint64_t HistorySize(const std::string& path);
 
 // The rows of a history file's bytes. Lines end at CR, LF or CR LF. The header line and empty
 // lines are no games; every other line that does not parse is counted as skipped.

@@ -142,12 +142,13 @@ struct Failure {
   const char* blocked;
   // After the failing game: rows in the history and games in the statistics on disk.
   int rows, counted;
-  const char* brief;
+  const char* brief;        // in the status bar after the failing game
+  const char* start_brief;  // ... and after the next start, the file still failing
 };
 const Failure kFailures[] = {
-    {"the history", kHistoryPath, 1, 2, "Ждут записи в историю: 1"},
-    {"the statistics", stats::kAutoSavePath, 2, 1, "Статистика не записана"},
-    {"the journal", kJournalPath, 1, 1, "Ошибка записи файлов"},
+    {"the history", kHistoryPath, 1, 2, "Ждут записи в историю: 1", "Ждут записи в историю: 1"},
+    {"the statistics", stats::kAutoSavePath, 2, 1, "Статистика не записана", "Программа загружена"},
+    {"the journal", kJournalPath, 1, 1, "Ошибка записи файлов", "Программа загружена"},
 };
 
 struct FailingFile : ::testing::TestWithParam<Failure> {
@@ -189,6 +190,7 @@ TEST_P(FailingFile, NothingIsLostAndBothFilesAgreeOnceItCanBeWritten) {
     EXPECT_EQ(again.form.statistics.Counters().TotalGames,
               std::max(GetParam().rows, GetParam().counted))
         << "the statistics a journal kept are taken from it";
+    EXPECT_EQ(again.form.StatusBar1.PanelText(0), GetParam().start_brief);
     Unblock();
     again.WinAGame();
     EXPECT_EQ(HistoryRows(), again.form.statistics.Counters().TotalGames);
@@ -209,6 +211,42 @@ INSTANTIATE_TEST_SUITE_P(EachFile, FailingFile, ::testing::ValuesIn(kFailures),
                            name[0] = static_cast<char>(std::toupper(name[0]));
                            return name;
                          });
+
+// Rows that wait belong to the history: a reset of the statistics leaves them waiting, and
+// clearing the history writes them into the history it clears, or, while they cannot be
+// written, clears nothing.
+TEST(WaitingRows, OutlastAResetAndGoIntoTheHistoryBeingCleared) {
+  test::TestWindow w;
+  fs::create_directory("Save");
+  w.Create();
+  w.WinAGame();
+  fs::rename(kHistoryPath, "kept");
+  fs::create_directory(kHistoryPath);
+  w.WinAGame();
+  w.Choose(w.form.N6);
+  EXPECT_EQ(CountedGames(), 0);
+  EXPECT_EQ(w.form.gameHistory.Waiting(), 1u);
+  EXPECT_NE(ReadFile(kJournalPath).find("\r\nrow="), std::string::npos);
+
+  const auto clear = [&] {
+    w.errors.answers = {true};
+    w.app.Dispatch([&] { w.form.historyWindow.ButtonClear.Click(); });
+  };
+  w.Choose(w.form.N17);
+  clear();
+  ASSERT_EQ(w.errors.messages.size(), 2u);  // the question, then why nothing was cleared
+  EXPECT_TRUE(w.errors.messages[1].starts_with(
+      "Не удаётся очистить историю: игр, ещё не записанных в неё, 1 ("))
+      << w.errors.messages[1];
+  fs::remove(kHistoryPath);
+  fs::rename("kept", kHistoryPath);
+  clear();
+  EXPECT_EQ(w.errors.messages.size(), 3u);
+  EXPECT_EQ(ReadHistory(std::string(kHistoryPath) + ".bak").rows.size(), 2u);
+  EXPECT_FALSE(fs::exists(kHistoryPath));
+  EXPECT_FALSE(fs::exists(kJournalPath)) << "the journal would bring the row back";
+  EXPECT_EQ(w.form.gameHistory.Waiting(), 0u);
+}
 
 }  // namespace
 }  // namespace kn::history

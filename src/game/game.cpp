@@ -248,7 +248,7 @@ void Game::EndGame(int level, Outcome outcome) {
     if (waiting == 0 && not_saved.empty()) {
       if (waited > 1)
         status_bar1_.SetPanelText(kMessagePanel, history::kWrittenBrief,
-                                  history::WrittenDetail(waited));
+                                  history::WrittenDetail(waited - 1));
       return;
     }
     const std::string not_kept = waiting == 0 ? "" : history::WaitingDetail(history_);

@@ -120,6 +120,7 @@ TEST_F(HistoryTest, AFullDiskSaysWhyInTheStatusBarAndTheStatisticsStillCountTheG
   EXPECT_EQ(history.rows[1].level, 2);
   EXPECT_EQ(history.rows[2].level, 3);
   EXPECT_EQ(w.form.StatusBar1.PanelText(0), "История дописана");
+  EXPECT_EQ(w.form.StatusBar1.Panels()[0].detail, "В историю записаны игры, ждавшие записи: 1.");
   EXPECT_FALSE(std::filesystem::exists(kJournalPath));
 }
 #endif

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 
 #include "history/history_file.h"
 #include "history/journal_file.h"
@@ -150,6 +151,10 @@ const Failure kFailures[] = {
     {"the statistics", stats::kAutoSavePath, 2, 1, "Статистика не записана", "Программа загружена"},
     {"the journal", kJournalPath, 1, 1, "Ошибка записи файлов", "Программа загружена"},
 };
+
+void PrintTo(const Failure& failure, std::ostream* out) {
+  *out << failure.what;
+}
 
 struct FailingFile : ::testing::TestWithParam<Failure> {
   FailingFile() {

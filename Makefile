@@ -73,7 +73,8 @@ TEST_PACKAGES := \
   orca \
   speech-dispatcher \
   libao4 \
-  faketime
+  faketime \
+  strace
 # The Windows build: the cross-compiler, GoogleTest's sources, and Wine on Xvfb to run the
 # tests, with a font that has Cyrillic letters for Wine to draw the captions in and Wine's own
 # faces of the Windows fonts (menus, dialogs, the title bar's buttons); ffmpeg makes the media

@@ -67,6 +67,9 @@ void TForm1::BuildMenu() {
   N16.OnClick = [this] { app_.ShowInfo(AboutText(std::filesystem::current_path())); };
   N17.OnClick = [this] { historyWindow.Open(); };
   game.OnRecorded = [this] { return autoSave.SaveQuietly(); };
+  // Every save of the statistics writes the history's waiting rows with them.
+  autoSave.WriteThrough(
+      [this](std::optional<std::string_view> statistics) { gameHistory.SaveWith(statistics); });
   N11.OnClick = [this] { N11Click(); };
   N21.OnClick = [this] { N21Click(); };
   N31.OnClick = [this] { N31Click(); };
@@ -82,7 +85,10 @@ void TForm1::FormCreate() {
   game.GetBoard().LockBoard();
   game.Inform.SetFontColor(ui::clBlack);
   StatusBar1.SetPanelText(0, "Программа загружена");
-  const stats::AutoSave::Loaded loaded = autoSave.Load();
+  // What the last run's ending wrote down and a kill kept it from finishing is done first.
+  const stats::AutoSave::Loaded loaded = autoSave.Load(gameHistory.CompleteJournal());
+  if (const std::size_t waiting = gameHistory.Waiting(); waiting > 0)
+    StatusBar1.SetPanelText(0, history::WaitingBrief(waiting), history::WaitingDetail(gameHistory));
   if (!loaded.notice.empty()) StatusBar1.SetPanelText(0, loaded.notice_brief, loaded.notice);
   if (!loaded.error.empty()) app_.ShowError(loaded.error);
 }

@@ -234,19 +234,27 @@ void Game::EndGame(int level, Outcome outcome) {
   menu_.n4.SetEnabled(true);
   board_.LockBoard();
   // Kept before the statistics take it, so that a finished game is in the history even when
-  // damaged statistics stop the recording; a history that cannot be written says why in
-  // the status bar and stops nothing.
-  std::string not_kept = history_.Keep(level, ending.result, chislo_, clock_.GameTime());
+  // damaged statistics stop the recording. Its row is written with the statistics' save.
+  history_.Keep(level, ending.result, chislo_, clock_.GameTime());
   // The statistics are saved whether or not the recording went through, and the status bar
-  // tells every failure of the two.
+  // tells every failure of the two, and the rows that wait.
   auto saved = [&] {
+    const std::size_t waited = history_.Waiting();
     const std::string not_saved = OnRecorded ? OnRecorded() : std::string();
-    if (not_kept.empty() && not_saved.empty()) return;
-    const char* brief = not_saved.empty()  ? "История не записана"
-                        : not_kept.empty() ? "Статистика не записана"
-                                           : "Ошибка записи файлов";
-    if (!not_kept.empty() && !not_saved.empty()) not_kept += ". ";
-    status_bar1_.SetPanelText(kMessagePanel, brief, not_kept + not_saved);
+    const std::size_t waiting = history_.Waiting();
+    if (waiting == 0 && not_saved.empty()) {
+      if (waited > 1)
+        status_bar1_.SetPanelText(kMessagePanel, history::kWrittenBrief,
+                                  history::WrittenDetail(waited - 1));
+      return;
+    }
+    const std::string not_kept = waiting == 0 ? "" : history::WaitingDetail(history_);
+    const std::string brief = not_saved.empty()  ? history::WaitingBrief(waiting)
+                              : not_kept.empty() ? "Статистика не записана"
+                                                 : "Ошибка записи файлов";
+    status_bar1_.SetPanelText(
+        kMessagePanel, brief,
+        not_kept + (not_kept.empty() || not_saved.empty() ? "" : " ") + not_saved);
   };
   try {
     stats::RecordResult(statistics_, level, ending.result, chislo_, clock_.GameTime());

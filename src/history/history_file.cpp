@@ -63,6 +63,15 @@ class AppendFile {
     if (size > 0 && stats::os::ReadAt(file_, size - 1, &last, 1, error) != 1) Fail(error);
     return last == '\n' ? "" : last == '\r' ? "\n" : "\r\n";
   }
+  // The bytes from offset to size, when they are no more than limit.
+  std::optional<std::string> Tail(std::uint64_t offset, std::uint64_t size, std::size_t limit) {
+    if (offset > size || size - offset > limit) return std::nullopt;
+    std::string tail(static_cast<std::size_t>(size - offset), '\0');
+    std::error_code error;
+    if (stats::os::ReadAt(file_, offset, tail.data(), tail.size(), error) != tail.size())
+      Fail(error);
+    return tail;
+  }
   // All or nothing: what was written of a failed append is cut off again.
   void Append(std::string_view bytes, std::uint64_t size) {
     if (const std::error_code error = stats::os::WriteAll(file_, bytes))
@@ -79,9 +88,19 @@ class AppendFile {
   bool made_ = false;
 };
 
+// What the rows add to a file of that size: its line end, the header into an empty file.
+std::string AppendedBytes(AppendFile& file, std::uint64_t size, std::span<const GameRow> rows) {
+  std::string bytes(file.LineEnd(size));
+  if (size == 0) bytes.append(kHeader).append("\r\n");
+  for (const GameRow& row : rows) bytes.append(FormatRow(row));
+  return bytes;
+}
+
 }  // namespace
 
-void AppendRow(const std::string& path, const GameRow& row) {
+void AppendRows(const std::string& path, std::span<const GameRow> rows,
+                std::optional<std::uint64_t> from) {
+  if (rows.empty()) return;
   try {
     const std::filesystem::path file_path = ui::PathFromUtf8(path);
     const std::filesystem::path folder = file_path.parent_path();
@@ -90,15 +109,24 @@ void AppendRow(const std::string& path, const GameRow& row) {
     stats::MakeFolders(folder);  // a folder that cannot be made fails at the open below
     AppendFile file(file_path);
     const std::uint64_t size = file.Size();
-    std::string bytes(file.LineEnd(size));
-    if (size == 0) bytes.append(kHeader).append("\r\n");
-    bytes.append(FormatRow(row));
-    file.Append(bytes, size);
+    std::string bytes = AppendedBytes(file, size, rows);
+    if (from && *from < size) {
+      std::string at_from = AppendedBytes(file, *from, rows);
+      const std::optional<std::string> tail = file.Tail(*from, size, at_from.size());
+      if (tail && at_from.starts_with(*tail)) bytes = at_from.substr(tail->size());
+    }
+    file.Append(bytes, size);  // synced even when a kill left nothing to add
     // A new file's name must survive a crash as well as its bytes.
     if (file.Made()) stats::os::SyncFolder(folder);
   } catch (const AppendFailure& failure) {
     throw ui::Error(failure.cause);
   }
+}
+
+std::uint64_t HistorySize(const std::string& path) {
+  std::error_code error;
+  const stats::os::FileState state = stats::os::StateOf(ui::PathFromUtf8(path), error);
+  return error ? 0 : state.size;
 }
 
 History ReadHistory(const std::string& path) {

@@ -103,6 +103,13 @@ void HistoryWindow::ClearClick() {
                     "Очистить историю игр? Прежний файл истории останется рядом, с "
                     "расширением .bak."))
     return;
+  // Games that wait for the history belong to the one cleared: they go into it first.
+  try {
+    games_.WriteWaiting();
+  } catch (const ui::Error& unwritten) {
+    throw ui::Error("Не удаётся очистить историю: игр, ещё не записанных в неё, " +
+                    std::to_string(games_.Waiting()) + " (" + unwritten.what() + ").");
+  }
   std::string cause;
   std::error_code error;
   const std::optional<std::string> backup = stats::MoveAside(games_.Path(), &cause, &error);

@@ -12,18 +12,21 @@
 #include "files/file_write.h"
 #include "files/folders.h"
 #include "files/move_aside.h"
+#include "stats/stats_file.h"
 #include "ui/utf8_path.h"
 
 namespace kn::stats {
 
-AutoSave::Loaded AutoSave::Load() {
+AutoSave::Loaded AutoSave::Load(const std::optional<std::string>& newer) {
   // The game holds its folder by now, so no save is under way there.
   RemoveLeftoverTempFiles(ui::Utf8FromPath(std::filesystem::path(kAutoSavePath).parent_path()));
   Store& store = statistics_.GetStore();
   Loaded loaded;
   std::error_code error;
-  if (std::filesystem::symlink_status(kAutoSavePath, error).type() ==
-      std::filesystem::file_type::not_found) {
+  if (newer && TakeNewer(*newer)) {
+    // The file is behind them: the next save brings it level.
+  } else if (std::filesystem::symlink_status(kAutoSavePath, error).type() ==
+             std::filesystem::file_type::not_found) {
     store.MakeFresh();
   } else {
     try {
@@ -50,6 +53,15 @@ AutoSave::Loaded AutoSave::Load() {
   return loaded;
 }
 
+bool AutoSave::TakeNewer(const std::string& bytes) {
+  try {
+    statistics_.GetStore().SetLines(Store::LinesOf(bytes, kAutoSavePath));
+    return true;
+  } catch (const ui::Error&) {  // this game wrote them itself: never so, but the file is there
+    return false;
+  }
+}
+
 void AutoSave::KeepTextPastNul(const std::string& bytes, Loaded& loaded) {
   if (bytes.find('\0') == std::string::npos) return;
   std::string cause;
@@ -68,10 +80,16 @@ void AutoSave::KeepTextPastNul(const std::string& bytes, Loaded& loaded) {
 }
 
 void AutoSave::Save() const {
-  if (!refusal_.empty()) throw ui::Error(refusal_);
+  if (!refusal_.empty()) {
+    if (writer_) writer_(std::nullopt);
+    throw ui::Error(refusal_);
+  }
   // A folder that cannot be made shows up as the save's error.
   MakeFolders(std::filesystem::path(kAutoSavePath).parent_path());
-  statistics_.GetStore().SaveFile(kAutoSavePath);
+  if (writer_)
+    writer_(JoinLines(statistics_.GetStore().Lines()));
+  else
+    statistics_.GetStore().SaveFile(kAutoSavePath);
 }
 
 std::string AutoSave::SaveQuietly() const {

@@ -16,11 +16,14 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "history/history_file.h"
 #include "stats/stat_rows.h"
@@ -491,6 +494,189 @@ TEST(EndingTheRealProgram, AReplacedSaveFolderIsNeitherSharedNorWritten) {
   ASSERT_TRUE(ended) << "the first game did not end";
   EXPECT_TRUE(WIFEXITED(*ended) && WEXITSTATUS(*ended) == 1) << *ended;
   EXPECT_EQ(Snapshot(), before);
+}
+
+// The game started under strace with the given options; answers strace's PID.
+pid_t StartTraced(std::vector<std::string> options) {
+  std::vector<std::string> args{"strace", "-f", "-qq", "-e", "signal=none"};
+  args.insert(args.end(), options.begin(), options.end());
+  args.insert(args.end(), {"--", KN_GAME});
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  EXPECT_EQ(::posix_spawnp(&pid, "strace", nullptr, nullptr, argv.data(), environ), 0);
+  return pid;
+}
+
+// The game strace runs, its one child, killed when this goes unless strace has ended (and with
+// it the game): strace killed alone would let it go on.
+struct TracedGame {
+  explicit TracedGame(RunningGame& strace) : strace(strace) {
+    const std::string children =
+        "/proc/" + std::to_string(strace.pid) + "/task/" + std::to_string(strace.pid) + "/children";
+    for (int wait = 0; wait < 1000 && pid <= 0; ++wait) {
+      if (const std::string pids = test::ReadFile(children); !pids.empty()) pid = std::stoi(pids);
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+  ~TracedGame() { End(); }
+  void End() {
+    if (pid > 0 && !strace.exit_status) {
+      ::kill(pid, SIGKILL);
+      strace.WaitForExit(30s);
+    }
+  }
+  RunningGame& strace;
+  pid_t pid = -1;
+};
+
+int CountedGames() {
+  const std::vector<std::string> lines = stats::Store::ReadLines(stats::kAutoSavePath);
+  return std::stoi(std::string(stats::ValueOf(lines[stats::kTotalRows.games - 1])));
+}
+
+// Plays a game at level 1 until its ending has written both files, or the game is gone: true
+// when it is gone (strace ended), also a moment after the files were written.
+bool PlayUntilWrittenOrGone(RunningGame& game, xcb_window_t window) {
+  const auto gone = [&] {
+    int status = 0;
+    if (::waitpid(game.pid, &status, WNOHANG) != game.pid) return false;
+    game.exit_status = status;
+    return true;
+  };
+  game.StartAGame(window);
+  for (int click = 0; click < 60; ++click) {
+    game.ClickOn(window, game.model.form.game.GetBoard().Cell(click % 9 + 1));
+    for (int wait = 0; wait < 100; ++wait) {
+      if (gone()) return true;
+      if (!fs::exists("Save/Pending.journal") &&
+          !history::ReadHistory(history::kHistoryPath).rows.empty() && CountedGames() == 1) {
+        std::this_thread::sleep_for(300ms);
+        return gone();
+      }
+      std::this_thread::sleep_for(3ms);
+    }
+  }
+  return gone();
+}
+
+// A point of the ending where strace kills the game: the n-th call of a system call, among
+// those on one of the game's files when a path is given.
+struct KillPoint {
+  std::string call;
+  std::string path;
+  int nth = 0;
+  std::string Name() const {
+    return call + " " + (path.empty() ? "any file" : path) + " #" + std::to_string(nth);
+  }
+};
+
+// The system calls that change files, as strace names them.
+constexpr const char* kChangingCalls =
+    "trace=openat,write,fsync,rename,renameat,renameat2,unlink,unlinkat,close,fchmod,fchown,"
+    "ftruncate";
+
+// Every call of the ending that changes a file in Save, from strace's log of one game: those
+// on the three files by their path, the syncs and renames by their count in the whole game
+// (nothing else syncs or renames a file; strace matches a rename by its first path, the
+// temporary file's). The other calls on the temporary files can be named by neither: the sync
+// after each write and the rename after it stand for them. untargeted counts them.
+std::vector<KillPoint> EndingCalls(const std::string& log, int& untargeted) {
+  const std::string files[] = {"Save/Pending.journal", "Save/History.csv", "Save/AutoSave.ini"};
+  std::vector<KillPoint> points;
+  std::map<std::string, int> seen;  // calls so far, by call and path
+  bool ending = false;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t start = line.find_first_not_of("0123456789 ");
+    const std::size_t open = line.find('(', start);
+    if (start == std::string::npos || open == std::string::npos ||
+        line.find("resumed>") != std::string::npos)
+      continue;
+    const std::string call = line.substr(start, open - start);
+    std::string path;
+    for (const std::string& file : files)
+      if (line.find('"' + file + '"') != std::string::npos ||
+          line.find('/' + file + '>') != std::string::npos)
+        path = file;
+    const bool counted_anywhere = call == "fsync" || call.starts_with("rename");
+    if (counted_anywhere) path.clear();
+    const int nth = ++seen[call + " " + path];
+    ending = ending || line.find("Save/.Pending.journal.kn") != std::string::npos;
+    if (!ending || line.find("Save") == std::string::npos) continue;
+    if (!path.empty() || counted_anywhere)
+      points.push_back({call, path, nth});
+    else
+      ++untargeted;
+  }
+  return points;
+}
+
+// A kill at every system call of the ending that changes a file, done by strace's fault
+// injection (no hook in the game): started again, the game has completed what the ending wrote
+// down, and the history's rows and the statistics' games agree.
+TEST(EndingTheRealProgram, AKillAtEachSystemCallOfTheEndingLeavesBothFilesAgreeing) {
+  std::vector<KillPoint> points;
+  int untargeted = 0;
+  {
+    RunningGame game([] {}, stats::JoinLines(stats::FreshLines()),
+                     [] {
+                       return StartTraced({"-y", "-o", "calls.log", "-e", kChangingCalls});
+                     });
+    ASSERT_TRUE(game.x.Connected());
+    TracedGame traced(game);
+    ASSERT_GT(traced.pid, 0) << "strace did not start the game";
+    const std::optional<xcb_window_t> window = game.x.WaitForWindowOf(traced.pid, 60s);
+    ASSERT_TRUE(window) << "the game's window did not appear";
+    ASSERT_FALSE(PlayUntilWrittenOrGone(game, *window));
+    traced.End();
+    points = EndingCalls(test::ReadFile("calls.log"), untargeted);
+  }
+  ASSERT_GE(points.size(), 10u);
+  int agreeing = 0, in_both = 0;
+  for (const KillPoint& point : points) {
+    SCOPED_TRACE(point.Name());
+    // Started in the game's own folder, which the model has just made the working directory.
+    RunningGame game(
+        [] {}, stats::JoinLines(stats::FreshLines()),
+        [&] {
+          std::vector<std::string> options{
+              "-o", "/dev/null",
+              "-e", "trace=" + point.call,
+              "-e", "inject=" + point.call + ":signal=KILL:when=" + std::to_string(point.nth)};
+          if (!point.path.empty())  // named as the game names it, and as its open file is named
+            options.insert(options.end(),
+                           {"-P", point.path, "-P", fs::absolute(point.path).string()});
+          return StartTraced(options);
+        });
+    TracedGame traced(game);
+    ASSERT_GT(traced.pid, 0) << "strace did not start the game";
+    const std::optional<xcb_window_t> window = game.x.WaitForWindowOf(traced.pid, 60s);
+    ASSERT_TRUE(window) << "the game's window did not appear";
+    const bool killed = PlayUntilWrittenOrGone(game, *window);
+    EXPECT_TRUE(killed) << "not killed";
+    traced.End();
+
+    // Its window shows once the start has carried out what the journal holds.
+    const pid_t again = StartGame();
+    ASSERT_GT(again, 0) << "the game did not start again";
+    const bool started = game.x.WaitForWindowOf(again, 30s).has_value();
+    const int rows = static_cast<int>(history::ReadHistory(history::kHistoryPath).rows.size());
+    const int counted = CountedGames();
+    ::kill(again, SIGKILL);
+    ::waitpid(again, nullptr, 0);
+    ASSERT_TRUE(started) << "the game did not start again";
+    EXPECT_EQ(rows, counted);
+    EXPECT_FALSE(fs::exists("Save/Pending.journal"));
+    std::cout << point.Name() << (killed ? ", killed" : ", not killed") << ": " << rows
+              << " row(s), " << counted << " game(s) after the next start\n";
+    agreeing += rows == counted;
+    in_both += rows == 1 && counted == 1;
+  }
+  std::cout << points.size() << " kill points (" << untargeted
+            << " calls on temporary files not named), " << agreeing << " agreeing afterwards, "
+            << in_both << " with the game in both files\n";
 }
 
 }  // namespace

@@ -98,17 +98,30 @@ TEST_F(HistoryTest, AFullDiskSaysWhyInTheStatusBarAndTheStatisticsStillCountTheG
   Play(2, kEndings[2]);
   ::setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previous_handler);
-  // Both files were refused: the status bar names both failures.
+  // Not even the journal could be written, so neither file was touched: the status bar names
+  // both failures and the row that waits.
   EXPECT_EQ(w.form.StatusBar1.PanelText(0), "Ошибка записи файлов");
   const std::string said = w.form.StatusBar1.Panels()[0].detail;
-  EXPECT_TRUE(said.starts_with("История не записана: файл слишком велик. Статистика не записана: "))
+  EXPECT_TRUE(
+      said.starts_with("История не записана: Не удаётся создать файл "
+                       "«Save/Pending.journal»: файл слишком велик. Игр, ждущих записи в "
+                       "историю: 1;"))
       << said;
+  EXPECT_NE(said.find(" Статистика не записана: "), std::string::npos) << said;
   EXPECT_EQ(ReadFile(kHistoryPath), before);
   EXPECT_EQ(w.form.statistics.Counters().TotalGames, 2);
   EXPECT_EQ(w.Label("Label47"), "1");  // the loss at level 2
-  // With room again, the next game saves the statistics it could not.
+  // With room again, the next game writes the row that waited before its own, and the
+  // statistics it could not.
   Play(3, kEndings[1]);
   EXPECT_NE(ReadFile(stats::kAutoSavePath).find("Total Games=3\r\n"), std::string::npos);
+  const History history = ReadHistory(kHistoryPath);
+  ASSERT_EQ(history.rows.size(), 3u);
+  EXPECT_EQ(history.rows[1].level, 2);
+  EXPECT_EQ(history.rows[2].level, 3);
+  EXPECT_EQ(w.form.StatusBar1.PanelText(0), "История дописана");
+  EXPECT_EQ(w.form.StatusBar1.Panels()[0].detail, "В историю записаны игры, ждавшие записи: 1.");
+  EXPECT_FALSE(std::filesystem::exists(kJournalPath));
 }
 #endif
 
@@ -122,10 +135,15 @@ TEST_F(PermissionsHistoryTest, AReadOnlyHistorySaysWhyAndLosesNoRow) {
   const std::string before = ReadFile(kHistoryPath);
   ASSERT_EQ(::chmod(kHistoryPath, 0444), 0);
   Play(3, kEndings[1]);
-  EXPECT_EQ(w.form.StatusBar1.PanelText(0), "История не записана");
-  EXPECT_EQ(w.form.StatusBar1.Panels()[0].detail, "История не записана: нет прав доступа");
+  EXPECT_EQ(w.form.StatusBar1.PanelText(0), "Ждут записи в историю: 1");
+  EXPECT_TRUE(w.form.StatusBar1.Panels()[0].detail.starts_with(
+      "История не записана: нет прав доступа. Игр, ждущих записи в историю: 1;"))
+      << w.form.StatusBar1.Panels()[0].detail;
   EXPECT_EQ(ReadFile(kHistoryPath), before);
   EXPECT_EQ(w.form.statistics.Counters().NoGame3, 1);
+  ASSERT_EQ(::chmod(kHistoryPath, 0644), 0);
+  Play(2, kEndings[2]);
+  EXPECT_EQ(ReadHistory(kHistoryPath).rows.size(), 3u);
 }
 #endif
 

@@ -67,7 +67,7 @@ std::string DecimalText(double value, int decimals) {
   if (fraction_digits > 0) {
     if (digits.size() <= fraction_digits)
       digits.insert(0, fraction_digits + 1 - digits.size(), '0');
-    digits.insert(digits.size() - fraction_digits, ".");
+    digits.insert(digits.size() - fraction_digits, 1, '.');
   }
   return sign + digits;
 }

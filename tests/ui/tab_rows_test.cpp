@@ -18,9 +18,11 @@ std::vector<std::string> Describe(const TabRows& rows) {
   std::vector<std::string> tabs;
   for (const TabPlace& tab : rows.tabs) {
     EXPECT_EQ(tab.rect.height, 17);
-    tabs.push_back((tab.first_in_row ? "[" : "") + std::to_string(tab.rect.left) + "," +
-                   std::to_string(tab.rect.top) + " " + std::to_string(tab.rect.width) +
-                   (tab.last_in_row ? "]" : ""));
+    std::string text = tab.first_in_row ? "[" : "";
+    text += std::to_string(tab.rect.left) + "," + std::to_string(tab.rect.top) + " " +
+            std::to_string(tab.rect.width);
+    if (tab.last_in_row) text += "]";
+    tabs.push_back(text);
   }
   return tabs;
 }

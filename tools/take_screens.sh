@@ -55,6 +55,8 @@ take() {
       xdotool key Return
     }
     id=$(window_of "Крестики-нолики") || { cat "$dir/program.log" >&2; exit 1; }
+    # The pointer waits in the screen'"'"'s corner, clear of every window: no tip in a picture.
+    xdotool mousemove 0 0
     sleep 1.5
     import -window "$id" "$dir/start.png"
     before=$(geometry "$id" | cut -d" " -f3)

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_files.h"
 #include "history/history_file.h"
 #include "history/history_reader.h"
 #include "history/history_summary.h"
@@ -27,21 +28,6 @@
 namespace {
 
 using namespace kn::history;
-
-// The two files of a run, in memory where possible: every append syncs its file, which on a
-// disk would slow each run down to a crawl. They go when the fuzzer ends.
-struct FuzzFiles {
-  static std::string PathOf(const char* name) {
-    const std::string folder = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    return folder + "/kn-fuzz-" + std::to_string(::getpid()) + "-" + name;
-  }
-  ~FuzzFiles() {
-    std::remove(input.c_str());
-    std::remove(output.c_str());
-  }
-  const std::string input = PathOf("in.csv");
-  const std::string output = PathOf("out.csv");
-};
 
 void Expect(bool holds, const char* what) {
   if (holds) return;
@@ -102,7 +88,7 @@ void CheckSummaries(const History& history) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const FuzzFiles files;
+  static const kn::test::FuzzFiles files(".csv");
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   HistoryReader whole;

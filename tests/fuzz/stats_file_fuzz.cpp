@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_files.h"
 #include "files/file_read.h"
 #include "stats/recording.h"
 #include "stats/statistics.h"
@@ -21,26 +22,11 @@
 
 namespace {
 
-// The two files of a run, in memory where possible: every save syncs its file, which on a
-// disk would slow each run down to a crawl. They go when the fuzzer ends.
-struct FuzzFiles {
-  static std::string PathOf(const char* name) {
-    const std::string folder = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    return folder + "/kn-fuzz-" + std::to_string(::getpid()) + "-" + name;
-  }
-  ~FuzzFiles() {
-    std::remove(input.c_str());
-    std::remove(output.c_str());
-  }
-  const std::string input = PathOf("in.ini");
-  const std::string output = PathOf("out.ini");
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kn::stats;
-  static const FuzzFiles files;
+  static const kn::test::FuzzFiles files(".ini");
   std::ofstream(files.input, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 

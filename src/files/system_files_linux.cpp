@@ -36,6 +36,9 @@ const char* ErrnoName(int number) {
   return ::strerrorname_np(number);
 }
 
+// The files are where they were written.
+void SavedWhole() {}
+
 void PrefaultPages(void* data, std::size_t size) {
   const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
   const auto begin = reinterpret_cast<std::uintptr_t>(data) & ~(page - 1);

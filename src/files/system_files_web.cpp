@@ -4,6 +4,7 @@
 // What of the game's files the browser's C library lacks. In the page the game folder lies in
 // its file system in memory, which the page keeps in the browser's storage; under Node.js the
 // tests run over the real files.
+#include <emscripten/emscripten.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -33,6 +34,12 @@ struct HeldFolder {
 };
 std::vector<HeldFolder> held;
 
+// The page (src/ui/web) keeps the game folder in the browser's storage: given this, it takes the
+// folder there in one transaction.
+EM_JS(void, TellThePageSavedWhole, (), {
+  if (Module.knSavedWhole) Module.knSavedWhole();
+});
+
 }  // namespace
 
 // There is no such rename here, nor links: the page runs one thread, so a name seen free stays
@@ -58,6 +65,10 @@ std::error_code HoldFolder(int folder) {
 // The browser's C library has no names for its error numbers: the number says it.
 const char* ErrnoName(int) {
   return nullptr;
+}
+
+void SavedWhole() {
+  TellThePageSavedWhole();
 }
 
 // WebAssembly's memory has no pages to ask for: it is all there once it has grown.

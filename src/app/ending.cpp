@@ -6,12 +6,15 @@
 #include <exception>
 #include <utility>
 
+#include "files/system_files.h"
+
 namespace kn::app {
 
 bool Ending::CloseQuery() {
   if (form_.Closed()) return true;  // "Выход" has saved already
   try {
     autosave_.Save();
+    stats::os::SavedWhole();
     return true;
   } catch (const std::exception& error) {
     // A logout asks once for the session and closes the window right after: the answer
@@ -31,6 +34,7 @@ std::string Ending::EndQuietly() {
   } catch (const std::exception& error) {
     failure = error.what();
   }
+  stats::os::SavedWhole();
   form_.Close();
   return failure;
 }

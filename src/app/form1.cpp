@@ -5,6 +5,7 @@
 
 #include "app/about.h"
 #include "app/help.h"
+#include "files/system_files.h"
 
 namespace kn::app {
 
@@ -66,10 +67,15 @@ void TForm1::BuildMenu() {
   N18.OnClick = [this] { app_.ShowInfo(HelpText(std::filesystem::current_path())); };
   N16.OnClick = [this] { app_.ShowInfo(AboutText(std::filesystem::current_path())); };
   N17.OnClick = [this] { historyWindow.Open(); };
-  game.OnRecorded = [this] { return autoSave.SaveQuietly(); };
   // Every save of the statistics writes the history's waiting rows with them.
   autoSave.WriteThrough(
       [this](std::optional<std::string_view> statistics) { gameHistory.SaveWith(statistics); });
+  // The save writes the game's row and its statistics together: the game is whole in both.
+  game.OnRecorded = [this] {
+    std::string failed = autoSave.SaveQuietly();
+    stats::os::SavedWhole();
+    return failed;
+  };
   N11.OnClick = [this] { N11Click(); };
   N21.OnClick = [this] { N21Click(); };
   N31.OnClick = [this] { N31Click(); };
@@ -95,12 +101,14 @@ void TForm1::FormCreate() {
 
 void TForm1::N3Click() {
   autoSave.Save();
+  stats::os::SavedWhole();
   Form1.Close();
 }
 
 void TForm1::KeepAutoSaveCurrent() {
   if (const std::string failed = autoSave.SaveQuietly(); !failed.empty())
     StatusBar1.SetPanelText(0, "Статистика не записана", failed);
+  stats::os::SavedWhole();
 }
 
 void TForm1::ReplacingStatistics(void (stats::StatsCommands::*command)()) {

@@ -112,6 +112,10 @@ std::error_code MakeFolder(const std::filesystem::path& folder);
 // Makes the names changed in a folder survive a crash, where the system needs to be told.
 void SyncFolder(const std::filesystem::path& folder);
 
+// The game's files are whole after a save: where the system keeps them elsewhere than where they
+// are written (the page, in the browser's storage), they go there now, all of them or none.
+void SavedWhole();
+
 // Holds a folder for this game; operation_would_block when another game holds it.
 FolderLock LockFolder(const std::filesystem::path& folder, std::error_code& error);
 

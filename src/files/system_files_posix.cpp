@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's files on Linux and other POSIX systems.
+// The game's files on the POSIX systems: Linux, and the browser's C library over its own file
+// systems. What only one of them has lies in system_files_linux.cpp and system_files_web.cpp.
+#include "files/system_files_posix.h"
+
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,8 +192,7 @@ std::error_code ReplaceWith(const fs::path& from, const fs::path& to) {
 // takes a name only while it is free as well; anything else takes a name only after it was
 // seen to be free.
 std::error_code MoveToFreeName(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
-  if (errno != EINVAL && errno != ENOSYS) return LastError();
+  if (const std::optional<std::error_code> moved = RenameWithoutReplacing(from, to)) return *moved;
   if (::link(from.c_str(), to.c_str()) == 0) {
     ::unlink(from.c_str());
     return {};
@@ -226,26 +226,14 @@ void SyncFolder(const fs::path& folder) {
   if (opened.IsOpen()) ::fsync(Fd(opened));
 }
 
-// The kernel's lock on the folder itself: nothing a player puts into it can take its place, and
-// the kernel drops it with the process. O_DIRECTORY: anything but a folder is refused at once
-// (a pipe would block the open).
+// O_DIRECTORY: anything but a folder is refused at once (a pipe would block the open).
 FolderLock LockFolder(const fs::path& folder, std::error_code& error) {
   FolderLock lock;
   lock.folder = Open(folder, O_RDONLY | O_DIRECTORY | O_NONBLOCK, error);
   if (error) return lock;
-  while (::flock(Fd(lock.folder), LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    error = LastError();
-    return {};
-  }
+  error = HoldFolder(Fd(lock.folder));
+  if (error) return {};
   return lock;
-}
-
-void PrefaultPages(void* data, std::size_t size) {
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(data) & ~(page - 1);
-  const auto end = reinterpret_cast<std::uintptr_t>(data) + size;
-  ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 }
 
 // Here the system's own errors are the C library's numbers.
@@ -262,7 +250,7 @@ std::string CauseOfUnlistedErrno(int number) {
   for (const auto& [known, cause] : kCauses)
     if (known == number) return cause;
   // Rare ones: the error's symbolic name at least lets a helper look it up.
-  const char* name = ::strerrorname_np(number);
+  const char* name = ErrnoName(number);
   return UnexpectedError(name != nullptr ? name : std::to_string(number));
 }
 

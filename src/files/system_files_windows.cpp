@@ -284,6 +284,9 @@ std::error_code MakeFolder(const fs::path& folder) {
 // NTFS journals its names: MOVEFILE_WRITE_THROUGH has waited for the rename already.
 void SyncFolder(const fs::path& /*folder*/) {}
 
+// The files are where they were written.
+void SavedWhole() {}
+
 // The folder is held open, so that nobody can remove or rename it meanwhile (files in it are
 // still made, renamed and removed as ever), and a hidden file in it is held shared with nobody:
 // a second game cannot open that. Windows removes the file when the game ends, however it ends.

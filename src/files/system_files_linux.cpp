@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What of the game's files only Linux has.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "files/system_files.h"
+#include "files/system_files_posix.h"
+
+namespace kn::stats::os {
+
+std::optional<std::error_code> RenameWithoutReplacing(const std::filesystem::path& from,
+                                                      const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    return std::error_code();
+  if (errno == EINVAL || errno == ENOSYS) return std::nullopt;
+  return std::error_code(errno, std::generic_category());
+}
+
+// The kernel's lock on the folder itself: nothing a player puts into it can take its place, and
+// the kernel drops it with the process.
+std::error_code HoldFolder(int folder) {
+  while (::flock(folder, LOCK_EX | LOCK_NB) != 0)
+    if (errno != EINTR) return {errno, std::generic_category()};
+  return {};
+}
+
+const char* ErrnoName(int number) {
+  return ::strerrorname_np(number);
+}
+
+// The files are where they were written.
+void SavedWhole() {}
+
+void PrefaultPages(void* data, std::size_t size) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(data) & ~(page - 1);
+  const auto end = reinterpret_cast<std::uintptr_t>(data) + size;
+  ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+}
+
+}  // namespace kn::stats::os

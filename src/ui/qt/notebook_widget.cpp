@@ -4,10 +4,10 @@
 #include "ui/qt/notebook_widget.h"
 
 #include <QMouseEvent>
-#include <QStyleOptionTab>
-#include <QStylePainter>
+#include <QPainter>
 
 #include "ui/presentation.h"
+#include "ui/qt/item_painter.h"
 #include "ui/qt/qt_font_measures.h"
 
 namespace kn::ui::qt {
@@ -33,24 +33,8 @@ QSize TabRowBar::sizeHint() const {
   return {notebook_.Bounds().width, Rows().height};
 }
 
-void TabRowBar::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
-  const TabRows rows = Rows();
-  for (int i : rows.paint_order) {
-    const TabPlace& place = rows.tabs[i];
-    QStyleOptionTab option;
-    initStyleOption(&option, i);
-    option.rect = ToQRect(place.rect);
-    option.state &= ~QStyle::State_MouseOver;  // the base bar's hover knows one row only
-    const bool first = place.first_in_row;
-    const bool last = place.last_in_row;
-    option.position = first && last ? QStyleOptionTab::OnlyOneTab
-                      : first       ? QStyleOptionTab::Beginning
-                      : last        ? QStyleOptionTab::End
-                                    : QStyleOptionTab::Middle;
-    painter.drawControl(QStyle::CE_TabBarTab, option);
-  }
-}
+// The notebook beneath draws the tabs (NotebookWidget::paintEvent).
+void TabRowBar::paintEvent(QPaintEvent*) {}
 
 void TabRowBar::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
@@ -67,12 +51,23 @@ void TabRowBar::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 NotebookWidget::NotebookWidget(const TabbedNotebook& notebook, QWidget* parent)
-    : QTabWidget(parent) {
+    : QTabWidget(parent), notebook_(notebook) {
   auto* bar = new TabRowBar(notebook, this);
   bar->setUsesScrollButtons(false);
   bar->setElideMode(Qt::ElideNone);
   bar->setDrawBase(false);
   setTabBar(bar);
+  // The selected tab reaches below the bar, over the page's edge.
+  connect(this, &QTabWidget::currentChanged, this, qOverload<>(&QWidget::update));
+}
+
+void NotebookWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  CaptionFitter none;
+  // The bar has the focus, and so the frame shows by it.
+  PaintItems(painter, *Bar(),
+             PresentControl(notebook_, {0, 0, width(), height()}, {nullptr, nullptr, &notebook_},
+                            QtFontMeasures(), none));
 }
 
 }  // namespace kn::ui::qt

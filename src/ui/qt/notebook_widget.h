@@ -36,11 +36,18 @@ class TabRowBar : public QTabBar {
   const TabbedNotebook& notebook_;
 };
 
-// The tabbed notebook: pages under a TabRowBar.
+// The tabbed notebook: pages under a TabRowBar, which takes the focus and names the tabs to a
+// reader; the notebook draws the model's page frame, tabs and focus frame under it.
 class NotebookWidget : public QTabWidget {
  public:
   NotebookWidget(const TabbedNotebook& notebook, QWidget* parent);
   TabRowBar* Bar() const { return static_cast<TabRowBar*>(tabBar()); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const TabbedNotebook& notebook_;
 };
 
 }  // namespace kn::ui::qt

@@ -77,15 +77,18 @@ TEST(Look, EveryLevelTabHoldsItsWholeCaptionInsideItsNotebook) {
       font.setPixelSize(pixels);
       bar->setFont(font);
       QApplication::processEvents();  // the notebook lays itself out again
-      ASSERT_EQ(widget->count(), 4);
-      const int page_top = widget->currentWidget()->mapTo(widget, QPoint(0, 0)).y();
-      for (int i = 0; i < widget->count(); ++i) {
-        SCOPED_TRACE(std::string(name) + " " + widget->tabText(i).toStdString() + " at " +
+      ASSERT_EQ(bar->count(), 4);
+      const QWidget* page = t.window->WidgetOf(*static_cast<const Container*>(notebook)
+                                                    ->Children()[bar->currentIndex()]);
+      ASSERT_TRUE(page->isVisible());
+      const int page_top = page->mapTo(widget, QPoint(0, 0)).y();
+      for (int i = 0; i < bar->count(); ++i) {
+        SCOPED_TRACE(std::string(name) + " " + bar->tabText(i).toStdString() + " at " +
                      std::to_string(pixels) + " px");
         const QRect tab = bar->RowRect(i);
         EXPECT_TRUE(bar->rect().contains(tab)) << "beyond the bar";
         EXPECT_TRUE(widget->rect().contains(bar->geometry())) << "beyond the notebook";
-        EXPECT_GT(tab.width(), bar->fontMetrics().horizontalAdvance(widget->tabText(i)));
+        EXPECT_GT(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)));
         EXPECT_LE(tab.bottom(), page_top) << "over the page";
       }
     }
@@ -104,7 +107,9 @@ TEST(Look, AClickOnATabOfTheUpperRowTurnsToItsPage) {
   ASSERT_LT(level3.bottom(), bar->RowRect(0).top()) << "page 1's row is not the lower one";
   QTest::mouseClick(bar, Qt::LeftButton, {}, level3.center());
   EXPECT_EQ(notebook->PageIndex(), 2);
-  EXPECT_EQ(widget->currentIndex(), 2);
+  EXPECT_EQ(bar->currentIndex(), 2);
+  EXPECT_TRUE(t.window->WidgetOf(*notebook->Children()[2])->isVisible()) << "its page is hidden";
+  EXPECT_FALSE(t.window->WidgetOf(*notebook->Children()[0])->isVisible()) << "page 1 still shows";
   EXPECT_GT(bar->RowRect(2).top(), bar->RowRect(0).bottom()) << "page 3's row stays above";
 }
 

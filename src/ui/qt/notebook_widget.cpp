@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/notebook_layout.h"
 #include "ui/presentation.h"
 #include "ui/qt/item_painter.h"
 #include "ui/qt/qt_font_measures.h"
@@ -50,22 +51,41 @@ void TabRowBar::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
-NotebookWidget::NotebookWidget(const TabbedNotebook& notebook, QWidget* parent)
-    : QTabWidget(parent), notebook_(notebook) {
-  auto* bar = new TabRowBar(notebook, this);
-  bar->setUsesScrollButtons(false);
-  bar->setElideMode(Qt::ElideNone);
-  bar->setDrawBase(false);
-  setTabBar(bar);
-  // The selected tab reaches below the bar, over the page's edge.
-  connect(this, &QTabWidget::currentChanged, this, qOverload<>(&QWidget::update));
+NotebookWidget::NotebookWidget(TabbedNotebook& notebook, QWidget* parent)
+    : QWidget(parent), notebook_(notebook), bar_(new TabRowBar(notebook, this)) {
+  bar_->setUsesScrollButtons(false);
+  bar_->setElideMode(Qt::ElideNone);
+  bar_->setDrawBase(false);
+  setFocusProxy(bar_);
+  connect(bar_, &QTabBar::currentChanged, this,
+          [this](int index) { notebook_.SetPageIndex(index); });
+}
+
+void NotebookWidget::AddPage(QWidget* page, const Control& model) {
+  page->setParent(this);
+  pages_.push_back(page);
+  const int tab = bar_->addTab(QString::fromStdString(model.Caption()));
+  bar_->setAccessibleTabName(tab, QString::fromStdString(model.AccessibleName()));
+}
+
+void NotebookWidget::Sync() {
+  const TabRows rows = TabRowsOf(notebook_, QtFontMeasures());
+  resize(width(), NotebookHeight(notebook_, rows));
+  bar_->setGeometry(0, 0, width(), rows.height);
+  const QRect page = ToQRect(NotebookPageRect(notebook_, rows));
+  for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
+    pages_[i]->setGeometry(page);
+    pages_[i]->setVisible(i == notebook_.PageIndex());
+  }
+  bar_->setCurrentIndex(notebook_.PageIndex());
+  update();  // the selected tab reaches below the bar, over the page's edge
 }
 
 void NotebookWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   CaptionFitter none;
   // The bar has the focus, and so the frame shows by it.
-  PaintItems(painter, *Bar(),
+  PaintItems(painter, *bar_,
              PresentControl(notebook_, {0, 0, width(), height()}, {nullptr, nullptr, &notebook_},
                             QtFontMeasures(), none));
 }

@@ -5,7 +5,8 @@
 
 #include <QRect>
 #include <QTabBar>
-#include <QTabWidget>
+#include <QWidget>
+#include <vector>
 
 #include "ui/controls.h"
 #include "ui/tab_rows.h"
@@ -36,18 +37,25 @@ class TabRowBar : public QTabBar {
   const TabbedNotebook& notebook_;
 };
 
-// The tabbed notebook: pages under a TabRowBar, which takes the focus and names the tabs to a
-// reader; the notebook draws the model's page frame, tabs and focus frame under it.
-class NotebookWidget : public QTabWidget {
+// The tabbed notebook: the model's page frame, tabs and focus frame drawn under a TabRowBar,
+// which takes the focus and names the tabs to a reader; the model's page shown where the model
+// puts it, the others hidden.
+class NotebookWidget : public QWidget {
  public:
-  NotebookWidget(const TabbedNotebook& notebook, QWidget* parent);
-  TabRowBar* Bar() const { return static_cast<TabRowBar*>(tabBar()); }
+  NotebookWidget(TabbedNotebook& notebook, QWidget* parent);
+  TabRowBar* Bar() const { return bar_; }
+  // The widget of the model's next page.
+  void AddPage(QWidget* page, const Control& model);
+  // The notebook, its bar and its pages where the model has them, its page shown.
+  void Sync();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const TabbedNotebook& notebook_;
+  TabbedNotebook& notebook_;
+  TabRowBar* bar_;
+  std::vector<QWidget*> pages_;
 };
 
 }  // namespace kn::ui::qt

@@ -78,8 +78,8 @@ TEST(Look, EveryLevelTabHoldsItsWholeCaptionInsideItsNotebook) {
       bar->setFont(font);
       QApplication::processEvents();  // the notebook lays itself out again
       ASSERT_EQ(bar->count(), 4);
-      const QWidget* page = t.window->WidgetOf(*static_cast<const Container*>(notebook)
-                                                    ->Children()[bar->currentIndex()]);
+      const QWidget* page = t.window->WidgetOf(
+          *static_cast<const Container*>(notebook)->Children()[bar->currentIndex()]);
       ASSERT_TRUE(page->isVisible());
       const int page_top = page->mapTo(widget, QPoint(0, 0)).y();
       for (int i = 0; i < bar->count(); ++i) {

@@ -14,7 +14,9 @@
 #include "stats/stat_rows.h"
 #include "stats/stats_view.h"
 #include "ui/controls.h"
+#include "ui/presentation.h"
 #include "ui/qt/notebook_widget.h"
+#include "ui/qt/qt_font_measures.h"
 #include "ui/qt/widgets.h"
 
 namespace kn::ui::qt {
@@ -111,6 +113,35 @@ TEST(Look, AClickOnATabOfTheUpperRowTurnsToItsPage) {
   EXPECT_TRUE(t.window->WidgetOf(*notebook->Children()[2])->isVisible()) << "its page is hidden";
   EXPECT_FALSE(t.window->WidgetOf(*notebook->Children()[0])->isVisible()) << "page 1 still shows";
   EXPECT_GT(bar->RowRect(2).top(), bar->RowRect(0).bottom()) << "page 3's row stays above";
+}
+
+// Only the selected page shows, its values where the model draws them and a reader is told they
+// are, inside the notebook's frame below the tabs, whichever tab is selected (its row comes down).
+TEST(Look, ANotebooksShownPageHoldsItsValuesWhereAReaderIsToldTheyAre) {
+  QtGame t;
+  t.w.Choose(t.w.form.N9);
+  for (const char* name : {"TabbedNotebook1", "TabbedNotebook2"}) {
+    auto* notebook = dynamic_cast<TabbedNotebook*>(t.w.form.Form1.FindComponent(name));
+    ASSERT_NE(notebook, nullptr);
+    for (int shown : {0, 2, 3}) {
+      SCOPED_TRACE(std::string(name) + " page " + std::to_string(shown));
+      notebook->SetPageIndex(shown);
+      QApplication::processEvents();
+      for (int i = 0; i < static_cast<int>(notebook->Children().size()); ++i) {
+        const Control& page = *notebook->Children()[i];
+        const QWidget* widget = t.window->WidgetOf(page);
+        ASSERT_EQ(widget->isVisible(), i == shown);
+        if (i != shown) continue;
+        for (const Control* value : static_cast<const Container&>(page).Children()) {
+          const Rect& b = value->Bounds();
+          const Rect told = DrawnRect(*value, QtFontMeasures());
+          EXPECT_EQ(widget->mapTo(t.window->centralWidget(), QPoint(b.left, b.top)),
+                    QPoint(told.left, told.top))
+              << value->Name();
+        }
+      }
+    }
+  }
 }
 
 // A draw's "Ничья" is wider than a cell in the cells' font: it shrinks just enough to lie

@@ -30,16 +30,12 @@ QRect TabRowBar::RowRect(int index) const {
                                                                   : QRect();
 }
 
-QSize TabRowBar::sizeHint() const {
-  return {notebook_.Bounds().width, Rows().height};
-}
-
 // The notebook beneath draws the tabs (NotebookWidget::paintEvent).
 void TabRowBar::paintEvent(QPaintEvent*) {}
 
 void TabRowBar::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  if (const int i = TabAt(Rows(), at.x(), at.y()); i >= 0 && isTabEnabled(i)) setCurrentIndex(i);
+  if (const int i = TabAt(Rows(), at.x(), at.y()); i >= 0) notebook_.SetPageIndex(i);
   event->accept();
 }
 

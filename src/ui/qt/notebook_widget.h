@@ -14,13 +14,11 @@
 namespace kn::ui::qt {
 
 // A tab bar whose tabs lie in the rows the model lays out over its notebook's width
-// (ui/presentation.h), so that each tab shows its whole caption in whatever font it has.
+// (ui/presentation.h); a press on a tab turns the model's notebook to it, and the model's page
+// comes back to the bar.
 class TabRowBar : public QTabBar {
  public:
-  TabRowBar(const TabbedNotebook& notebook, QWidget* parent)
-      : QTabBar(parent), notebook_(notebook) {}
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
+  TabRowBar(TabbedNotebook& notebook, QWidget* parent) : QTabBar(parent), notebook_(notebook) {}
   // The place of tab index in the rows, or an empty rectangle.
   QRect RowRect(int index) const;
 
@@ -29,12 +27,11 @@ class TabRowBar : public QTabBar {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void tabInserted(int) override { updateGeometry(); }
 
  private:
   TabRows Rows() const;
 
-  const TabbedNotebook& notebook_;
+  TabbedNotebook& notebook_;
 };
 
 // The tabbed notebook: the model's page frame, tabs and focus frame drawn under a TabRowBar,

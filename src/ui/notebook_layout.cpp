@@ -20,6 +20,12 @@ Point NotebookPageOrigin(const TabRows& rows) {
   return {kNotebookFrame, rows.height + kNotebookFrame};
 }
 
+Rect NotebookPageRect(const TabbedNotebook& notebook, const TabRows& rows) {
+  const Point page = NotebookPageOrigin(rows);
+  return {page.x, page.y, notebook.Bounds().width - page.x - kNotebookFrame,
+          NotebookHeight(notebook, rows) - page.y - kNotebookFrame};
+}
+
 int NotebookHeight(const TabbedNotebook& notebook, const TabRows& rows) {
   int content = 0;
   for (const Control* page : notebook.Children())

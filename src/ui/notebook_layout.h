@@ -26,6 +26,9 @@ Point NotebookPageOrigin(const TabRows& rows);
 // keeps the room of a value's focus frame above the frame's edge. A reader is told the same.
 int NotebookHeight(const TabbedNotebook& notebook, const TabRows& rows);
 
+// Where a notebook's shown page lies in the notebook: its frame's inside below the tabs.
+Rect NotebookPageRect(const TabbedNotebook& notebook, const TabRows& rows);
+
 // Where a notebook shows the caption of a tab, in the notebook: the selected one stands higher
 // and wider than the rest.
 Rect NotebookTabRect(const TabbedNotebook& notebook, const TabRows& rows, int tab);

@@ -64,14 +64,9 @@ class Presenter {
       Rect rect = Moved(child->Bounds(), origin);
       if (const auto* inner = dynamic_cast<const TabbedNotebook*>(child))
         rect.height = NotebookHeight(*inner, TabRowsOf(*inner, measures_));
-      if (notebook != nullptr) {
-        // origin is the notebook's corner; the page fills its frame below the tabs.
-        const Point page = NotebookPageOrigin(TabRowsOf(*notebook, measures_));
-        const int height = NotebookHeight(*notebook, TabRowsOf(*notebook, measures_));
-        rect = {origin.x + page.x, origin.y + page.y,
-                notebook->Bounds().width - page.x - kNotebookFrame,
-                height - page.y - kNotebookFrame};
-      }
+      // origin is the notebook's corner.
+      if (notebook != nullptr)
+        rect = Moved(NotebookPageRect(*notebook, TabRowsOf(*notebook, measures_)), origin);
       if (BeyondEdge(rect, window_->Bounds().width, window_->Bounds().height)) continue;
       OfControl(*child, rect);
       if (const auto* container_child = dynamic_cast<const Container*>(child))

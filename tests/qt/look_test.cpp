@@ -14,7 +14,9 @@
 #include "stats/stat_rows.h"
 #include "stats/stats_view.h"
 #include "ui/controls.h"
+#include "ui/presentation.h"
 #include "ui/qt/notebook_widget.h"
+#include "ui/qt/qt_font_measures.h"
 #include "ui/qt/widgets.h"
 
 namespace kn::ui::qt {
@@ -77,15 +79,18 @@ TEST(Look, EveryLevelTabHoldsItsWholeCaptionInsideItsNotebook) {
       font.setPixelSize(pixels);
       bar->setFont(font);
       QApplication::processEvents();  // the notebook lays itself out again
-      ASSERT_EQ(widget->count(), 4);
-      const int page_top = widget->currentWidget()->mapTo(widget, QPoint(0, 0)).y();
-      for (int i = 0; i < widget->count(); ++i) {
-        SCOPED_TRACE(std::string(name) + " " + widget->tabText(i).toStdString() + " at " +
+      ASSERT_EQ(bar->count(), 4);
+      const QWidget* page = t.window->WidgetOf(
+          *static_cast<const Container*>(notebook)->Children()[bar->currentIndex()]);
+      ASSERT_TRUE(page->isVisible());
+      const int page_top = page->mapTo(widget, QPoint(0, 0)).y();
+      for (int i = 0; i < bar->count(); ++i) {
+        SCOPED_TRACE(std::string(name) + " " + bar->tabText(i).toStdString() + " at " +
                      std::to_string(pixels) + " px");
         const QRect tab = bar->RowRect(i);
         EXPECT_TRUE(bar->rect().contains(tab)) << "beyond the bar";
         EXPECT_TRUE(widget->rect().contains(bar->geometry())) << "beyond the notebook";
-        EXPECT_GT(tab.width(), bar->fontMetrics().horizontalAdvance(widget->tabText(i)));
+        EXPECT_GT(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)));
         EXPECT_LE(tab.bottom(), page_top) << "over the page";
       }
     }
@@ -104,8 +109,39 @@ TEST(Look, AClickOnATabOfTheUpperRowTurnsToItsPage) {
   ASSERT_LT(level3.bottom(), bar->RowRect(0).top()) << "page 1's row is not the lower one";
   QTest::mouseClick(bar, Qt::LeftButton, {}, level3.center());
   EXPECT_EQ(notebook->PageIndex(), 2);
-  EXPECT_EQ(widget->currentIndex(), 2);
+  EXPECT_EQ(bar->currentIndex(), 2);
+  EXPECT_TRUE(t.window->WidgetOf(*notebook->Children()[2])->isVisible()) << "its page is hidden";
+  EXPECT_FALSE(t.window->WidgetOf(*notebook->Children()[0])->isVisible()) << "page 1 still shows";
   EXPECT_GT(bar->RowRect(2).top(), bar->RowRect(0).bottom()) << "page 3's row stays above";
+}
+
+// Only the selected page shows, its values where the model draws them and a reader is told they
+// are, inside the notebook's frame below the tabs, whichever tab is selected (its row comes down).
+TEST(Look, ANotebooksShownPageHoldsItsValuesWhereAReaderIsToldTheyAre) {
+  QtGame t;
+  t.w.Choose(t.w.form.N9);
+  for (const char* name : {"TabbedNotebook1", "TabbedNotebook2"}) {
+    auto* notebook = dynamic_cast<TabbedNotebook*>(t.w.form.Form1.FindComponent(name));
+    ASSERT_NE(notebook, nullptr);
+    for (int shown : {0, 2, 3}) {
+      SCOPED_TRACE(std::string(name) + " page " + std::to_string(shown));
+      notebook->SetPageIndex(shown);
+      QApplication::processEvents();
+      for (int i = 0; i < static_cast<int>(notebook->Children().size()); ++i) {
+        const Control& page = *notebook->Children()[i];
+        const QWidget* widget = t.window->WidgetOf(page);
+        ASSERT_EQ(widget->isVisible(), i == shown);
+        if (i != shown) continue;
+        for (const Control* value : static_cast<const Container&>(page).Children()) {
+          const Rect& b = value->Bounds();
+          const Rect told = DrawnRect(*value, QtFontMeasures());
+          EXPECT_EQ(widget->mapTo(t.window->centralWidget(), QPoint(b.left, b.top)),
+                    QPoint(told.left, told.top))
+              << value->Name();
+        }
+      }
+    }
+  }
 }
 
 // A draw's "Ничья" is wider than a cell in the cells' font: it shrinks just enough to lie

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <variant>
 
+#include "ui/notebook_layout.h"
 #include "ui/qt/widgets.h"
 
 namespace kn::ui::qt {
@@ -46,10 +47,31 @@ struct ItemPainter {
         qDrawShadeRect(&painter, rect, palette, true, 1);
         return;
       case Edge::kPage:
-      case Edge::kTab:
+        qDrawWinButton(&painter, rect, palette, false);
+        return;
       case Edge::kSelectedTab:
-        return;  // a notebook is Qt's own widget, its tabs drawn by the style
+        // Over the page's edge: the tab and its page are one.
+        return Tab(rect.adjusted(0, 0, 0, kNotebookFrame));
+      case Edge::kTab:
+        return Tab(rect);
     }
+  }
+
+  // The face, raised at the left, the top and the right: light outside and lighter within on
+  // the left and the top, the shadow outside and the darker one within on the right.
+  void Tab(const QRect& r) const {
+    const QPalette& palette = widget.palette();
+    painter.fillRect(r, palette.color(QPalette::Button));
+    const auto line = [this](QPalette::ColorRole role, int x1, int y1, int x2, int y2) {
+      painter.setPen(widget.palette().color(role));
+      painter.drawLine(x1, y1, x2, y2);
+    };
+    line(QPalette::Light, r.left(), r.top(), r.right() - 1, r.top());
+    line(QPalette::Light, r.left(), r.top(), r.left(), r.bottom());
+    line(QPalette::Midlight, r.left() + 1, r.top() + 1, r.right() - 2, r.top() + 1);
+    line(QPalette::Midlight, r.left() + 1, r.top() + 1, r.left() + 1, r.bottom());
+    line(QPalette::Shadow, r.right(), r.top(), r.right(), r.bottom());
+    line(QPalette::Dark, r.right() - 1, r.top() + 1, r.right() - 1, r.bottom());
   }
 
   void operator()(const TextItem& text) const {

@@ -4,10 +4,11 @@
 #include "ui/qt/notebook_widget.h"
 
 #include <QMouseEvent>
-#include <QStyleOptionTab>
-#include <QStylePainter>
+#include <QPainter>
 
+#include "ui/notebook_layout.h"
 #include "ui/presentation.h"
+#include "ui/qt/item_painter.h"
 #include "ui/qt/qt_font_measures.h"
 
 namespace kn::ui::qt {
@@ -29,32 +30,12 @@ QRect TabRowBar::RowRect(int index) const {
                                                                   : QRect();
 }
 
-QSize TabRowBar::sizeHint() const {
-  return {notebook_.Bounds().width, Rows().height};
-}
-
-void TabRowBar::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
-  const TabRows rows = Rows();
-  for (int i : rows.paint_order) {
-    const TabPlace& place = rows.tabs[i];
-    QStyleOptionTab option;
-    initStyleOption(&option, i);
-    option.rect = ToQRect(place.rect);
-    option.state &= ~QStyle::State_MouseOver;  // the base bar's hover knows one row only
-    const bool first = place.first_in_row;
-    const bool last = place.last_in_row;
-    option.position = first && last ? QStyleOptionTab::OnlyOneTab
-                      : first       ? QStyleOptionTab::Beginning
-                      : last        ? QStyleOptionTab::End
-                                    : QStyleOptionTab::Middle;
-    painter.drawControl(QStyle::CE_TabBarTab, option);
-  }
-}
+// The notebook beneath draws the tabs (NotebookWidget::paintEvent).
+void TabRowBar::paintEvent(QPaintEvent*) {}
 
 void TabRowBar::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  if (const int i = TabAt(Rows(), at.x(), at.y()); i >= 0 && isTabEnabled(i)) setCurrentIndex(i);
+  if (const int i = TabAt(Rows(), at.x(), at.y()); i >= 0) notebook_.SetPageIndex(i);
   event->accept();
 }
 
@@ -66,13 +47,43 @@ void TabRowBar::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
-NotebookWidget::NotebookWidget(const TabbedNotebook& notebook, QWidget* parent)
-    : QTabWidget(parent) {
-  auto* bar = new TabRowBar(notebook, this);
-  bar->setUsesScrollButtons(false);
-  bar->setElideMode(Qt::ElideNone);
-  bar->setDrawBase(false);
-  setTabBar(bar);
+NotebookWidget::NotebookWidget(TabbedNotebook& notebook, QWidget* parent)
+    : QWidget(parent), notebook_(notebook), bar_(new TabRowBar(notebook, this)) {
+  bar_->setUsesScrollButtons(false);
+  bar_->setElideMode(Qt::ElideNone);
+  bar_->setDrawBase(false);
+  setFocusProxy(bar_);
+  connect(bar_, &QTabBar::currentChanged, this,
+          [this](int index) { notebook_.SetPageIndex(index); });
+}
+
+void NotebookWidget::AddPage(QWidget* page, const Control& model) {
+  page->setParent(this);
+  pages_.push_back(page);
+  const int tab = bar_->addTab(QString::fromStdString(model.Caption()));
+  bar_->setAccessibleTabName(tab, QString::fromStdString(model.AccessibleName()));
+}
+
+void NotebookWidget::Sync() {
+  const TabRows rows = TabRowsOf(notebook_, QtFontMeasures());
+  resize(width(), NotebookHeight(notebook_, rows));
+  bar_->setGeometry(0, 0, width(), rows.height);
+  const QRect page = ToQRect(NotebookPageRect(notebook_, rows));
+  for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
+    pages_[i]->setGeometry(page);
+    pages_[i]->setVisible(i == notebook_.PageIndex());
+  }
+  bar_->setCurrentIndex(notebook_.PageIndex());
+  update();  // the selected tab reaches below the bar, over the page's edge
+}
+
+void NotebookWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  CaptionFitter none;
+  // The bar has the focus, and so the frame shows by it.
+  PaintItems(painter, *bar_,
+             PresentControl(notebook_, {0, 0, width(), height()}, {nullptr, nullptr, &notebook_},
+                            QtFontMeasures(), none));
 }
 
 }  // namespace kn::ui::qt

@@ -7,8 +7,6 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTabBar>
-#include <QTabWidget>
 #include <algorithm>
 
 #include "ui/media.h"
@@ -20,7 +18,6 @@
 #include "ui/qt/keyboard_binding.h"
 #include "ui/qt/menu_walk.h"
 #include "ui/qt/notebook_widget.h"
-#include "ui/qt/qt_font_measures.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/widgets.h"
 
@@ -217,16 +214,11 @@ QWidget* QtWindow::Build(Control& control, QWidget* parent) {
       auto* page_widget = new QWidget();
       widgets_[page] = page_widget;
       BuildChildren(*static_cast<Container*>(page), page_widget);
-      const int tab = tabs->addTab(page_widget, Text(page->Caption()));
-      tabs->tabBar()->setAccessibleTabName(tab, Text(page->AccessibleName()));
+      tabs->AddPage(page_widget, *page);
     }
-    QObject::connect(tabs, &QTabWidget::currentChanged,
-                     [notebook](int index) { notebook->SetPageIndex(index); });
     Bind(control, [notebook, tabs] {
       SyncGeometry(*notebook, tabs);
-      // As high as the model draws it, where its tabs leave its pages too little room.
-      tabs->resize(tabs->width(), DrawnRect(*notebook, QtFontMeasures()).height);
-      tabs->setCurrentIndex(notebook->PageIndex());
+      tabs->Sync();
     });
     widget = tabs;
   } else if (auto* group = dynamic_cast<GroupBox*>(&control)) {

@@ -27,6 +27,7 @@ std::string LevelName(int level) {
 }  // namespace
 
 HistoryWindow::HistoryWindow(ui::Application& app, GameHistory& games) : app_(app), games_(games) {
+  app_.AddWindow(FormHistory);
   FormHistory.SetCaption("История игр");
   FormHistory.SetVisible(false);
   FormHistory.SetEscapeHides(true);

@@ -117,7 +117,8 @@ AccessibleAction DefaultActionOf(const Control& control) {
   }
 }
 
-void DoDefaultAction(Control& control, Dispatcher& dispatcher) {
+bool DoDefaultAction(Control& control, Dispatcher& dispatcher) {
+  if (control.InBlockedWindow()) return false;
   switch (DefaultActionOf(control)) {
     case AccessibleAction::kPress:
       dispatcher.Dispatch([&control] { control.Click(); });
@@ -131,6 +132,7 @@ void DoDefaultAction(Control& control, Dispatcher& dispatcher) {
     case AccessibleAction::kNone:
       break;
   }
+  return true;
 }
 
 std::vector<Control*> AllControls(const Form& form) {

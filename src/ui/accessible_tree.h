@@ -54,9 +54,9 @@ bool ShownToReader(const Control& control);
 AccessibleState AccessibleStateOf(const Control& control, const Control* focus);
 AccessibleAction DefaultActionOf(const Control& control);
 // The default action, through the model as a click is: a press asks the hit test, so a locked
-// board ignores it; a tab turns its notebook to its page. A skin lets no action through while a
-// modal window blocks its window.
-void DoDefaultAction(Control& control, Dispatcher& dispatcher);
+// board ignores it; a tab turns its notebook to its page. False, and nothing done, while a
+// modal box blocks the control's window (Form::Blocked).
+bool DoDefaultAction(Control& control, Dispatcher& dispatcher);
 // Every control below the form, depth first.
 std::vector<Control*> AllControls(const Form& form);
 

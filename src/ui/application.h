@@ -4,6 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "ui/clock.h"
 #include "ui/component.h"
@@ -33,30 +36,41 @@ class Application : public Component, public Dispatcher {
   // Runs a handler; an error it throws goes to the error box and the program goes on.
   void Dispatch(const std::function<void()>& handler) override;
   // The window that the dispatcher's errors and the boxes below come from.
-  void SetMainWindow(const Form& window) { main_window_ = &window; }
-  void ShowError(const std::string& message) { services_.error_box.Show(MainOwner(), message); }
-  bool AskError(const std::string& message) {
-    return services_.error_box.Ask(MainOwner(), message);
-  }
+  void SetMainWindow(Form& window);
+  // Another window of the game, which the boxes below block as they block the main one.
+  void AddWindow(Form& window) { windows_.push_back(&window); }
+  // Each box and dialog blocks every window of the game for as long as it is open.
+  void ShowError(const std::string& message);
+  bool AskError(const std::string& message);
   // A question belongs to the window that asks it: it keeps that window in front.
-  bool Confirm(const Form& asker, const std::string& message) {
-    return services_.error_box.Confirm(OwnerOf(asker), message);
-  }
-  void ShowInfo(const InfoText& info) { services_.error_box.ShowInfo(MainOwner(), info); }
+  bool Confirm(const Form& asker, const std::string& message);
+  void ShowInfo(const InfoText& info);
 
   EventLoop& Loop() { return loop_; }
   const Clock& GetClock() const { return services_.clock; }
   RandomSource& Random() { return services_.random; }
-  DialogHost& Dialogs() { return services_.dialogs; }
+  DialogHost& Dialogs() { return dialogs_; }
   MediaBackend& Media() { return services_.media; }
   Cursor GetCursor() const { return cursor_; }
   void SetCursor(Cursor cursor) { Set(cursor_, cursor); }
 
  private:
+  // The skin's dialogs, run while they block the game's windows.
+  class BlockingDialogs : public DialogHost {
+   public:
+    explicit BlockingDialogs(Application& app) : app_(app) {}
+    std::optional<std::string> Run(const FileDialog& dialog) override;
+
+   private:
+    Application& app_;
+  };
+
   BoxOwner MainOwner() const { return main_window_ ? OwnerOf(*main_window_) : BoxOwner{}; }
 
   Services services_;
+  BlockingDialogs dialogs_{*this};
   const Form* main_window_ = nullptr;
+  std::vector<Form*> windows_;
   EventLoop loop_;
   Cursor cursor_ = Cursor::kDefault;
 };

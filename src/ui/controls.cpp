@@ -57,10 +57,17 @@ bool Control::TakesInput() const {
     y += top->bounds_.top;
   }
   const Container* window = top->parent_;
-  if (window == nullptr) return false;
+  if (window == nullptr || InBlockedWindow()) return false;
   // Beyond the window's edge (the statistics of the narrow window) nothing can be reached.
   if (BeyondEdge({x, y, 1, 1}, window->bounds_.width, window->bounds_.height)) return false;
   return window->ControlAt(x, y) == this;
+}
+
+bool Control::InBlockedWindow() const {
+  const Control* top = this;
+  while (top->parent_ != nullptr) top = top->parent_;
+  const auto* form = dynamic_cast<const Form*>(top);
+  return form != nullptr && form->Blocked();
 }
 
 Control* Container::ControlAt(int x, int y) const {
@@ -113,6 +120,12 @@ void StatusBar::SetPanelText(int index, const std::string& text, const std::stri
   panel.text = text;
   panel.detail = detail;
   NotifyChanged();
+}
+
+void Form::ChangeBlocks(int by) {
+  const bool was_blocked = Blocked();
+  blocked_ += by;
+  if (Blocked() != was_blocked) NotifyChanged();
 }
 
 Form::Form(std::string name, int client_width, int client_height)

@@ -92,8 +92,11 @@ class Control : public Component {
   // reader's press. The handler runs only while the control takes input, so a cell that the
   // bevel lies over ignores all of them alike.
   void Click();
-  // Whether the hit test at the control's centre, inside its window, finds the control itself.
+  // Whether the hit test at the control's centre, inside its window, finds the control itself,
+  // while no modal box blocks that window.
   bool TakesInput() const;
+  // Whether a modal box is open over the window the control lies in (Form::Blocked).
+  bool InBlockedWindow() const;
 
   // What a screen reader says for the control: its caption, unless its owner describes it.
   std::string AccessibleName() const { return describe_ ? describe_() : caption_; }
@@ -283,6 +286,10 @@ class Form : public Container {
   void Dock(StatusBar& bar);
   void Realign();
 
+  // Whether a modal box or dialog is open over the window (ModalBlock): the window then takes
+  // no click, no key and no reader's press.
+  bool Blocked() const { return blocked_ > 0; }
+
   // The controls that the keyboard plays as a grid, if the window has such a grid.
   void SetKeyGrid(const KeyGrid& grid) { key_grid_ = grid; }
   const KeyGrid* GetKeyGrid() const { return key_grid_ ? &*key_grid_ : nullptr; }
@@ -292,7 +299,12 @@ class Form : public Container {
   Component* FindComponent(const std::string& name) const;
 
  private:
+  friend class ModalBlock;
+  // Views hear of it when the first box opens and when the last one closes.
+  void ChangeBlocks(int by);
+
   int tag_ = 0;
+  int blocked_ = 0;  // the boxes open over the window: one may open another
   bool closed_ = false;
   bool escape_hides_ = false;
   MenuItem main_menu_{"MainMenu1"};

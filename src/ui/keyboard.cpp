@@ -75,6 +75,8 @@ std::vector<Control*> Keyboard::TabOrder(const Form& form) {
 }
 
 KeyOutcome Keyboard::KeyDown(const KeyPress& key) {
+  // The box open over the window has the keys, its shortcuts and Escape too.
+  if (form_.Blocked()) return KeyOutcome::kTaken;
   if (Shortcut(key)) return KeyOutcome::kTaken;
   const bool plain = key.modifiers == kNoModifier;
   if (key.key == Key::kTab && (key.modifiers & ~kShift) == 0) {

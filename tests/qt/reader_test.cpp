@@ -201,41 +201,58 @@ const Press kPresses[] = {
      [](QtGame& t) { return MenuItemNamed(t, t.w.form.N1, "Новая игра"); }},
 };
 
+// Each box goes through the Application, as the program's do, and shows the skin's own box
+// meanwhile.
 struct ModalBox {
   const char* name;
   std::function<void(QtGame&)> run;  // returns once the box is closed
 };
 
+void ShowsQtBox(QtGame& t, std::function<void(QtErrorBox&)> show) {
+  t.w.errors.while_open = [&t, show] {
+    QtErrorBox box;
+    box.SetParent(t.window.get());
+    show(box);
+  };
+}
+
+void ShowsQtDialog(QtGame& t, const FileDialog& dialog) {
+  t.w.dialogs.answers = {std::nullopt};
+  t.w.dialogs.while_open = [&t, &dialog] {
+    QtDialogHost dialogs;
+    dialogs.SetParent(t.window.get());
+    dialogs.Run(dialog);
+  };
+}
+
 const ModalBox kModalBoxes[] = {
     {"the error box",
      [](QtGame& t) {
-       QtErrorBox box;
-       box.SetParent(t.window.get());
-       box.Show({}, "Ошибка");
+       ShowsQtBox(t, [](QtErrorBox& box) { box.Show({}, "Ошибка"); });
+       t.w.app.ShowError("Ошибка");
      }},
     {"the close question",
      [](QtGame& t) {
-       QtErrorBox box;
-       box.SetParent(t.window.get());
-       box.Ask({}, "Закрыть игру без сохранения статистики?");
+       ShowsQtBox(t,
+                  [](QtErrorBox& box) { box.Ask({}, "Закрыть игру без сохранения статистики?"); });
+       t.w.errors.answers = {false};
+       t.w.app.AskError("Закрыть игру без сохранения статистики?");
      }},
     {"the about box",
      [](QtGame& t) {
-       QtErrorBox box;
-       box.SetParent(t.window.get());
-       box.ShowInfo({}, app::AboutText(std::filesystem::current_path()));
+       const InfoText about = app::AboutText(std::filesystem::current_path());
+       ShowsQtBox(t, [about](QtErrorBox& box) { box.ShowInfo({}, about); });
+       t.w.app.ShowInfo(about);
      }},
     {"the open dialog",
      [](QtGame& t) {
-       QtDialogHost dialogs;
-       dialogs.SetParent(t.window.get());
-       dialogs.Run(t.w.form.statsCommands.OD);
+       ShowsQtDialog(t, t.w.form.statsCommands.OD);
+       t.w.app.Dialogs().Run(t.w.form.statsCommands.OD);
      }},
     {"the save dialog",
      [](QtGame& t) {
-       QtDialogHost dialogs;
-       dialogs.SetParent(t.window.get());
-       dialogs.Run(t.w.form.statsCommands.SD);
+       ShowsQtDialog(t, t.w.form.statsCommands.SD);
+       t.w.app.Dialogs().Run(t.w.form.statsCommands.SD);
      }},
 };
 
@@ -263,6 +280,8 @@ TEST(Reader, AModalBoxKeepsEveryPressFromTheWindowUntilItCloses) {
         if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
       });
       box.run(t);
+      t.w.errors.messages.clear();  // the box's own, through the Application
+      t.w.errors.while_open = t.w.dialogs.while_open = nullptr;
       EXPECT_TRUE(was_open) << box.name;
       EXPECT_FALSE(target->state().disabled) << box.name << ", " << press.name;
       // All is as before: the same press acts again.

@@ -60,17 +60,17 @@ std::set<std::string> Entries(const std::filesystem::path& folder) {
 }
 
 void RecordingErrorBox::Show(const ui::BoxOwner& owner, const std::string& message) {
-  owners.push_back(owner);
+  Open(owner);
   messages.push_back(message);
 }
 
 void RecordingErrorBox::ShowInfo(const ui::BoxOwner& owner, const ui::InfoText& info) {
-  owners.push_back(owner);
+  Open(owner);
   infos.push_back(info);
 }
 
 bool RecordingErrorBox::Ask(const ui::BoxOwner& owner, const std::string& message) {
-  owners.push_back(owner);
+  Open(owner);
   messages.push_back(message);
   if (answers.empty()) ADD_FAILURE() << "unexpected question " << message;
   if (answers.empty()) return false;
@@ -79,8 +79,14 @@ bool RecordingErrorBox::Ask(const ui::BoxOwner& owner, const std::string& messag
   return answer;
 }
 
+void RecordingErrorBox::Open(const ui::BoxOwner& owner) {
+  owners.push_back(owner);
+  if (while_open) while_open();
+}
+
 std::optional<std::string> ScriptedDialogs::Run(const ui::FileDialog& dialog) {
   shown.push_back(dialog.GetSettings().title);
+  if (while_open) while_open();
   if (answers.empty()) ADD_FAILURE() << "unexpected dialog " << dialog.GetSettings().title;
   if (answers.empty()) return std::nullopt;
   std::optional<std::string> answer = answers.front();

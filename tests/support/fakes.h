@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -56,6 +57,11 @@ class RecordingErrorBox : public ui::ErrorBox {
   std::deque<bool> answers;
   std::vector<ui::InfoText> infos;
   std::vector<ui::BoxOwner> owners;  // of every box, in order
+  // Runs while each box is open, as the player's input may come meanwhile.
+  std::function<void()> while_open;
+
+ private:
+  void Open(const ui::BoxOwner& owner);
 };
 
 // Answers file dialogs from a script: a path, or nothing for a cancel.
@@ -63,7 +69,8 @@ class ScriptedDialogs : public ui::DialogHost {
  public:
   std::optional<std::string> Run(const ui::FileDialog& dialog) override;
   std::deque<std::optional<std::string>> answers;
-  std::vector<std::string> shown;  // titles, in order
+  std::vector<std::string> shown;    // titles, in order
+  std::function<void()> while_open;  // runs while each dialog is open
 };
 
 // Records what each player was asked to do: "MP open Data base/Sound/Cpu.wav" etc.

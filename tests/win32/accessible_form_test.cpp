@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/application.h"
+#include "ui/modal_block.h"
 #include "ui/win32/form_window.h"
 #include "ui/win32/wide_text.h"
 #include "win32/accessible_reader.h"
@@ -180,9 +181,11 @@ TEST_F(AccessibleFormTest, APressGoesThroughTheModelAndNotWhileTheBoardIsLockedO
   form.BringToFront(cover);
   cell_object->accDoDefaultAction(ChildId(CHILDID_SELF));
   form.SendToBack(cover);
-  EnableWindow(window->Handle(), FALSE);  // as a modal box does to its owner
-  EXPECT_EQ(cell_object->accDoDefaultAction(ChildId(CHILDID_SELF)), E_ACCESSDENIED);
-  EnableWindow(window->Handle(), TRUE);
+  {
+    const ModalBlock box({&form});  // as the Application's boxes do
+    EXPECT_TRUE(test::State(cell_object.get()) & STATE_SYSTEM_UNAVAILABLE);
+    EXPECT_EQ(cell_object->accDoDefaultAction(ChildId(CHILDID_SELF)), E_ACCESSDENIED);
+  }
   EXPECT_EQ(clicks, (std::vector<std::string>{"cell", "message"}));
 
   // A tab's press shows its page.

@@ -3,14 +3,7 @@
 
 #include "ui/qt/control_widget.h"
 
-#include <QApplication>
-#include <QWidget>
-
 namespace kn::ui::qt {
-
-bool ControlWidget::TakesInput() const {
-  return control_.TakesInput() && !BlockedByModalWindow(dynamic_cast<const QWidget&>(*this));
-}
 
 bool ControlWidget::InputStateChanged() {
   const bool takes_input = TakesInput();
@@ -20,13 +13,7 @@ bool ControlWidget::InputStateChanged() {
 }
 
 void ControlWidget::Activate() {
-  if (BlockedByModalWindow(dynamic_cast<const QWidget&>(*this))) return;
   dispatcher_.Dispatch([this] { control_.Click(); });
-}
-
-bool BlockedByModalWindow(const QWidget& widget) {
-  const QWidget* modal = QApplication::activeModalWidget();
-  return modal != nullptr && modal != widget.window();
 }
 
 }  // namespace kn::ui::qt

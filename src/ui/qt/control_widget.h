@@ -8,22 +8,18 @@
 #include "ui/controls.h"
 #include "ui/timer.h"
 
-class QWidget;
-
 namespace kn::ui::qt {
 
 // A widget that stands for a control with a click handler. Every input that activates it (the
 // mouse, a key, a screen reader's press) ends in Activate(), which asks the model's click entry:
-// the model alone decides whether the control may act, once no modal window stands between.
+// the model alone decides whether the control may act, a modal box open over its window too.
 class ControlWidget {
  public:
   ControlWidget(Control& control, Dispatcher& dispatcher)
       : control_(control), dispatcher_(dispatcher) {}
   virtual ~ControlWidget() = default;
 
-  // Whether an input would reach the model now: not while a modal window is open, which
-  // stops the mouse and the keys by itself but not a screen reader's press.
-  bool TakesInput() const;
+  bool TakesInput() const { return control_.TakesInput(); }
   void Activate();
   // Whether TakesInput() changed since readers were last told of it; true once a change, so
   // that a lock or an unlock that changes nothing for this control is not news.
@@ -35,8 +31,5 @@ class ControlWidget {
   Dispatcher& dispatcher_;
   std::optional<bool> told_takes_input_;
 };
-
-// Whether a modal window other than the widget's own keeps input from it.
-bool BlockedByModalWindow(const QWidget& widget);
 
 }  // namespace kn::ui::qt

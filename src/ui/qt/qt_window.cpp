@@ -77,6 +77,9 @@ QtWindow::QtWindow(Application& app, Form& form, ClipHost* clips)
   Bind(form_, [this] {
     setWindowTitle(Text(form_.Caption()));
     Resize();
+    // A modal box opened or closed over the window.
+    for (auto& [item, action] : actions_) SyncEnabled(*item, action);
+    RefreshInputState(form_);
   });
   form_.OnClose = [this] { close(); };
   Bind(app_, [this] {
@@ -300,17 +303,9 @@ void QtWindow::BuildMenu(MenuItem& item, QMenu* menu) {
 }
 
 // A disabled action ignores a reader's press as well as the mouse and the keys, and reads as
-// unavailable: every command is, while a modal window is open.
+// unavailable: every command is, while a modal box is open over the window.
 void QtWindow::SyncEnabled(const MenuItem& item, QAction* action) {
-  action->setEnabled(item.Enabled() && !BlockedByModalWindow(*this));
-}
-
-bool QtWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
-    for (auto& [item, action] : actions_) SyncEnabled(*item, action);
-    RefreshInputState(form_);
-  }
-  return QMainWindow::event(event);
+  action->setEnabled(item.Enabled() && !form_.Blocked());
 }
 
 QWidget* QtWindow::WidgetOf(const Control& control) const {

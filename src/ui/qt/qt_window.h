@@ -35,8 +35,6 @@ class QtWindow : public QMainWindow {
   QWidget* Client() const { return client_; }
 
  protected:
-  // A modal window blocks every input path, a screen reader's press included.
-  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

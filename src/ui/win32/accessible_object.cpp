@@ -263,15 +263,13 @@ class AccessibleObject final : public IAccessible {
       Give(deepest, hit);
     return S_OK;
   }
-  // A press goes the way of a click, through the model's hit test. While a modal box has
-  // disabled the window, nothing in it can be pressed, by a reader neither.
+  // A press goes the way of a click, through the model, which refuses it while a modal box
+  // blocks the window.
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     Control* target = nullptr;
     if (const HRESULT found = Resolve(child, target); FAILED(found)) return found;
     if (DefaultActionOf(*target) == AccessibleAction::kNone) return DISP_E_MEMBERNOTFOUND;
-    if (!IsWindowEnabled(window_->window)) return E_ACCESSDENIED;
-    DoDefaultAction(*target, *window_->dispatcher);
-    return S_OK;
+    return DoDefaultAction(*target, *window_->dispatcher) ? S_OK : E_ACCESSDENIED;
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -336,13 +334,11 @@ IAccessible* NewAccessibleObject(std::shared_ptr<const AccessibleWindow> window,
   return new AccessibleObject(std::move(window), control);
 }
 
-// The model's state, and what only Windows knows: a modal box disables the window, and the
-// window itself has the focus where none of its controls has it.
+// The model's state, and what only Windows knows: the window itself has the focus where none of
+// its controls has it.
 long MsaaStateOf(const AccessibleWindow& window, const Control& control) {
   AccessibleState state = AccessibleStateOf(control, window.focused());
-  const AccessibleRole role = AccessibleRoleOf(control);
-  if (role == AccessibleRole::kButton && !IsWindowEnabled(window.window)) state.unavailable = true;
-  if (role == AccessibleRole::kWindow)
+  if (AccessibleRoleOf(control) == AccessibleRole::kWindow)
     state.focused = GetFocus() == window.window && window.focused() == nullptr;
   return MsaaState(state);
 }

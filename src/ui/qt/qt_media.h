@@ -16,9 +16,9 @@
 #include "ui/media.h"
 #include "ui/qt/clip_face.h"
 #include "ui/qt/media_request.h"
-#include "ui/qt/media_thread.h"
 #include "ui/qt/media_worker.h"
 #include "ui/qt/qt_media_module.h"
+#include "ui/qt/qt_worker_loop.h"
 
 class QWidget;
 
@@ -104,7 +104,8 @@ class QtMediaBackend : public MediaBackend, public ClipHost {
   QObject context_;  // the window's side: news from the media thread arrive here
   MediaRequests requests_;
   std::unique_ptr<MediaWorker> worker_;  // used on the media thread only
-  MediaThread thread_;                   // last: ends first, while all above still stands
+  // Last: ends first, while all above still stands.
+  WorkerThread thread_{std::make_unique<QtWorkerLoop>()};
 };
 
 }  // namespace kn::ui::qt

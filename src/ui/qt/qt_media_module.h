@@ -4,7 +4,7 @@
 #pragma once
 
 // What the media module offers the game. The module links Qt Multimedia; the game only
-// sees these classes and loads the module on a thread of its own (see media_thread.h), so
+// sees these classes and loads the module on a thread of its own (see ui/worker_thread.h), so
 // that a run without media never brings Qt Multimedia or GStreamer into the process and no
 // media call ever holds up the window. Everything here is made, used and destroyed on that
 // thread.

@@ -161,7 +161,7 @@ void QtMediaBackend::Open(const MediaPlayer& player) {
   if (!track.open && !track.asked) return;  // nothing was ever open: nothing to close
   Ask(track, track.open ? Status::kLoading : Status::kIdle, [&](MediaRequest& request) {
     request.reopen = true;
-    request.path = track.open ? path : QString();
+    request.path = track.open ? path.toStdString() : std::string();
     request.then = MediaRequest::Then::kNothing;
   });
 }
@@ -196,7 +196,7 @@ void QtMediaBackend::ShowClip(QWidget* area, const std::string& file) {
   track.face->raise();
   Ask(track, Status::kLoading, [&](MediaRequest& request) {
     request.reopen = true;
-    request.path = path;
+    request.path = path.toStdString();
     request.then = MediaRequest::Then::kPlay;
   });
 }

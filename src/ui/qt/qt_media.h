@@ -14,8 +14,8 @@
 #include <string>
 
 #include "ui/media.h"
+#include "ui/media_requests.h"
 #include "ui/qt/clip_face.h"
-#include "ui/qt/media_request.h"
 #include "ui/qt/media_worker.h"
 #include "ui/qt/qt_media_module.h"
 #include "ui/qt/qt_worker_loop.h"

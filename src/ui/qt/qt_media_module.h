@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "ui/media_status.h"
+
 class QImage;
 
 namespace kn::ui::qt::media_module {
@@ -21,7 +23,7 @@ namespace kn::ui::qt::media_module {
 inline constexpr int kVersion = 2;
 inline constexpr char kFactoryName[] = "kn_qt_media_create";
 
-enum class Status { kIdle, kLoading, kPlaying, kEnded, kFailed };
+using Status = MediaStatus;
 
 // Told when a file cannot be opened or played: its path and the media system's words.
 using Report = std::function<void(const QString& path, const QString& error)>;

@@ -81,6 +81,17 @@ std::size_t ReadSome(OpenFile& file, char* into, std::size_t size, std::error_co
 std::size_t ReadAt(OpenFile& file, std::uint64_t offset, char* into, std::size_t size,
                    std::error_code& error);
 
+// Where a file holds data, from an offset on: the bytes from the offset to begin are a hole, a
+// run of zero bytes that a sparse file does not store, and the next hole starts at end. Where the
+// system cannot tell, or after the last data, the data runs on without end from the offset or
+// the file's size: reading goes on until it ends.
+struct DataRun {
+  static constexpr std::uint64_t kNoEnd = UINT64_MAX;
+  std::uint64_t begin = 0;
+  std::uint64_t end = kNoEnd;
+};
+DataRun DataFrom(OpenFile& file, std::uint64_t offset);
+
 // What stands at a path (links followed) or is open.
 FileState StateOf(const std::filesystem::path& path, std::error_code& error);
 FileState StateOf(const OpenFile& file, std::error_code& error);

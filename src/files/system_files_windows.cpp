@@ -5,6 +5,7 @@
 // whatever the system's code page. Windows has no permission bits and no owners to hand on;
 // its read-only attribute is the player's write protection.
 #include <windows.h>
+#include <winioctl.h>
 
 #include <algorithm>
 #include <array>
@@ -163,6 +164,27 @@ std::size_t ReadAt(OpenFile& file, std::uint64_t offset, char* into, std::size_t
   if (done || code == ERROR_HANDLE_EOF) return read;
   error = ErrorOf(code);
   return 0;
+}
+
+// The first allocated range from the offset to the end: a file system that keeps no ranges
+// (FAT) refuses the question, and a range past the end is clipped by the read.
+DataRun DataFrom(OpenFile& file, std::uint64_t offset) {
+  const HANDLE handle = HandleOf(file);
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(handle, &size) || offset >= static_cast<std::uint64_t>(size.QuadPart))
+    return {offset};
+  FILE_ALLOCATED_RANGE_BUFFER asked{};
+  asked.FileOffset.QuadPart = static_cast<LONGLONG>(offset);
+  asked.Length.QuadPart = size.QuadPart - asked.FileOffset.QuadPart;
+  FILE_ALLOCATED_RANGE_BUFFER first{};
+  DWORD returned = 0;
+  if (!::DeviceIoControl(handle, FSCTL_QUERY_ALLOCATED_RANGES, &asked, sizeof asked, &first,
+                         sizeof first, &returned, nullptr) &&
+      ::GetLastError() != ERROR_MORE_DATA)
+    return {offset};
+  if (returned < sizeof first) return {static_cast<std::uint64_t>(size.QuadPart)};
+  const auto begin = static_cast<std::uint64_t>(first.FileOffset.QuadPart);
+  return {std::max(offset, begin), begin + static_cast<std::uint64_t>(first.Length.QuadPart)};
 }
 
 FileState StateOf(const fs::path& path, std::error_code& error) {

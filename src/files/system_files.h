@@ -127,8 +127,9 @@ void SyncFolder(const std::filesystem::path& folder);
 // are written (the page, in the browser's storage), they go there now, all of them or none.
 void SavedWhole();
 
-// Holds a folder for this game; operation_would_block when another game holds it.
-FolderLock LockFolder(const std::filesystem::path& folder, std::error_code& error);
+// Holds a folder for this game; operation_would_block when another game holds it. opened tells
+// whether the folder itself could be opened: when not, error is why it cannot be opened at all.
+FolderLock LockFolder(const std::filesystem::path& folder, std::error_code& error, bool& opened);
 
 // Makes the memory pages of a buffer at once, where the system can.
 void PrefaultPages(void* data, std::size_t size);

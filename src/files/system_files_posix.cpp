@@ -231,9 +231,10 @@ void SyncFolder(const fs::path& folder) {
 }
 
 // O_DIRECTORY: anything but a folder is refused at once (a pipe would block the open).
-FolderLock LockFolder(const fs::path& folder, std::error_code& error) {
+FolderLock LockFolder(const fs::path& folder, std::error_code& error, bool& opened) {
   FolderLock lock;
   lock.folder = Open(folder, O_RDONLY | O_DIRECTORY | O_NONBLOCK, error);
+  opened = !error;
   if (error) return lock;
   error = HoldFolder(Fd(lock.folder));
   if (error) return {};

@@ -312,15 +312,17 @@ void SavedWhole() {}
 // The folder is held open, so that nobody can remove or rename it meanwhile (files in it are
 // still made, renamed and removed as ever), and a hidden file in it is held shared with nobody:
 // a second game cannot open that. Windows removes the file when the game ends, however it ends.
-FolderLock LockFolder(const fs::path& folder, std::error_code& error) {
+FolderLock LockFolder(const fs::path& folder, std::error_code& error, bool& opened) {
   FolderLock lock;
   lock.folder = Open(folder, FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
                      FILE_FLAG_BACKUP_SEMANTICS, error);
+  opened = false;
   if (error) return {};
   if (StateOf(lock.folder, error).kind != FileKind::kFolder) {
     if (!error) error = SystemError(ERROR_DIRECTORY);
     return {};
   }
+  opened = true;
   lock.lock_file = Open(folder / kLockFileName, GENERIC_READ | GENERIC_WRITE | DELETE, 0,
                         OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, error);
   if (Is(error, ERROR_SHARING_VIOLATION))

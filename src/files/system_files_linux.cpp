@@ -49,6 +49,7 @@ DataRun DataFrom(OpenFile& file, std::uint64_t offset) {
     return {std::max(offset, static_cast<std::uint64_t>(status.st_size))};
   }
   const off_t hole = ::lseek(fd, data, SEEK_HOLE);
+  // No data run may be empty, or the reading would stand still: past a wrong answer, read on.
   if (hole <= data) return {static_cast<std::uint64_t>(data)};
   return {static_cast<std::uint64_t>(data), static_cast<std::uint64_t>(hole)};
 }

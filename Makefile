@@ -186,7 +186,7 @@ web-tests:
 web: PACKAGES := $(WEB_PACKAGES)
 web: deps
 	cmake --preset web >/dev/null
-	cmake --build --preset web -j2 --target kn_web
+	cmake --build --preset web -j2 --target kn_web_site
 
 web-run: web
 	node tools/serve_web.mjs $(WEB_PORT) build/web

@@ -88,25 +88,26 @@ function withExtension(name, extension) {
   return extension && !name.includes('.') ? `${name}.${extension.toLowerCase()}` : name;
 }
 
-async function runSaveInBrowsersDialog(settings) {
-  try {
-    const handle = await window.showSaveFilePicker({ suggestedName: settings.proposed });
-    const path = `${DOWNLOADS}/${handle.name}`;
-    rememberChosenFile(path, handle);
-    return path;
-  } catch {
-    return null;  // cancelled
-  }
-}
-
-async function runSave(settings) {
-  if (window.showSaveFilePicker) return runSaveInBrowsersDialog(settings);
+async function runSaveInPage(settings) {
   const name = element('input', { type: 'text', id: 'kn-file-name', value: settings.proposed,
                                   required: true, pattern: '[^/]+' });
   const label = element('label', { htmlFor: name.id, textContent: 'Имя файла:' });
   const answer = await ask(settings.title, [label, name], [button('Сохранить', 'save')]);
   return answer === 'save' ? `${DOWNLOADS}/${withExtension(name.value.trim(), settings.extension)}`
                            : null;
+}
+
+async function runSave(settings) {
+  if (!window.showSaveFilePicker) return runSaveInPage(settings);
+  try {
+    const handle = await window.showSaveFilePicker({ suggestedName: settings.proposed || undefined });
+    const path = `${DOWNLOADS}/${handle.name}`;
+    rememberChosenFile(path, handle);
+    return path;
+  } catch (error) {
+    // Cancelled by the player; refused by the browser (no gesture left, a policy): the page's own.
+    return error.name === 'AbortError' ? null : runSaveInPage(settings);
+  }
 }
 
 // The game's Run(dialog): the chosen path, or null when cancelled.

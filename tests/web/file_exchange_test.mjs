@@ -12,7 +12,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'no
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { countIn, playAGame, withSite } from './site_session.mjs';
+import { countIn, playAGame, shownTotalGames, withSite } from './site_session.mjs';
 
 const [site, linuxFiles] = process.argv.slice(2);
 const linuxStatistics = join(linuxFiles, 'AutoSave.ini');
@@ -62,13 +62,7 @@ try {
     const games = countIn(linux.toString(), 'Total Games');
     assert.ok(games > 0);
     await page.waitForFunction(() => /\[AutoSave\.ini\]/.test(document.title + document.body.innerText));
-    for (const caption of ['Параметры', 'Показать статистику']) {
-      const [item] = await page.$$(
-          `xpath/.//*[@role="menuitem" and starts-with(normalize-space(.), "${caption}")]`);
-      await item.click();
-    }
-    assert.match(await page.$eval('#game', (game) => game.innerText),
-                 new RegExp(`Всего сыграно игр: ${games}\\b`));
+    assert.equal(await shownTotalGames(page), games);
 
     await press(page, 'Control', 'Shift', 'KeyS');
     await page.waitForSelector('dialog.kn-file-dialog #kn-file-name');

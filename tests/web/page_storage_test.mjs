@@ -7,22 +7,11 @@
 // Usage: node page_storage_test.mjs SITE
 import assert from 'node:assert/strict';
 
-import { countIn, openGame, playAGame, storedFile, waitForGame, withSite } from './site_session.mjs';
+import {
+  countIn, openGame, playAGame, shownTotalGames, storedFile, waitForGame, withSite,
+} from './site_session.mjs';
 
 const [site] = process.argv.slice(2);
-
-// The count of games the wide window shows ("Параметры → Показать статистику"), as the reader
-// hears it.
-async function shownTotalGames(page) {
-  for (const caption of ['Параметры', 'Показать статистику']) {
-    const [item] = await page.$$(
-        `xpath/.//*[@role="menuitem" and starts-with(normalize-space(.), "${caption}")]`);
-    await item.click();
-  }
-  await page.waitForFunction(() => /Всего сыграно игр: \d+/.test(document.body.innerText));
-  return Number((await page.$eval('#game', (game) => game.innerText))
-                    .match(/Всего сыграно игр: (\d+)/)[1]);
-}
 
 await withSite(site, async ({ browser, url }) => {
   const page = await openGame(browser, url);

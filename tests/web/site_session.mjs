@@ -65,3 +65,17 @@ export async function playAGame(page) {
   }
   throw new Error('the game by keys did not end');
 }
+
+// Widens the window to its statistics ("Параметры → Показать статистику") and reads the count of
+// games there, as the reader's tree has it.
+export async function shownTotalGames(page) {
+  for (const caption of ['Параметры', 'Показать статистику']) {
+    const [item] = await page.$$(
+        `xpath/.//*[@role="menuitem" and starts-with(normalize-space(.), "${caption}")]`);
+    await item.click();
+  }
+  const games = /Всего сыграно игр: (\d+)/;
+  await page.waitForFunction((pattern) => new RegExp(pattern).test(document.body.innerText), {},
+                             games.source);
+  return Number((await page.$eval('#game', (game) => game.innerText)).match(games)[1]);
+}

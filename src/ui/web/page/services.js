@@ -33,11 +33,24 @@ async function askToKeepTheData() {
   }
 }
 
-function registerServiceWorker() {
-  navigator.serviceWorker?.register('service-worker.js').catch(() => {
+// Once the game has started: the worker's first install fetches the whole site, which would
+// otherwise compete with the page's own start.
+function registerServiceWorkerLater() {
+  if (!navigator.serviceWorker) return;
+  const register = () => navigator.serviceWorker.register('service-worker.js').catch(() => {
     // the page works online without it
   });
+  if (window.requestIdleCallback) requestIdleCallback(register, { timeout: 2000 });
+  else setTimeout(register, 1000);
 }
+
+// Asked for while the game's module is being made: neither needs it.
+const folderHeld = holdGameFolder();
+// Without storage (a browser that refuses it to the site) the game plays and keeps nothing.
+const storeOpened = FolderStore.open(GAME_FOLDER).catch((error) => {
+  console.error('Хранилище браузера недоступно, статистика не сохранится:', error);
+  return null;
+});
 
 // While a file dialog is open the game is paused in the middle of a call, as for the page's own
 // boxes (page.js): the page lets nothing into it until the dialog is answered.
@@ -61,18 +74,19 @@ function makeFolder(FS, path) {
 export async function beforeStart(Module) {
   const { FS } = Module;
   [GAME_FOLDER, UPLOADS, DOWNLOADS].forEach((folder) => makeFolder(FS, folder));
-  registerServiceWorker();
+  registerServiceWorkerLater();
   Module.knRunFileDialog = (settings) => whileTheGameWaits(Module, () => runFileDialog(FS, settings));
   Module.knReplaced = (path) => {
     if (path.startsWith(`${DOWNLOADS}/`) || path.startsWith(`${UPLOADS}/`))
       handOver(FS, path).catch((error) => console.error('Файл не передан:', error));
   };
-  if (!(await holdGameFolder())) {
+  if (!(await folderHeld)) {
     // The game refuses to start with the desktop's message, and nothing here is stored.
     Module.knFolderTaken = true;
     return;
   }
-  const store = await FolderStore.open(GAME_FOLDER);
+  const store = await storeOpened;
+  if (!store) return;
   await store.restoreInto(FS);
   Module.knSavedWhole = () => {
     // A write that failed leaves the last whole tree in storage.

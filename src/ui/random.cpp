@@ -14,8 +14,8 @@ namespace kn::ui {
 int ScriptedRandom::FallbackDraw(int n) {
   const auto range = static_cast<std::uint32_t>(n);
   // Numbers from the top's incomplete run of n would favour the small draws.
-  const std::uint32_t limit = std::numeric_limits<std::uint32_t>::max() -
-                              std::numeric_limits<std::uint32_t>::max() % range;
+  const std::uint32_t limit =
+      std::numeric_limits<std::uint32_t>::max() - std::numeric_limits<std::uint32_t>::max() % range;
   std::uint32_t number = 0;
   do number = static_cast<std::uint32_t>(fallback_());
   while (number >= limit);

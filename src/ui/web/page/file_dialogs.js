@@ -11,11 +11,9 @@ export const UPLOADS = '/uploads';
 export const DOWNLOADS = '/downloads';
 
 // "*.INI" matches "a.ini"; "*.*" every name.
-function matchesAny(name, patterns) {
-  return patterns.some((pattern) => {
-    const suffix = pattern.replace(/^\*/, '').toLowerCase();
-    return suffix === '.*' || name.toLowerCase().endsWith(suffix);
-  });
+function matches(name, pattern) {
+  const suffix = pattern.replace(/^\*/, '').toLowerCase();
+  return suffix === '.*' || name.toLowerCase().endsWith(suffix);
 }
 
 function element(tag, properties = {}, children = []) {
@@ -28,12 +26,20 @@ function button(text, value) {
   return element('button', { type: 'submit', value, textContent: text });
 }
 
+// The dialogs' look, fetched with the first of them.
+function addStyleSheet() {
+  if (document.getElementById('kn-file-dialogs-style')) return;
+  document.head.append(element('link', { id: 'kn-file-dialogs-style', rel: 'stylesheet',
+                                         href: new URL('file_dialogs.css', import.meta.url).href }));
+}
+
 // Shows a modal dialog of these controls; its answer is the pressed button's value, '' when
 // cancelled (Escape, "Отмена").
 function ask(title, controls, buttons) {
   const heading = element('h2', { id: 'kn-file-dialog-title', textContent: title });
   const form = element('form', { method: 'dialog' }, [heading, ...controls,
     element('p', { className: 'kn-file-dialog-buttons' }, [...buttons, button('Отмена', '')])]);
+  addStyleSheet();
   const dialog = element('dialog', { className: 'kn-file-dialog' }, [form]);
   dialog.setAttribute('aria-labelledby', heading.id);
   document.body.append(dialog);
@@ -63,11 +69,12 @@ async function upload(FS, file) {
   return path;
 }
 
+// The game folder's files of the dialog's pattern; any other file comes from the computer.
 async function runOpen(FS, settings) {
   const folder = settings.folder.startsWith('/') ? settings.folder : `${FS.cwd()}/${settings.folder}`;
   const names = FS.analyzePath(folder).exists
     ? FS.readdir(folder).filter((name) => FS.isFile(FS.stat(`${folder}/${name}`).mode) &&
-                                         matchesAny(name, settings.patterns)).sort()
+                                         matches(name, settings.pattern)).sort()
     : [];
   const list = element('select', { size: Math.min(Math.max(names.length, 2), 8), id: 'kn-file-list' },
                        names.map((name) => element('option', { value: name, textContent: name })));

@@ -76,4 +76,10 @@ await withGame(process.argv[2], async (open) => {
   nodes = await readerNodes(page);
   assert.ok(nodes.some((n) => n.role === 'dialog' && n.name === 'Справка'), 'no help box');
   await axeViolations(page, 'the help');
+  // The game waited for the box, and goes on once it is closed.
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('dialog', { hidden: true });
+  await page.keyboard.press('F2');
+  await waitForNewGame(page);
+  await waitForMessage(page, ['Ваш ход']);
 });

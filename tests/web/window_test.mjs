@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's windows: the statistics widened and reset through the menu,
+// The page's windows: the statistics widened (the menu by keys) and reset, "Выход",
 // the history window with its charts, table and level list, and a phone's 360 x 640 screen,
 // which the narrow window fills across and the wide one fits.
 // Usage: node window_test.mjs SITE_FOLDER
@@ -22,7 +22,11 @@ await withGame(process.argv[2], async (open) => {
   const result = await playToTheEnd(page, (cell) => page.keyboard.press(`Digit${cell}`));
 
   assert.equal(await clientWidth(page), 283);
-  await chooseInMenu(page, 'Параметры', 'Показать статистику');
+  // The menu by keys: F10 enters it, the arrows walk it, Enter chooses.
+  await page.keyboard.press('F10');
+  for (const key of ['ArrowRight', 'ArrowDown', 'ArrowDown']) await page.keyboard.press(key);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Показать статистику');
+  await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.querySelector('.client').getBoundingClientRect().width === 725);
   await hasText(page, 'Всего сыграно игр: 1');
 
@@ -51,6 +55,13 @@ await withGame(process.argv[2], async (open) => {
   await page.waitForFunction(() => document.querySelector('.history [role="img"]').getAttribute('aria-label').endsWith('Уровень 2'));
   await page.keyboard.press('Escape');
   await page.waitForSelector('.history', { hidden: true });
+
+  // "Выход" saves and says so: a page does not close itself.
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('KeyX');
+  await page.keyboard.up('Alt');
+  await page.waitForSelector('.ended');
+  assert.match(await page.$eval('.ended', (notice) => notice.textContent), /Статистика сохранена/);
 
   for (const [statistics, fits] of [[false, (width) => width >= 350], [true, (width) => width <= 360]]) {
     const phone = await open({ width: 360, height: 640, isMobile: true, hasTouch: true });

@@ -33,6 +33,7 @@ await withGame(site, async (open) => {
     await page.waitForSelector('.history:not([hidden]) canvas');
     await shot('history');
     await page.keyboard.press('Escape');
+    await page.waitForSelector('.history', { hidden: true });
     await page.keyboard.press('F1');
     await page.waitForSelector('dialog.box');
     await shot('help');

@@ -120,7 +120,10 @@ export class WindowView {
   // has it at the design's size.
   frame(caption, shown, width, height) {
     // A window that comes up takes the keyboard, as a desktop's new window does.
+    // A window that goes gives the keyboard back to the game's window.
     const comesUp = shown && this.section.hidden;
+    if (!shown && !this.main && this.section.contains(this.page.doc.activeElement))
+      this.page.mainView?.client.focus({ preventScroll: true });
     this.section.hidden = !shown;
     if (comesUp && !this.main) queueMicrotask(() => this.client.focus({ preventScroll: true }));
     this.title.textContent = caption;
@@ -138,7 +141,8 @@ export class WindowView {
     }
     const cssWidth = `${deviceWidth / ratio}px`, cssHeight = `${deviceHeight / ratio}px`;
     Object.assign(this.canvas.style, { width: cssWidth, height: cssHeight });
-    Object.assign(this.client.style, { width: cssWidth, height: cssHeight });
+    // The page's own controls in the design's 11-pixel face, at the window's scale.
+    Object.assign(this.client.style, { width: cssWidth, height: cssHeight, fontSize: `${11 * scale}px` });
     this.ctx.setTransform(1, 0, 0, 1, 0, 0);
     this.ctx.fillStyle = '#f0f0f0';
     this.ctx.fillRect(0, 0, deviceWidth, deviceHeight);

@@ -14,10 +14,11 @@ EM_JS(void, PageFill, (int window, int left, int top, int right, int bottom, int
       { Module.knPage.window(window).fill(left, top, right, bottom, rgb); });
 EM_JS(void, PageText,
       (int window, const char* text, const char* font, int rgb, int centre, int middle, int left,
-       int top, int right, int bottom, int clip, int ellipsis),
+       int top, int right, int bottom, int clip, int ellipsis, int underline),
       {
         Module.knPage.window(window).text(UTF8ToString(text), UTF8ToString(font), rgb, centre,
-                                          middle, left, top, right, bottom, clip, ellipsis);
+                                          middle, left, top, right, bottom, clip, ellipsis,
+                                          underline);
       });
 EM_JS(void, PageChartText,
       (int window, const char* text, const char* font, int rgb, int align, int valign, double left,
@@ -127,7 +128,7 @@ struct CanvasPainter::ItemPainter {
     const Box box = BoxOf(text.box);
     PageText(window, text.text.c_str(), CssFont(font, scale).c_str(), RgbOf(text.color),
              text.align == TextItem::Align::kCentre, text.middle, box.left, box.top, box.right,
-             box.bottom, text.clip, text.ellipsis);
+             box.bottom, text.clip, text.ellipsis, font.underline);
   }
 
   void operator()(const FocusItem& focus) const {

@@ -67,14 +67,16 @@ Control* ReaderTree::Node(int id) const {
   return id >= 0 && id < static_cast<int>(controls_.size()) ? controls_[id] : nullptr;
 }
 
-void ReaderTree::Send(const Control* focus, const FontMeasures& measures) const {
+void ReaderTree::Send(const Control* focus, const FontMeasures& measures) {
+  std::map<const Grid*, int> tables;
   PageTreeBegin(window_);
-  SendChildren(form_, -1, focus, measures);
+  SendChildren(form_, -1, focus, measures, tables);
   PageTreeEnd(window_);
+  tables_ = std::move(tables);
 }
 
 void ReaderTree::SendChildren(const Control& parent, int parent_id, const Control* focus,
-                              const FontMeasures& measures) const {
+                              const FontMeasures& measures, std::map<const Grid*, int>& tables) {
   for (Control* child : AccessibleChildren(parent)) {
     const AccessibleRole role = AccessibleRoleOf(*child);
     const int id = IdOf(*child);
@@ -87,8 +89,10 @@ void ReaderTree::SendChildren(const Control& parent, int parent_id, const Contro
         index = list->ItemIndex();
       } else if (const auto* table = dynamic_cast<const Grid*>(child)) {
         extra = Lines(table->Columns(), '\n');
-        rows = RowsOf(*table);
         index = table->Content();
+        if (const auto had = tables_.find(table); had == tables_.end() || had->second != index)
+          rows = RowsOf(*table);
+        tables[table] = index;
       } else if (dynamic_cast<const Button*>(child) != nullptr) {
         index = 1;  // a push button of the page's own, not drawn
       }
@@ -96,7 +100,7 @@ void ReaderTree::SendChildren(const Control& parent, int parent_id, const Contro
                    StateBits(AccessibleStateOf(*child, focus)), place.left, place.top, place.width,
                    place.height, extra.c_str(), index, rows.c_str());
     }
-    SendChildren(*child, role != AccessibleRole::kNone ? id : parent_id, focus, measures);
+    SendChildren(*child, role != AccessibleRole::kNone ? id : parent_id, focus, measures, tables);
   }
 }
 

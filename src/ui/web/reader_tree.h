@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <map>
 #include <vector>
 
+#include "ui/input_controls.h"
 #include "ui/presentation.h"
 
 namespace kn::ui::web {
@@ -15,17 +17,19 @@ namespace kn::ui::web {
 class ReaderTree {
  public:
   ReaderTree(int window, const Form& form);
-  void Send(const Control* focus, const FontMeasures& measures) const;
+  void Send(const Control* focus, const FontMeasures& measures);
   Control* Node(int id) const;
 
  private:
   void SendChildren(const Control& parent, int parent_id, const Control* focus,
-                    const FontMeasures& measures) const;
+                    const FontMeasures& measures, std::map<const Grid*, int>& tables);
   int IdOf(const Control& control) const;
 
   int window_;
   const Form& form_;
   std::vector<Control*> controls_;
+  // Each table the page has, by the content it has: its rows go again only when they change.
+  std::map<const Grid*, int> tables_;
 };
 
 }  // namespace kn::ui::web

@@ -84,11 +84,14 @@ export class Page {
     }, ms);
   }
 
+  // Each news a line of its own, so that the same news twice is said twice and news that come
+  // together are all said; the region keeps the last few.
   announce(news) {
     const region = this.doc.getElementById('news');
-    // The same news twice is said twice.
-    region.textContent = '';
-    setTimeout(() => { region.textContent = news; }, 50);
+    const line = this.doc.createElement('p');
+    line.textContent = news;
+    region.append(line);
+    while (region.childElementCount > 4) region.firstElementChild.remove();
   }
 
   // Text as the windows' canvases draw it.

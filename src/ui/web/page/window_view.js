@@ -119,7 +119,13 @@ export class WindowView {
   // screen has the window as large as it fits (the narrow one fills the width); a larger one
   // has it at the design's size.
   frame(caption, shown, width, height) {
+    // A window that comes up takes the keyboard, as a desktop's new window does.
+    // A window that goes gives the keyboard back to the game's window.
+    const comesUp = shown && this.section.hidden;
+    if (!shown && !this.main && this.section.contains(this.page.doc.activeElement))
+      this.page.mainView?.client.focus({ preventScroll: true });
     this.section.hidden = !shown;
+    if (comesUp && !this.main) queueMicrotask(() => this.client.focus({ preventScroll: true }));
     this.title.textContent = caption;
     this.client.setAttribute('aria-label', caption);
     if (this.main) this.page.doc.title = caption;
@@ -135,7 +141,8 @@ export class WindowView {
     }
     const cssWidth = `${deviceWidth / ratio}px`, cssHeight = `${deviceHeight / ratio}px`;
     Object.assign(this.canvas.style, { width: cssWidth, height: cssHeight });
-    Object.assign(this.client.style, { width: cssWidth, height: cssHeight });
+    // The page's own controls in the design's 11-pixel face, at the window's scale.
+    Object.assign(this.client.style, { width: cssWidth, height: cssHeight, fontSize: `${11 * scale}px` });
     this.ctx.setTransform(1, 0, 0, 1, 0, 0);
     this.ctx.fillStyle = '#f0f0f0';
     this.ctx.fillRect(0, 0, deviceWidth, deviceHeight);
@@ -150,7 +157,7 @@ export class WindowView {
   }
 
   // A line at the top of its box or in its middle, its baseline where the font's ascent puts it.
-  text(text, font, rgb, centre, middle, left, top, right, bottom, clip, ellipsis) {
+  text(text, font, rgb, centre, middle, left, top, right, bottom, clip, ellipsis, underline) {
     const ctx = this.ctx;
     ctx.save();
     if (clip || ellipsis) {
@@ -170,7 +177,12 @@ export class WindowView {
       while (shown.length > 0 && ctx.measureText(shown + '…').width > right - left) shown = shown.slice(0, -1);
       shown += '…';
     }
-    ctx.fillText(shown, centre ? (left + right) / 2 : left, y);
+    const x = centre ? (left + right) / 2 : left;
+    ctx.fillText(shown, x, y);
+    if (underline) {
+      const width = ctx.measureText(shown).width, thickness = Math.max(1, Math.round(descent / 4));
+      ctx.fillRect(centre ? x - width / 2 : x, Math.round(y + descent / 2), width, thickness);
+    }
     ctx.restore();
   }
 

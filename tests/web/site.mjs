@@ -17,8 +17,10 @@ export async function withGame(siteFolder, test) {
   const browser = await launchChromium();
   const errors = [];
   try {
+    // Each page in a profile of its own: one profile's second tab is refused (one game per
+    // game folder).
     const open = async (viewport = { width: 1024, height: 768 }) => {
-      const page = await browser.newPage();
+      const page = await (await browser.createBrowserContext()).newPage();
       page.on('pageerror', (error) => errors.push(error.message));
       await page.setViewport(viewport);
       await page.goto(url);

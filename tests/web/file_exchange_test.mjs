@@ -79,7 +79,8 @@ try {
     assert.ok(kept, 'the statistics kept before the load are offered');
     await offered.select(kept);
     await page.click('dialog.kn-file-dialog button[value=open]');
-    await page.waitForFunction(() => /Всего сыграно игр: 1\b/.test(document.body.innerText));
+    await page.waitForFunction(
+        () => /Всего сыграно игр: 1\b/.test(document.getElementById('game').innerText));
   });
 } finally {
   rmSync(downloads, { recursive: true, force: true });

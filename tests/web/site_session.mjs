@@ -75,7 +75,8 @@ export async function shownTotalGames(page) {
     await item.click();
   }
   const games = /Всего сыграно игр: (\d+)/;
-  await page.waitForFunction((pattern) => new RegExp(pattern).test(document.body.innerText), {},
-                             games.source);
+  await page.waitForFunction(
+      (pattern) => new RegExp(pattern).test(document.getElementById('game').innerText), {},
+      games.source);
   return Number((await page.$eval('#game', (game) => game.innerText)).match(games)[1]);
 }

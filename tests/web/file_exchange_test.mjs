@@ -8,7 +8,7 @@
 // the dialog offers too. A malformed file is refused with the desktop's message. The download is the page's own: the browser's save dialog is left out here.
 // Usage: node file_exchange_test.mjs SITE LINUX_FILES
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -64,12 +64,20 @@ try {
     await page.waitForFunction(() => /\[AutoSave\.ini\]/.test(document.title + document.body.innerText));
     assert.equal(await shownTotalGames(page), games);
 
+    // Cancelled with no name given yet: nothing saved.
+    await press(page, 'Control', 'Shift', 'KeyS');
+    await page.waitForSelector('dialog.kn-file-dialog #kn-file-name');
+    await page.$eval('#kn-file-name', (input) => { input.value = ''; });
+    await page.click('dialog.kn-file-dialog button[value=""]');
+    await page.waitForSelector('dialog.kn-file-dialog', { hidden: true, timeout: 5000 });
+
     await press(page, 'Control', 'Shift', 'KeyS');
     await page.waitForSelector('dialog.kn-file-dialog #kn-file-name');
     await page.$eval('#kn-file-name', (input) => { input.value = ''; });
     await page.type('#kn-file-name', 'Моя статистика');
     await page.click('dialog.kn-file-dialog button[value=save]');
     assert.deepEqual(await waitForDownload('Моя статистика.ini'), linux);
+    assert.deepEqual(readdirSync(downloads).sort(), ['Моя статистика.ini', 'Не статистика.ini']);
 
     // The statistics the load replaced were kept in the game folder, which the dialog offers.
     await press(page, 'Control', 'KeyO');

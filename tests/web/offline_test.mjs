@@ -8,10 +8,10 @@
 // the new ones.
 // Usage: node offline_test.mjs SITE
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { execFileSync } from 'node:child_process';
 
 import { serveSite } from '../../tools/serve_web.mjs';
 import { launchChromium } from './chromium.mjs';

@@ -36,9 +36,10 @@ function addStyleSheet() {
 // Shows a modal dialog of these controls; its answer is the pressed button's value, '' when
 // cancelled (Escape, "Отмена").
 function ask(title, controls, buttons) {
+  const cancel = Object.assign(button('Отмена', ''), { formNoValidate: true });
   const heading = element('h2', { id: 'kn-file-dialog-title', textContent: title });
   const form = element('form', { method: 'dialog' }, [heading, ...controls,
-    element('p', { className: 'kn-file-dialog-buttons' }, [...buttons, button('Отмена', '')])]);
+    element('p', { className: 'kn-file-dialog-buttons' }, [...buttons, cancel])]);
   addStyleSheet();
   const dialog = element('dialog', { className: 'kn-file-dialog' }, [form]);
   dialog.setAttribute('aria-labelledby', heading.id);
@@ -52,14 +53,18 @@ function ask(title, controls, buttons) {
   });
 }
 
+// The browser's own file chooser; null when the player cancels it.
 function pickFromComputer() {
   return new Promise((resolve) => {
     const input = element('input', { type: 'file', hidden: true });
-    input.addEventListener('change', () => resolve(input.files[0] ?? null));
-    input.addEventListener('cancel', () => resolve(null));
+    const answer = (file) => {
+      input.remove();
+      resolve(file);
+    };
+    input.addEventListener('change', () => answer(input.files[0] ?? null));
+    input.addEventListener('cancel', () => answer(null));
     document.body.append(input);
     input.click();
-    input.remove();
   });
 }
 

@@ -71,15 +71,25 @@ await withGame(process.argv[2], async (open) => {
   await page.keyboard.press('Escape');
   await page.waitForSelector('.history', { hidden: true });
 
+  // The help during a game: the module waits for the box, its timers with it, and the game's
+  // clock goes on once the box is closed.
+  await page.keyboard.press('F2');
+  await waitForNewGame(page);
+  await waitForMessage(page, ['Ваш ход']);
   await page.keyboard.press('F1');
   await page.waitForSelector('dialog[open]');
   nodes = await readerNodes(page);
   assert.ok(nodes.some((n) => n.role === 'dialog' && n.name === 'Справка'), 'no help box');
   await axeViolations(page, 'the help');
-  // The game waited for the box, and goes on once it is closed.
+  await new Promise((done) => setTimeout(done, 1200));
   await page.keyboard.press('Escape');
   await page.waitForSelector('dialog', { hidden: true });
-  await page.keyboard.press('F2');
-  await waitForNewGame(page);
-  await waitForMessage(page, ['Ваш ход']);
+  const clock = () => page.$$eval('.client [role="group"]', (bars) =>
+    bars.map((bar) => bar.getAttribute('aria-label').match(/\d:\d\d:\d\d/)?.[0]).find(Boolean));
+  const closedAt = await clock();
+  await page.waitForFunction(async (was) => {
+    const now = [...document.querySelectorAll('.client [role="group"]')]
+      .map((bar) => bar.getAttribute('aria-label').match(/\d:\d\d:\d\d/)?.[0]).find(Boolean);
+    return now !== was;
+  }, { timeout: 3000 }, closedAt);
 });

@@ -100,7 +100,7 @@ export class WindowView {
       outcome = m._kn_key(this.number, modifiers, event.repeat ? 1 : 0);
     });
     // A box that a key opened has the keys from now on.
-    if (!entered || this.page.boxes.open > 0) outcome = 0;
+    if (!entered || this.page.paused()) outcome = 0;
     if (outcome === 1 && this.main && event.altKey && this.page.menu.openByLetter(event.key)) outcome = 0;
     if (outcome === 2) this.page.menu.enter();
     if (outcome !== 1) event.preventDefault();

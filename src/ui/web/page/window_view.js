@@ -213,11 +213,26 @@ export class WindowView {
     ctx.restore();
   }
 
-  dot(left, top, right, bottom, rgb, alpha) {
-    this.ctx.save();
-    this.ctx.globalAlpha = alpha;
-    this.fill(left, top, right, bottom, rgb);
-    this.ctx.restore();
+  dotsBegin(rgb) {
+    this.layer ??= this.page.doc.createElement('canvas');
+    Object.assign(this.layer, { width: this.canvas.width, height: this.canvas.height });
+    this.layerCtx = this.layer.getContext('2d');
+    this.layerCtx.fillStyle = css(rgb);
+  }
+
+  dot(left, top, right, bottom) {
+    this.layerCtx.fillRect(left, top, right - left, bottom - top);
+  }
+
+  dotsEnd(opacity, left, top, right, bottom) {
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(left, top, right - left, bottom - top);
+    ctx.clip();
+    ctx.globalAlpha = opacity;
+    ctx.drawImage(this.layer, 0, 0);
+    ctx.restore();
   }
 
   tip(text) {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's windows: the statistics widened (the menu by keys) and reset, "Выход",
-// the history window with its charts, table and level list, and a phone's 360 x 640 screen,
-// which the narrow window fills across and the wide one fits.
+// The page's windows: a waiting game that wakes nothing up, the statistics widened (the menu by
+// keys) and reset, "Выход", the history window with its charts, table and level list, and a
+// phone's 360 x 640 screen, which the narrow window fills across and the wide one fits.
 // Usage: node window_test.mjs SITE_FOLDER
 import assert from 'node:assert/strict';
 
@@ -14,8 +14,26 @@ const hasText = (page, text) => page.waitForFunction(
   (wanted) => [...document.querySelectorAll('.client .over')].some((node) => node.textContent === wanted),
   { timeout: 5000 }, text);
 
+// Counts the page's timeouts and animation frames.
+async function countWakeUps(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.wakeUps = 0;
+    for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
+      const original = window[name];
+      window[name] = (...args) => {
+        window.wakeUps++;
+        return original(...args);
+      };
+    }
+  });
+}
+
 await withGame(process.argv[2], async (open) => {
-  const page = await open();
+  const page = await open(undefined, countWakeUps);
+  // A game that waits for the player asks for no timer and no frame: nothing runs.
+  const woken = await page.evaluate(() => window.wakeUps);
+  await new Promise((done) => setTimeout(done, 1500));
+  assert.equal(await page.evaluate(() => window.wakeUps), woken);
   await page.focus('.client');
   await page.keyboard.press('F2');
   await waitForNewGame(page);

@@ -81,9 +81,12 @@ await withGame(process.argv[2], async (open) => {
   await page.waitForSelector('.ended');
   assert.match(await page.$eval('.ended', (notice) => notice.textContent), /Статистика сохранена/);
 
+  // The narrow window on a page that turns into a phone's; the wide one on a phone from the start.
+  const phoneScreen = { width: 360, height: 640, isMobile: true, hasTouch: true };
   for (const [statistics, fits] of [[false, (width) => width >= 350], [true, (width) => width <= 360]]) {
-    const phone = await open({ width: 360, height: 640, isMobile: true, hasTouch: true });
+    const phone = await open(statistics ? phoneScreen : undefined);
     if (statistics) await chooseInMenu(phone, 'Параметры', 'Показать статистику');
+    else await phone.setViewport(phoneScreen);
     await new Promise((done) => setTimeout(done, 300));
     const width = await clientWidth(phone);
     assert.ok(fits(width), `the ${statistics ? 'wide' : 'narrow'} window is ${width} px wide on the phone`);

@@ -21,6 +21,10 @@ export class Page {
     this.timerWaiting = false;
     this.deferred = new Set();
     doc.addEventListener('keydown', (event) => this.keyOutside(event));
+    // Another size or zoom of the page: every window drawn anew at its new scale.
+    addEventListener('resize', () => {
+      for (const view of this.windows.values()) view.requestFrame();
+    });
   }
 
   attach(module) {

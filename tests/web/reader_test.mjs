@@ -38,6 +38,11 @@ await withGame(process.argv[2], async (open) => {
   assert.deepEqual(cells.map((n) => n.name), [1, 2, 3, 4, 5, 6, 7, 8, 9].map((n) => `Клетка ${n}: пусто`));
   assert.ok(nodes.some((n) => n.role === 'button' && n.name === 'Новая игра'), 'no message panel');
   await axeViolations(page, 'the window');
+  await page.keyboard.press('F10');
+  await page.keyboard.press('ArrowDown');
+  await axeViolations(page, 'the window with its menu open');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
 
   await page.focus('.client');
   await page.keyboard.press('F2');

@@ -7,7 +7,7 @@
 // Usage: node window_test.mjs SITE_FOLDER
 import assert from 'node:assert/strict';
 
-import { chooseInMenu, playToTheEnd, waitForNewGame, withGame } from './site.mjs';
+import { chooseInMenu, playToTheEnd, waitForMessage, waitForNewGame, withGame } from './site.mjs';
 
 const clientWidth = (page) => page.$eval('.client', (client) => client.getBoundingClientRect().width);
 const hasText = (page, text) => page.waitForFunction(
@@ -74,7 +74,10 @@ await withGame(process.argv[2], async (open) => {
   await page.keyboard.press('Escape');
   await page.waitForSelector('.history', { hidden: true });
 
-  // "Выход" saves and says so: a page does not close itself.
+  // "Выход" in the middle of a game saves and says so: a page does not close itself.
+  await page.keyboard.press('F2');
+  await waitForNewGame(page);
+  await waitForMessage(page, ['Ваш ход']);
   await page.keyboard.down('Alt');
   await page.keyboard.press('KeyX');
   await page.keyboard.up('Alt');

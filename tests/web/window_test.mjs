@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's windows: a waiting game that wakes nothing up, the statistics widened (the menu by
-// keys) and reset, "Выход", the history window with its charts, table and level list, and a
-// phone's 360 x 640 screen, which the narrow window fills across and the wide one fits.
+// keys) and reset, "Выход", the history window with its charts, table, level list and question,
+// and a phone's 360 x 640 screen, which the narrow window fills across and the wide one fits.
 // Usage: node window_test.mjs SITE_FOLDER
 import assert from 'node:assert/strict';
 
@@ -68,6 +68,20 @@ await withGame(process.argv[2], async (open) => {
   assert.equal(history.rows[0][2], '1');
   assert.equal(history.rows[0][3], { 'Вы выиграли!': 'победа', 'Вы проиграли!': 'поражение', 'Боевая ничья!': 'ничья' }[result]);
   assert.ok(history.focused, 'the history window did not take the keyboard');
+  // A question waits for the player's answer, which comes back to the game: "Нет" keeps the
+  // history, "Да" clears it.
+  const answer = async (label) => {
+    await page.click('.history button.native');
+    await page.waitForSelector('dialog[open]');
+    const [button] = await page.$$(`xpath/.//dialog[@open]//button[.="${label}"]`);
+    await button.click();
+    await page.waitForSelector('dialog', { hidden: true });
+  };
+  await answer('Нет');
+  await new Promise((done) => setTimeout(done, 300));
+  assert.equal(await page.$$eval('.history tbody tr', (rows) => rows.length), 1);
+  await answer('Да');
+  await page.waitForFunction(() => document.querySelectorAll('.history tbody tr').length === 0);
   await page.select('.history select', 'Уровень 2');
   // The charts follow the level chosen; the table keeps every game.
   await page.waitForFunction(() => document.querySelector('.history [role="img"]').getAttribute('aria-label').endsWith('Уровень 2'));

@@ -18,7 +18,7 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/
 async function readerNodes(page) {
   const found = [];
   const walk = (node) => {
-    found.push({ role: node.role, name: node.name });
+    found.push({ role: node.role, name: node.name, focused: node.focused });
     for (const child of node.children ?? []) walk(child);
   };
   walk(await page.accessibility.snapshot());
@@ -44,7 +44,18 @@ await withGame(process.argv[2], async (open) => {
   await page.keyboard.press('Escape');
   await page.keyboard.press('Escape');
 
+  // The reader's focus is the model's: Tab walks the model's order, the page's focus with it.
   await page.focus('.client');
+  const focused = async () => (await readerNodes(page)).filter((n) => n.focused).map((n) => n.name);
+  const focusOn = (name) => page.waitForFunction(
+    (wanted) => document.activeElement.getAttribute('aria-label') === wanted, { timeout: 5000 }, name);
+  await focusOn('Новая игра');
+  for (const cell of ['Клетка 1: пусто', 'Клетка 2: пусто']) {
+    await page.keyboard.press('Tab');
+    await focusOn(cell);
+    assert.deepEqual(await focused(), [cell]);
+  }
+
   await page.keyboard.press('F2');
   await waitForNewGame(page);
   await waitForMessage(page, ['Ваш ход']);

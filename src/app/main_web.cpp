@@ -20,6 +20,7 @@
 #include "media/media_files.h"
 #include "ui/web/loop_driver.h"
 #include "ui/web/menu_bar.h"
+#include "ui/web/page_waits.h"
 #include "ui/web/web_boxes.h"
 #include "ui/web/web_dialogs.h"
 #include "ui/web/web_media.h"
@@ -101,6 +102,7 @@ std::unique_ptr<Game> game;
 }  // namespace
 
 int main() {
+  web::TellThePageOfWaits();
   EnterGameFolder();
   MakeMediaKnown();
   start.emplace(fs::path(kDataFolder) / "AutoSave.ini", kDataFolder);

@@ -18,7 +18,7 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/
 async function readerNodes(page) {
   const found = [];
   const walk = (node) => {
-    found.push({ role: node.role, name: node.name });
+    found.push({ role: node.role, name: node.name, focused: node.focused });
     for (const child of node.children ?? []) walk(child);
   };
   walk(await page.accessibility.snapshot());
@@ -38,8 +38,24 @@ await withGame(process.argv[2], async (open) => {
   assert.deepEqual(cells.map((n) => n.name), [1, 2, 3, 4, 5, 6, 7, 8, 9].map((n) => `Клетка ${n}: пусто`));
   assert.ok(nodes.some((n) => n.role === 'button' && n.name === 'Новая игра'), 'no message panel');
   await axeViolations(page, 'the window');
+  await page.keyboard.press('F10');
+  await page.keyboard.press('ArrowDown');
+  await axeViolations(page, 'the window with its menu open');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
 
+  // The reader's focus is the model's: Tab walks the model's order, the page's focus with it.
   await page.focus('.client');
+  const focused = async () => (await readerNodes(page)).filter((n) => n.focused).map((n) => n.name);
+  const focusOn = (name) => page.waitForFunction(
+    (wanted) => document.activeElement.getAttribute('aria-label') === wanted, { timeout: 5000 }, name);
+  await focusOn('Новая игра');
+  for (const cell of ['Клетка 1: пусто', 'Клетка 2: пусто']) {
+    await page.keyboard.press('Tab');
+    await focusOn(cell);
+    assert.deepEqual(await focused(), [cell]);
+  }
+
   await page.keyboard.press('F2');
   await waitForNewGame(page);
   await waitForMessage(page, ['Ваш ход']);
@@ -71,15 +87,25 @@ await withGame(process.argv[2], async (open) => {
   await page.keyboard.press('Escape');
   await page.waitForSelector('.history', { hidden: true });
 
+  // The help during a game: the module waits for the box, its timers with it, and the game's
+  // clock goes on once the box is closed.
+  await page.keyboard.press('F2');
+  await waitForNewGame(page);
+  await waitForMessage(page, ['Ваш ход']);
   await page.keyboard.press('F1');
   await page.waitForSelector('dialog[open]');
   nodes = await readerNodes(page);
   assert.ok(nodes.some((n) => n.role === 'dialog' && n.name === 'Справка'), 'no help box');
   await axeViolations(page, 'the help');
-  // The game waited for the box, and goes on once it is closed.
+  await new Promise((done) => setTimeout(done, 1200));
   await page.keyboard.press('Escape');
   await page.waitForSelector('dialog', { hidden: true });
-  await page.keyboard.press('F2');
-  await waitForNewGame(page);
-  await waitForMessage(page, ['Ваш ход']);
+  const clock = () => page.$$eval('.client [role="group"]', (bars) =>
+    bars.map((bar) => bar.getAttribute('aria-label').match(/\d:\d\d:\d\d/)?.[0]).find(Boolean));
+  const closedAt = await clock();
+  await page.waitForFunction(async (was) => {
+    const now = [...document.querySelectorAll('.client [role="group"]')]
+      .map((bar) => bar.getAttribute('aria-label').match(/\d:\d\d:\d\d/)?.[0]).find(Boolean);
+    return now !== was;
+  }, { timeout: 3000 }, closedAt);
 });

@@ -9,8 +9,8 @@ import { launchChromium } from './chromium.mjs';
 
 export const results = ['Вы выиграли!', 'Вы проиграли!', 'Боевая ничья!'];
 
-// Runs test(page, open) with a browser and the site; open(viewport) gives a fresh page of the
-// game, its window drawn.
+// Runs test(open) with a browser and the site; open(viewport, setUp) gives a fresh page of the
+// game, its window drawn, setUp(page) run before the page loads.
 export async function withGame(siteFolder, test) {
   const server = await serveSite(siteFolder);
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -19,10 +19,11 @@ export async function withGame(siteFolder, test) {
   try {
     // Each page in a profile of its own: one profile's second tab is refused (one game per
     // game folder).
-    const open = async (viewport = { width: 1024, height: 768 }) => {
+    const open = async (viewport = { width: 1024, height: 768 }, setUp = async () => {}) => {
       const page = await (await browser.createBrowserContext()).newPage();
       page.on('pageerror', (error) => errors.push(error.message));
       await page.setViewport(viewport);
+      await setUp(page);
       await page.goto(url);
       await page.waitForSelector('.client [aria-label="Клетка 5: пусто"]');
       return page;

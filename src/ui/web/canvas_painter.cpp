@@ -30,8 +30,13 @@ EM_JS(void, PageChartText,
 EM_JS(void, PageLine,
       (int window, double x0, double y0, double x1, double y1, int rgb, int dashed, double width),
       { Module.knPage.window(window).line(x0, y0, x1, y1, rgb, dashed, width); });
-EM_JS(void, PageDot, (int window, int left, int top, int right, int bottom, int rgb, double alpha),
-      { Module.knPage.window(window).dot(left, top, right, bottom, rgb, alpha); });
+// A series' dots are set on a layer of their own, then laid on the chart with their opacity:
+// where two overlap, the chart shows them once.
+EM_JS(void, PageDotsBegin, (int window, int rgb), { Module.knPage.window(window).dotsBegin(rgb); });
+EM_JS(void, PageDot, (int window, int left, int top, int right, int bottom),
+      { Module.knPage.window(window).dot(left, top, right, bottom); });
+EM_JS(void, PageDotsEnd, (int window, double opacity, int left, int top, int right, int bottom),
+      { Module.knPage.window(window).dotsEnd(opacity, left, top, right, bottom); });
 
 // The design's light palette: the face of the controls, their text, and a list's background.
 constexpr int kFace = 0xF0F0F0, kText = 0x000000, kWindow = 0xFFFFFF;
@@ -160,12 +165,14 @@ struct CanvasPainter::ItemPainter {
                       at(text->box.left, x0), at(text->box.top, y0), text->box.width * s,
                       text->box.height * s);
       } else if (const auto* dots = std::get_if<ChartDots>(&shape)) {
+        PageDotsBegin(window, RgbOf(dots->color));
         for (const Point& corner : dots->corners)
           PageDot(window, static_cast<int>(std::lround(at(corner.x, x0))),
                   static_cast<int>(std::lround(at(corner.y, y0))),
                   static_cast<int>(std::lround(at(corner.x + dots->size, x0))),
-                  static_cast<int>(std::lround(at(corner.y + dots->size, y0))), RgbOf(dots->color),
-                  dots->opacity);
+                  static_cast<int>(std::lround(at(corner.y + dots->size, y0))));
+        const Box cut = BoxOf(item.rect);
+        PageDotsEnd(window, dots->opacity, cut.left, cut.top, cut.right, cut.bottom);
       }
     }
   }

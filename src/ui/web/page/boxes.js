@@ -11,10 +11,8 @@ const kinds = [
 ];
 
 export class Boxes {
-  constructor(doc, closed) {
+  constructor(doc) {
     this.doc = doc;
-    this.closed = closed;
-    this.open = 0;
   }
 
   show(kind, caption, heading, text) {
@@ -47,14 +45,11 @@ export class Boxes {
     const row = doc.createElement('div');
     row.className = 'answers';
     dialog.append(bar, body, row);
-    this.open++;
     return new Promise((resolve) => {
       const answer = (value) => {
         dialog.close();
         dialog.remove();
-        this.open--;
         resolve(value);
-        this.closed();
       };
       for (const [label, value] of answers) {
         const button = doc.createElement('button');

@@ -159,8 +159,12 @@ export class MenuBar {
         else walkItems(1);
         break;
       case 'ArrowUp':
-        if (title) this.openMenu(title, false), entries[entries.length - 1]?.control.focus();
-        else walkItems(-1);
+        if (title) {
+          this.openMenu(title, false);
+          entries[entries.length - 1]?.control.focus();
+        } else {
+          walkItems(-1);
+        }
         break;
       case 'Enter':
       case ' ':

@@ -14,13 +14,17 @@ export class Page {
   constructor(doc) {
     this.doc = doc;
     this.windows = new Map();
-    this.boxes = new Boxes(doc, () => this.afterBox());
+    this.boxes = new Boxes(doc);
     this.media = new Media();
     this.menu = new MenuBar(doc, this);
     this.timer = null;
     this.timerWaiting = false;
     this.deferred = new Set();
     doc.addEventListener('keydown', (event) => this.keyOutside(event));
+    // Another size or zoom of the page: every window drawn anew at its new scale.
+    addEventListener('resize', () => {
+      for (const view of this.windows.values()) view.requestFrame();
+    });
   }
 
   attach(module) {
@@ -29,14 +33,20 @@ export class Page {
 
   // Runs fn in the module unless it is paused; false when it is.
   enter(fn) {
-    if (this.boxes.open > 0) return false;
+    if (this.paused()) return false;
     fn();
     return true;
   }
 
-  afterBox() {
+  // Until the module says (page_waits.cpp), it waits for nothing.
+  paused() {
+    return false;
+  }
+
+  // A paused call goes on: what could not enter meanwhile does once the call is over.
+  resumed() {
     setTimeout(() => {
-      if (this.boxes.open > 0) return;
+      if (this.paused()) return;
       if (this.timerWaiting) {
         this.timerWaiting = false;
         this.enter(() => this.module._kn_timer());

@@ -100,7 +100,7 @@ export class WindowView {
       outcome = m._kn_key(this.number, modifiers, event.repeat ? 1 : 0);
     });
     // A box that a key opened has the keys from now on.
-    if (!entered || this.page.boxes.open > 0) outcome = 0;
+    if (!entered || this.page.paused()) outcome = 0;
     if (outcome === 1 && this.main && event.altKey && this.page.menu.openByLetter(event.key)) outcome = 0;
     if (outcome === 2) this.page.menu.enter();
     if (outcome !== 1) event.preventDefault();
@@ -213,11 +213,26 @@ export class WindowView {
     ctx.restore();
   }
 
-  dot(left, top, right, bottom, rgb, alpha) {
-    this.ctx.save();
-    this.ctx.globalAlpha = alpha;
-    this.fill(left, top, right, bottom, rgb);
-    this.ctx.restore();
+  dotsBegin(rgb) {
+    this.layer ??= this.page.doc.createElement('canvas');
+    Object.assign(this.layer, { width: this.canvas.width, height: this.canvas.height });
+    this.layerCtx = this.layer.getContext('2d');
+    this.layerCtx.fillStyle = css(rgb);
+  }
+
+  dot(left, top, right, bottom) {
+    this.layerCtx.fillRect(left, top, right - left, bottom - top);
+  }
+
+  dotsEnd(opacity, left, top, right, bottom) {
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(left, top, right - left, bottom - top);
+    ctx.clip();
+    ctx.globalAlpha = opacity;
+    ctx.drawImage(this.layer, 0, 0);
+    ctx.restore();
   }
 
   tip(text) {

@@ -52,21 +52,6 @@ const storeOpened = FolderStore.open(GAME_FOLDER).catch((error) => {
   return null;
 });
 
-// While a file dialog is open the game is paused in the middle of a call, as for the page's own
-// boxes (page.js): the page lets nothing into it until the dialog is answered.
-async function whileTheGameWaits(Module, run) {
-  const boxes = Module.knPage?.boxes;
-  if (boxes) ++boxes.open;
-  try {
-    return await run();
-  } finally {
-    if (boxes) {
-      --boxes.open;
-      boxes.closed();
-    }
-  }
-}
-
 function makeFolder(FS, path) {
   if (!FS.analyzePath(path).exists) FS.mkdir(path);
 }
@@ -75,7 +60,8 @@ export async function beforeStart(Module) {
   const { FS } = Module;
   [GAME_FOLDER, UPLOADS, DOWNLOADS].forEach((folder) => makeFolder(FS, folder));
   registerServiceWorkerLater();
-  Module.knRunFileDialog = (settings) => whileTheGameWaits(Module, () => runFileDialog(FS, settings));
+  // The game is paused in the middle of a call meanwhile, which the page knows (page_waits.cpp).
+  Module.knRunFileDialog = (settings) => runFileDialog(FS, settings);
   Module.knReplaced = (path) => {
     if (path.startsWith(`${DOWNLOADS}/`) || path.startsWith(`${UPLOADS}/`))
       handOver(FS, path).catch((error) => console.error('Файл не передан:', error));

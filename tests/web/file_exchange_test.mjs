@@ -12,18 +12,13 @@ import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSy
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { countIn, playAGame, shownTotalGames, withSite } from './site_session.mjs';
+import { countIn, playAGame, press, shownTotalGames, withSite } from './site_session.mjs';
 
 const [site, linuxFiles] = process.argv.slice(2);
 const linuxStatistics = join(linuxFiles, 'AutoSave.ini');
 const downloads = mkdtempSync(join(tmpdir(), 'kn-downloads-'));
 const malformed = join(downloads, 'Не статистика.ini');
 writeFileSync(malformed, 'not the statistics\r\n');
-
-async function press(page, ...keys) {
-  for (const key of keys) await page.keyboard.down(key);
-  for (const key of keys.reverse()) await page.keyboard.up(key);
-}
 
 async function loadFromComputer(page, file) {
   await press(page, 'Control', 'KeyO');

@@ -8,7 +8,7 @@
 // Usage: node save_picker_test.mjs SITE
 import assert from 'node:assert/strict';
 
-import { playAGame, storedFile, withSite } from './site_session.mjs';
+import { playAGame, press, storedFile, withSite } from './site_session.mjs';
 
 const [site] = process.argv.slice(2);
 
@@ -24,11 +24,6 @@ function chooseAFile() {
       };
     },
   });
-}
-
-async function press(page, ...keys) {
-  for (const key of keys) await page.keyboard.down(key);
-  for (const key of keys.reverse()) await page.keyboard.up(key);
 }
 
 const written = (page, count) =>

@@ -48,6 +48,12 @@ export function storedFile(page, name) {
   }), `/game/${name}`);
 }
 
+// A key with its modifiers: press(page, 'Control', 'Shift', 'KeyS').
+export async function press(page, ...keys) {
+  for (const key of keys) await page.keyboard.down(key);
+  for (const key of keys.reverse()) await page.keyboard.up(key);
+}
+
 export function countIn(statistics, key) {
   const found = statistics?.match(new RegExp(`^${key}=(\\d+)\\r$`, 'm'));
   return found ? Number(found[1]) : 0;

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Whole games in the page at each level: one by keys (F2, the digits), one by taps (the message
-// panel, the cells), each to its end, whose display the canvas shows in the result's colour.
+// panel, the cells), each to its end, whose display the canvas shows in the result's colour, with
+// its clip over the board ("Видео" on).
 // Usage: node plays_test.mjs SITE_FOLDER
 import assert from 'node:assert/strict';
 
@@ -26,9 +27,18 @@ async function panelShows(page, rgb) {
   }, rgb);
 }
 
+// The clip of a result, as the page plays it over the window: its file and whether it shows.
+const clips = { 'Вы выиграли!': 'YouWin.webm', 'Вы проиграли!': 'GameOver.webm' };
+function clipShown(page, file) {
+  return page.waitForFunction((name) => [...document.querySelectorAll('.client video')].some(
+    (video) => !video.hidden && video.src.endsWith(`/Data%20base/Video/${name}`) && video.readyState >= 2),
+  { timeout: 5000 }, file);
+}
+
 await withGame(process.argv[2], async (open) => {
   const page = await open();
   await page.touchscreen.tap(0, 0);  // a touch screen from the start
+  await chooseInMenu(page, 'Параметры', 'Видео');
   for (const level of [1, 2, 3, 4]) {
     await chooseInMenu(page, 'Уровень сложности', `Уровень ${level}`);
     assert.equal(await page.$eval(`xpath/.//*[@role="menuitemcheckbox"][span[1][.="Уровень ${level}"]]`,
@@ -40,6 +50,7 @@ await withGame(process.argv[2], async (open) => {
     const byKeys = await playToTheEnd(page, (cell) => page.keyboard.press(`Digit${cell}`));
     assert.ok(results.includes(byKeys), byKeys);
     assert.ok(await panelShows(page, colours[byKeys]), `level ${level}: "${byKeys}" is not drawn in its colour`);
+    if (clips[byKeys]) await clipShown(page, clips[byKeys]);
 
     const panel = await centreOf(page, await message(page));
     await page.touchscreen.tap(panel.x, panel.y);

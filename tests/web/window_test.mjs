@@ -68,6 +68,14 @@ await withGame(process.argv[2], async (open) => {
   assert.equal(history.rows[0][2], '1');
   assert.equal(history.rows[0][3], { 'Вы выиграли!': 'победа', 'Вы проиграли!': 'поражение', 'Боевая ничья!': 'ничья' }[result]);
   assert.ok(history.focused, 'the history window did not take the keyboard');
+  // A chart's values under the pointer, in its tip: the day's one game, low in the middle.
+  const chart = await (await page.$('.history [role="img"]')).boundingBox();
+  await page.mouse.move(chart.x + chart.width / 2, chart.y + chart.height * 0.8);
+  await page.waitForFunction(() => document.querySelector('.history .client').title !== '');
+  const tip = await page.$eval('.history .client', (client) => client.title);
+  const counts = tip.match(/Победы: (\d+)\nНичьи: (\d+)\nПоражения: (\d+)/);
+  assert.ok(counts, tip);
+  assert.equal(counts.slice(1).map(Number).reduce((a, b) => a + b), 1, tip);
   // A question waits for the player's answer, which comes back to the game: "Нет" keeps the
   // history, "Да" clears it.
   const answer = async (label) => {

@@ -27,7 +27,6 @@ class WebWindow {
   WebWindow& operator=(const WebWindow&) = delete;
 
   static WebWindow* Numbered(int number);
-  int Number() const { return number_; }
 
   void Draw();
   // What the page does with the key: 0 nothing more, 1 its own, 2 open the menu.

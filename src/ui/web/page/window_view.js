@@ -8,7 +8,9 @@
 
 // The ARIA role of each of the model's roles drawn on the canvas (ui/accessible_tree.h).
 const roleNames = { 2: 'button', 4: 'group', 5: 'group', 6: 'tablist', 7: 'tab', 10: 'img' };
-const kRole = { button: 2, text: 3, statusBar: 4, group: 5, tabList: 6, tab: 7, list: 8, table: 9, chart: 10 };
+// The roles the page makes more of than an element with a role, and the states' bits
+// (ui/web/reader_tree.cpp).
+const kRole = { button: 2, text: 3, tab: 7, list: 8, table: 9 };
 const kState = { invisible: 1, unavailable: 2, focusable: 4, focused: 8, selected: 32 };
 
 function css(rgb) {

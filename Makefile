@@ -13,15 +13,19 @@
 #   make windows-reproducible     checks that two clean builds give the same installer, zip
 #                                 and exe (two whole builds: slow, not part of make test)
 # and for the browser:
+#   make web        builds the browser edition's site into build/web/ (static files)
+#   make web-run    builds it and serves build/web/ on localhost (WEB_PORT, 8080), printing
+#                   the address
 #   make web-tests  builds build/web-tests/: the game's libraries in WebAssembly and their
 #                   tests, which run under Node.js, with the browser tests' tools (npm ci),
-#                   and the site's media pack, icons and manifest (build/web-tests/site/)
+#                   and the site (build/web/)
 
 SHELL := /bin/bash
 BUILD := build/release
 SANITIZE_BUILD := build/sanitize
 WINDOWS_BUILD := build/windows
 WEB_TESTS_BUILD := build/web-tests
+WEB_PORT := 8080
 GAME_DIR := game
 EXECUTABLE := $(BUILD)/src/app/krestiki-noliki
 
@@ -122,7 +126,7 @@ export SOURCE_DATE_EPOCH := $(shell dist/source-date-epoch.sh)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: run test deps build game package windows windows-build windows-release \
-  windows-reproducible web-tests game-folder screenshot bench clean
+  windows-reproducible web web-run web-tests game-folder screenshot bench clean
 
 run: PACKAGES := $(RUN_PACKAGES)
 run: deps game game-folder
@@ -178,6 +182,14 @@ web-tests:
 	npm ci --no-audit --no-fund
 	cmake --preset web >/dev/null
 	cmake --build --preset web -j2
+
+web: PACKAGES := $(WEB_PACKAGES)
+web: deps
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j2 --target kn_web_site
+
+web-run: web
+	node tools/serve_web.mjs $(WEB_PORT) build/web
 
 windows-reproducible:
 	tests/install/check_reproducible.sh . windows-release \

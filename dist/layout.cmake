@@ -19,11 +19,12 @@ if(WIN32)
   set(KN_DATA_FROM_BIN .)
   set(KN_BUILD_BIN_DIR ${PROJECT_BINARY_DIR})
 elseif(EMSCRIPTEN)
-  # In the browser the game is one site: the page with its data beside it, in the build tree's
-  # site/ folder, which is what a server serves.
+  # In the browser the game is one site: the page with its data beside it, in build/web/ of the
+  # source folder, which is what a server serves (make web-run).
+  set(KN_WEB_SITE_DIR ${PROJECT_SOURCE_DIR}/build/web CACHE PATH "Where the browser's site is made")
   set(KN_MODULE_FROM_BIN .)
   set(KN_DATA_FROM_BIN .)
-  set(KN_BUILD_BIN_DIR ${PROJECT_BINARY_DIR}/site)
+  set(KN_BUILD_BIN_DIR ${KN_WEB_SITE_DIR})
 else()
   file(RELATIVE_PATH KN_MODULE_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
        ${CMAKE_INSTALL_FULL_LIBDIR}/krestiki-noliki)

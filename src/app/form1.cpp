@@ -64,7 +64,9 @@ void TForm1::BuildMenu() {
   };
   N7.OnClick = [this] { media.N7Click(); };
   N8.OnClick = [this] { media.N8Click(); };
-  N18.OnClick = [this] { app_.ShowInfo(HelpText(std::filesystem::current_path())); };
+  N18.OnClick = [this] {
+    app_.ShowInfo(HelpText(std::filesystem::current_path(), N2.ShortCut(), N3.ShortCut()));
+  };
   N16.OnClick = [this] { app_.ShowInfo(AboutText(std::filesystem::current_path())); };
   N17.OnClick = [this] { historyWindow.Open(); };
   // Every save of the statistics writes the history's waiting rows with them.

@@ -34,6 +34,9 @@ std::error_code HoldFolder(int folder) {
   return {};
 }
 
+// A replaced file is the player's where it stands.
+void Replaced(const std::filesystem::path&) {}
+
 const char* ErrnoName(int number) {
   return ::strerrorname_np(number);
 }

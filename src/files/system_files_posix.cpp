@@ -189,7 +189,9 @@ void GiveToFolderOwner(OpenFile& file, const fs::path& folder) {
 }
 
 std::error_code ReplaceWith(const fs::path& from, const fs::path& to) {
-  return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();
+  if (::rename(from.c_str(), to.c_str()) != 0) return LastError();
+  Replaced(to);
+  return {};
 }
 
 // Where the file system cannot promise a rename that never replaces, a file is linked, which

@@ -18,6 +18,9 @@ std::optional<std::error_code> RenameWithoutReplacing(const std::filesystem::pat
 // Holds the open folder for this game until it is closed; operation_would_block while another
 // holds it.
 std::error_code HoldFolder(int folder);
+// A file has just taken its place whole (ReplaceWith): the page hands one written for the player
+// to him; elsewhere it is where it should be already.
+void Replaced(const std::filesystem::path& file);
 // The error number's symbolic name ("EXDEV"), or nullptr where the C library cannot tell it.
 const char* ErrnoName(int number);
 

@@ -24,7 +24,8 @@ std::optional<FolderIdentity> IdentityOfDescriptor(int descriptor) {
                         static_cast<std::uint64_t>(status.st_ino)};
 }
 
-// The folders this page's games hold; another tab is kept out by the page's Web Lock. A folder is
+// The folders this page's games hold; another tab is kept out by the page's Web Lock, which the
+// page could not take when Module.knFolderTaken is set (src/ui/web/page/services.js). A folder is
 // let go when its descriptor is closed: an entry whose descriptor names another folder, or none,
 // or was just handed out again, is stale. The page runs one thread, and no other open of a folder
 // outlasts the call that made it.
@@ -40,6 +41,16 @@ EM_JS(void, TellThePageSavedWhole, (), {
   if (Module.knSavedWhole) Module.knSavedWhole();
 });
 
+// clang-format off
+EM_JS(bool, AnotherTabHoldsTheFolder, (), { return !!Module.knFolderTaken; });
+
+// A file the player saved lies outside the game folder (under /downloads/, or /uploads/ where a
+// file he loaded is saved again): the page hands it to him.
+EM_JS(void, TellThePageReplaced, (const char* file), {
+  if (Module.knReplaced) Module.knReplaced(UTF8ToString(file));
+});
+// clang-format on
+
 }  // namespace
 
 // There is no such rename here, nor links: the page runs one thread, so a name seen free stays
@@ -50,6 +61,7 @@ std::optional<std::error_code> RenameWithoutReplacing(const std::filesystem::pat
 }
 
 std::error_code HoldFolder(int folder) {
+  if (AnotherTabHoldsTheFolder()) return std::make_error_code(std::errc::operation_would_block);
   const std::optional<FolderIdentity> identity = IdentityOfDescriptor(folder);
   if (!identity) return {errno, std::generic_category()};
   std::erase_if(held, [folder](const HeldFolder& entry) {
@@ -60,6 +72,10 @@ std::error_code HoldFolder(int folder) {
     return std::make_error_code(std::errc::operation_would_block);
   held.push_back({*identity, folder});
   return {};
+}
+
+void Replaced(const std::filesystem::path& file) {
+  TellThePageReplaced(file.c_str());
 }
 
 // The browser's C library has no names for its error numbers: the number says it.

@@ -42,6 +42,8 @@ class ScriptedRandom : public RandomSource {
   int draws() const { return draws_; }
 
  private:
+  int FallbackDraw(int n);
+
   std::deque<int> script_;
   std::mt19937 fallback_{12345};
   int reseeds_ = 0;

@@ -52,5 +52,27 @@ TEST(Help, SaysHowToPlayAndWhereTheFilesAre) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
 }
 
+// A skin whose platform keeps a desktop key for itself (the browser's Ctrl+N) gives the command
+// another; the help names the keys the menu has.
+TEST(Help, NamesTheMenusKeysForNewGameAndExit) {
+  const struct {
+    const char* new_game;
+    const char* exit;
+  } cases[] = {{"Ctrl+N", "Ctrl+Q"}, {"F2", "Alt+X"}};
+  for (const auto& keys : cases) {
+    test::TestWindow w;
+    w.Create();
+    w.form.N2.SetShortCut(keys.new_game);
+    w.form.N3.SetShortCut(keys.exit);
+    w.Choose(w.form.N18);
+    ASSERT_EQ(w.errors.infos.size(), 1u);
+    std::string text;
+    for (const std::string& paragraph : w.errors.infos.front().paragraphs) text += paragraph + "\n";
+    EXPECT_NE(text.find(std::string("Новая игра» (") + keys.new_game + ")"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(std::string("; ") + keys.exit + " — выход"), std::string::npos) << text;
+  }
+}
+
 }  // namespace
 }  // namespace kn::app

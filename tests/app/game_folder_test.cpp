@@ -313,7 +313,7 @@ TEST_F(GameFolderTest, APortableFolderDeeperThanAnyPathIsStillTheGameFolder) {
   EXPECT_EQ(stats::QuotedPath(stats::kAutoSavePath), "«Save/AutoSave.ini»");
 
   const std::string shown = "«…/" + deep.Name();
-  const std::string help = HelpText(fs::current_path()).paragraphs.back();
+  const std::string help = HelpText(fs::current_path(), "Ctrl+N", "Ctrl+Q").paragraphs.back();
   EXPECT_NE(help.find(shown + "/Save/AutoSave.ini»"), std::string::npos) << help;
   EXPECT_NE(help.find(shown + "/Save/History.csv»"), std::string::npos) << help;
   const stats::GameFolderLock second;

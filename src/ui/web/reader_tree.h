@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "ui/input_controls.h"
+#include "ui/presentation.h"
+
+namespace kn::ui::web {
+
+// The reader's tree of a window as the page's ARIA nodes: each node its role, name, state and
+// drawn place, under its parent, in the model's order; the page keeps the nodes it has and
+// changes only what changed. A node is named by its control's place in AllControls(form).
+class ReaderTree {
+ public:
+  ReaderTree(int window, const Form& form);
+  void Send(const Control* focus, const FontMeasures& measures);
+  Control* Node(int id) const;
+
+ private:
+  void SendChildren(const Control& parent, int parent_id, const Control* focus,
+                    const FontMeasures& measures, std::map<const Grid*, int>& tables);
+  int IdOf(const Control& control) const;
+
+  int window_;
+  const Form& form_;
+  std::vector<Control*> controls_;
+  // Each table the page has, by the content it has: its rows go again only when they change.
+  std::map<const Grid*, int> tables_;
+};
+
+}  // namespace kn::ui::web

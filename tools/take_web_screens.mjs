@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The browser edition's pictures, the same every time but for the game played: after one game
-// by keys, the narrow window, the wide one (statistics shown), the history window and the help,
-// on a desktop-sized page and on a 360 x 640 phone screen.
+// by keys, the narrow window, its menu open, the wide one (statistics shown), the history window
+// and the help, on a desktop-sized page and on a 360 x 640 phone screen.
 // Usage: node take_web_screens.mjs OUT_DIR [SITE_FOLDER]
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -27,6 +27,11 @@ await withGame(site, async (open) => {
     await waitForNewGame(page);
     await playToTheEnd(page, (cell) => page.keyboard.press(`Digit${cell}`));
     await shot('narrow');
+    await page.keyboard.press('F10');
+    for (const key of ['ArrowRight', 'ArrowDown', 'ArrowDown']) await page.keyboard.press(key);
+    await shot('menu');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
     await chooseInMenu(page, 'Параметры', 'Показать статистику');
     await shot('wide');
     await chooseInMenu(page, 'Параметры', 'История игр...');

@@ -160,6 +160,11 @@ void WebWindow::Choose(int node, int index) {
   Redraw();
 }
 
+std::string WebWindow::TableRows(int node, int first, int count) const {
+  const auto* table = dynamic_cast<const Grid*>(tree_.Node(node));
+  return table != nullptr ? RowsOf(*table, first, count) : std::string();
+}
+
 void WebWindow::Close() {
   if (!form_.Blocked()) app_.Dispatch([this] { form_.Close(); });
 }
@@ -235,6 +240,14 @@ EMSCRIPTEN_KEEPALIVE void kn_act(int window, int node) {
 
 EMSCRIPTEN_KEEPALIVE void kn_choose(int window, int node, int index) {
   WithWindow(window, [&](WebWindow& w) { w.Choose(node, index); });
+}
+
+// The rows of a table that the page shows, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kn_table_rows(int window, int node, int first, int count) {
+  static std::string rows;
+  rows.clear();
+  WithWindow(window, [&](WebWindow& w) { rows = w.TableRows(node, first, count); });
+  return rows.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void kn_close(int window) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/application.h"
@@ -36,6 +37,7 @@ class WebWindow {
   void Focused(bool has_focus);
   void Act(int node);
   void Choose(int node, int index);
+  std::string TableRows(int node, int first, int count) const;
   void Close();
 
  private:

@@ -288,7 +288,7 @@ export class WindowView {
     return element;
   }
 
-  treeNode(id, parent, role, name, state, left, top, width, height, extra, index, rows) {
+  treeNode(id, parent, role, name, state, left, top, width, height, extra, index, count) {
     const native = role === kRole.list || role === kRole.table || (role === kRole.button && index === 1);
     let node = this.nodes.get(id);
     if (!node || node.role !== role) {
@@ -311,7 +311,7 @@ export class WindowView {
     } else if (role === kRole.list) {
       this.fillList(element, name, extra, index);
     } else if (role === kRole.table) {
-      this.fillTable(element, name, extra, index, rows);
+      this.fillTable(element, name, extra, index, count);
     } else if (native) {
       element.textContent = name;
       element.disabled = (state & kState.unavailable) !== 0;
@@ -353,26 +353,59 @@ export class WindowView {
     list.selectedIndex = index;
   }
 
-  fillTable(box, name, columns, content, rows) {
+  // A table holds the rows it shows, asked of the module as it scrolls, between two spacers as
+  // high as the rows above and below; a reader is told where each row is.
+  fillTable(box, name, columns, content, count) {
     const table = box.firstChild;
     table.setAttribute('aria-label', name);
-    if (box.knContent === content) return;
-    box.knContent = content;
-    const doc = this.page.doc;
-    const head = doc.createElement('thead');
-    const headRow = head.insertRow();
-    for (const column of columns.split('\n')) {
-      const cell = doc.createElement('th');
-      cell.scope = 'col';
-      cell.textContent = column;
-      headRow.append(cell);
+    table.setAttribute('aria-rowcount', String(count + 1));
+    if (box.knColumns !== columns) {
+      box.knColumns = columns;
+      const head = table.createTHead();
+      head.replaceChildren();
+      const row = head.insertRow();
+      row.setAttribute('aria-rowindex', '1');
+      for (const column of columns.split('\n')) {
+        const cell = this.page.doc.createElement('th');
+        cell.scope = 'col';
+        cell.textContent = column;
+        row.append(cell);
+      }
+      box.addEventListener('scroll', () => this.call(() => this.showRows(box)));
     }
-    const body = doc.createElement('tbody');
-    for (const line of rows ? rows.split('\n') : []) {
+    if (box.knContent === content && box.knCount === count) return;
+    Object.assign(box, { knContent: content, knCount: count });
+    // After the frame: the module is in the middle of drawing it now.
+    queueMicrotask(() => this.call(() => this.showRows(box)));
+  }
+
+  showRows(box) {
+    const m = this.page.module;
+    const table = box.firstChild;
+    const rowHeight = table.tHead.rows[0].getBoundingClientRect().height || 16;
+    const columns = table.tHead.rows[0].cells.length;
+    const first = Math.max(0, Math.floor(box.scrollTop / rowHeight) - 10);
+    const shown = Math.ceil(box.clientHeight / rowHeight) + 20;
+    const text = m.UTF8ToString(m._kn_table_rows(this.number, box.knId, first, shown));
+    const lines = text ? text.split('\n') : [];
+    const body = this.page.doc.createElement('tbody');
+    const spacer = (rows) => {
+      if (rows <= 0) return;
       const row = body.insertRow();
-      for (const text of line.split('\t')) row.insertCell().textContent = text;
-    }
-    table.replaceChildren(head, body);
+      row.setAttribute('aria-hidden', 'true');
+      const cell = row.insertCell();
+      cell.colSpan = columns;
+      cell.style.cssText = `height: ${rows * rowHeight}px; padding: 0; border: 0`;
+    };
+    spacer(first);
+    lines.forEach((line, i) => {
+      const row = body.insertRow();
+      row.setAttribute('aria-rowindex', String(first + i + 2));
+      for (const cell of line.split('\t')) row.insertCell().textContent = cell;
+    });
+    spacer(box.knCount - first - lines.length);
+    for (const old of table.tBodies) old.remove();
+    table.append(body);
   }
 
   treeEnd() {

@@ -154,6 +154,41 @@ TEST_F(GameExeTest, TheHistoryWindowListsTheGamesInWindowsOwnControlsAndEscapeHi
   EXPECT_TRUE(IsWindowVisible(window));
 }
 
+// The window with the keyboard's focus in the game's thread, whatever window has it.
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
+// Tab walks the history window in the model's order: Windows' own list and button, then the
+// charts, which the window itself holds for the model, then the table, and round again.
+TEST_F(GameExeTest, TabWalksTheHistoryWindowsControlsAndChartsInTheModelsOrder) {
+  GameProcess game(kGameExe, folder.Path());
+  const HWND window = game.WaitForWindow(kGameWindow);
+  ASSERT_NE(window, nullptr);
+  Choose(window, kNewGame);
+  ASSERT_TRUE(PlayToTheEnd(window));
+  const HWND history = OpenHistory(game, window);
+  ASSERT_NE(history, nullptr);
+  const HWND levels = FindWindowExW(history, nullptr, L"ComboBox", nullptr);
+  const HWND clear = FindWindowExW(history, nullptr, L"Button", nullptr);
+  const HWND table = FindWindowExW(history, nullptr, L"SysListView32", nullptr);
+  BringToFront(history);
+  EXPECT_TRUE(WaitFor([&] { return FocusOf(history) == levels; }));
+  std::vector<HWND> walked;
+  for (int i = 0; i < 8 && (walked.empty() || walked.back() != levels); ++i) {
+    Key({VK_TAB});
+    walked.push_back(FocusOf(history));
+  }
+  const std::vector<HWND> in_order{clear, history, history, history, table, levels};
+  EXPECT_EQ(walked, in_order);
+  Key({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(FocusOf(history), table);
+  EXPECT_TRUE(IsWindowVisible(history));
+}
+
 // The history window's question is its own: it carries the window's caption, and whatever the
 // answer, the history window is in front again when the box has gone.
 TEST_F(GameExeTest, TheClearingQuestionBelongsToTheHistoryWindowWhichStaysInFront) {

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "ui/accessible_ids.h"
 #include "ui/win32/accessible_tree.h"
 #include "ui/win32/wide_text.h"
 
@@ -36,7 +37,8 @@ LRESULT AccessibleForm::Answer(WPARAM flags, LPARAM object_id) const {
 }
 
 void AccessibleForm::Notify(DWORD event, const Control& control) const {
-  NotifyWinEvent(event, window_->window, OBJID_CLIENT, EventIdOf(*window_->form, control));
+  // The model's id, negative so that it never reads as a child's index.
+  NotifyWinEvent(event, window_->window, OBJID_CLIENT, -AccessibleIdOf(*window_->form, control));
 }
 
 void AccessibleForm::Changed(const Control& control) {

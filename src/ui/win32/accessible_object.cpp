@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/accessible_geometry.h"
+#include "ui/accessible_ids.h"
 #include "ui/win32/accessible_tree.h"
 #include "ui/win32/wide_text.h"
 
@@ -242,7 +243,7 @@ class AccessibleObject final : public IAccessible {
   bool Connected() const { return window_->form != nullptr && IsWindow(window_->window); }
 
   // The object a child id names: CHILDID_SELF this one, a positive id the child at that
-  // place, and at the window's client area a negative id any control (accessible_tree.h).
+  // place, and at the window's client area a negative id any control (ui/accessible_ids.h).
   HRESULT Resolve(const VARIANT& child, Control*& target) const {
     if (!Connected()) return CO_E_OBJNOTCONNECTED;
     if (child.vt != VT_I4) return E_INVALIDARG;
@@ -253,7 +254,7 @@ class AccessibleObject final : public IAccessible {
       if (static_cast<std::size_t>(child.lVal) <= children.size())
         target = children[static_cast<std::size_t>(child.lVal - 1)];
     } else if (control_.Parent() == nullptr) {
-      target = ControlOfEventId(*window_->form, child.lVal);
+      target = ControlOfAccessibleId(*window_->form, static_cast<int>(-child.lVal));
     }
     return target != nullptr ? S_OK : E_INVALIDARG;
   }

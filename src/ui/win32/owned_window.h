@@ -8,30 +8,25 @@
 #include <memory>
 
 #include "ui/application.h"
-#include "ui/controls.h"
+#include "ui/make_when_shown.h"
 #include "ui/win32/form_window.h"
 
 namespace kn::ui::win32 {
 
-// Makes the second window of a Form (a FormWindow owned by owner) only when the Form is first
-// shown, so that neither its controls nor anything they load cost the game's start.
-class OpenWhenShown : private View {
+// The second window of a Form, a FormWindow owned by owner, made when the Form is first shown
+// (ui/make_when_shown.h).
+class OpenWhenShown {
  public:
-  OpenWhenShown(Application& app, Form& form, SIZE least_client, HWND owner);
-  ~OpenWhenShown() override;
-  OpenWhenShown(const OpenWhenShown&) = delete;
-  OpenWhenShown& operator=(const OpenWhenShown&) = delete;
+  OpenWhenShown(Application& app, Form& form, SIZE least_client, HWND owner)
+      : watch_(form, [this, &app, &form, least_client, owner] {
+          window_ = std::make_unique<FormWindow>(app, form, least_client, owner);
+        }) {}
 
   const FormWindow* Window() const { return window_.get(); }
 
  private:
-  void Changed() override;
-
-  Application& app_;
-  Form& form_;
-  SIZE least_client_;
-  HWND owner_;
   std::unique_ptr<FormWindow> window_;
+  MakeWhenShown watch_;  // goes before the window it made
 };
 
 }  // namespace kn::ui::win32

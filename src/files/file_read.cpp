@@ -43,6 +43,14 @@ std::size_t ReadSome(const std::string& path, os::OpenFile& file, char* into, st
   return n;
 }
 
+std::size_t ReadAt(const std::string& path, os::OpenFile& file, std::uint64_t offset, char* into,
+                   std::size_t size) {
+  std::error_code error;
+  const std::size_t n = os::ReadAt(file, offset, into, size, error);
+  if (error) throw Refused(path, CauseOf(error));
+  return n;
+}
+
 }  // namespace
 
 std::string ReadStatsFileBytes(const std::string& path) {
@@ -76,13 +84,24 @@ std::string ReadFileBytes(const std::string& path, std::size_t max_bytes) {
   return bytes;
 }
 
-void ReadFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take) {
+void ReadFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take,
+                      const std::function<void(std::uint64_t)>& take_zeros) {
   constexpr std::size_t kPiece = std::size_t{1} << 20;
   os::FileState state;
   os::OpenFile file = OpenRegularFile(path, state);
   const std::unique_ptr<char[]> piece(new char[kPiece]);
-  while (const std::size_t n = ReadSome(path, file, piece.get(), kPiece))
-    take(std::string_view(piece.get(), n));
+  for (std::uint64_t offset = 0;;) {
+    const os::DataRun data = os::DataFrom(file, offset);
+    if (data.begin > offset) take_zeros(data.begin - offset);
+    for (offset = data.begin; offset < data.end;) {
+      const auto size =
+          static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, data.end - offset));
+      const std::size_t n = ReadAt(path, file, offset, piece.get(), size);
+      if (n == 0) return;
+      take(std::string_view(piece.get(), n));
+      offset += n;
+    }
+  }
 }
 
 void PrefaultForWriting(void* data, std::size_t size) {

@@ -22,9 +22,11 @@ std::string ReadStatsFileBytes(const std::string& path);
 std::string ReadFileBytes(const std::string& path, std::size_t max_bytes);
 
 // Reads a regular file of any size from start to end, a piece at a time, handing each piece
-// to take: memory stays bounded however large the file. Throws FileOpenError as
-// ReadFileBytes does.
-void ReadFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take);
+// to take: memory stays bounded however large the file. A hole of a sparse file is never read
+// (the system would fill memory with its zeros): take_zeros gets the number of zero bytes it
+// holds instead. Throws FileOpenError as ReadFileBytes does.
+void ReadFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take,
+                      const std::function<void(std::uint64_t)>& take_zeros);
 
 // Makes the memory pages of a large new buffer in one go. Touched page by page, megabytes
 // cost more in page faults than reading or parsing them (tenfold on a virtual machine).

@@ -45,7 +45,7 @@ GameFolderLock::~GameFolderLock() {
 
 bool GameFolderLock::Lock(os::FolderLock& lock, const char* folder) {
   std::error_code error;
-  lock = os::LockFolder(folder, error);
+  lock = os::LockFolder(folder, error, opened_);
   if (!error) return true;
   error_ = error;
   failed_folder_ = folder;
@@ -59,9 +59,11 @@ std::string GameFolderLock::RefusalMessage() const {
   if (held_by_another_)
     return "Статистика в папке " + Quoted(ui::ShownFolder(folder)) +
            " используется другой запущенной игрой. Закройте ту игру и запустите эту снова.";
-  return "Не удаётся закрепить папку " +
-         Quoted(ui::ShownFolder((folder / failed_folder_).lexically_normal())) +
-         " за этой игрой: " + CauseOf(error_) +
+  // A folder the system will not open is no lock's matter: the player is told what is wrong.
+  const std::string failed = Quoted(ui::ShownFolder((folder / failed_folder_).lexically_normal()));
+  return (opened_ ? "Не удаётся закрепить папку " + failed + " за этой игрой: "
+                  : "Не удаётся открыть папку " + failed + ": ") +
+         CauseOf(error_) +
          ". Игра не запущена, чтобы не потерять статистику; в папке ничего не изменено.";
 }
 

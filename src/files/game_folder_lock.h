@@ -38,6 +38,7 @@ class GameFolderLock {
   os::FolderLock game_folder_;
   os::FolderLock save_;
   bool held_by_another_ = false;
+  bool opened_ = false;    // the folder could be opened, only not held
   std::error_code error_;  // why the lock could not be taken, when no other game holds it
   std::string failed_folder_;
 };

@@ -81,6 +81,17 @@ std::size_t ReadSome(OpenFile& file, char* into, std::size_t size, std::error_co
 std::size_t ReadAt(OpenFile& file, std::uint64_t offset, char* into, std::size_t size,
                    std::error_code& error);
 
+// Where a file holds data, from an offset on: the bytes from the offset to begin are a hole, a
+// run of zero bytes that a sparse file does not store, and the next hole starts at end. Where the
+// system cannot tell, or after the last data, the data runs on without end from the offset or
+// the file's size: reading goes on until it ends.
+struct DataRun {
+  static constexpr std::uint64_t kNoEnd = UINT64_MAX;
+  std::uint64_t begin = 0;
+  std::uint64_t end = kNoEnd;
+};
+DataRun DataFrom(OpenFile& file, std::uint64_t offset);
+
 // What stands at a path (links followed) or is open.
 FileState StateOf(const std::filesystem::path& path, std::error_code& error);
 FileState StateOf(const OpenFile& file, std::error_code& error);
@@ -116,8 +127,9 @@ void SyncFolder(const std::filesystem::path& folder);
 // are written (the page, in the browser's storage), they go there now, all of them or none.
 void SavedWhole();
 
-// Holds a folder for this game; operation_would_block when another game holds it.
-FolderLock LockFolder(const std::filesystem::path& folder, std::error_code& error);
+// Holds a folder for this game; operation_would_block when another game holds it. opened tells
+// whether the folder itself could be opened: when not, error is why it cannot be opened at all.
+FolderLock LockFolder(const std::filesystem::path& folder, std::error_code& error, bool& opened);
 
 // Makes the memory pages of a buffer at once, where the system can.
 void PrefaultPages(void* data, std::size_t size);

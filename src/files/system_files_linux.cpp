@@ -5,8 +5,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,6 +36,22 @@ std::error_code HoldFolder(int folder) {
 
 const char* ErrnoName(int number) {
   return ::strerrorname_np(number);
+}
+
+// A file system that knows no holes answers EINVAL; ENXIO means nothing but a hole follows (or
+// the offset is past the end, as for a file of /proc that tells no size).
+DataRun DataFrom(OpenFile& file, std::uint64_t offset) {
+  const int fd = static_cast<int>(file.Handle());
+  const off_t data = ::lseek(fd, static_cast<off_t>(offset), SEEK_DATA);
+  if (data < 0) {
+    struct stat status {};
+    if (errno != ENXIO || ::fstat(fd, &status) != 0) return {offset};
+    return {std::max(offset, static_cast<std::uint64_t>(status.st_size))};
+  }
+  const off_t hole = ::lseek(fd, data, SEEK_HOLE);
+  // No data run may be empty, or the reading would stand still: past a wrong answer, read on.
+  if (hole <= data) return {static_cast<std::uint64_t>(data)};
+  return {static_cast<std::uint64_t>(data), static_cast<std::uint64_t>(hole)};
 }
 
 // The files are where they were written.

@@ -101,10 +101,14 @@ std::size_t ReadSome(OpenFile& file, char* into, std::size_t size, std::error_co
 
 std::size_t ReadAt(OpenFile& file, std::uint64_t offset, char* into, std::size_t size,
                    std::error_code& error) {
-  const ssize_t n = ::pread(Fd(file), into, size, static_cast<off_t>(offset));
-  if (n >= 0) return static_cast<std::size_t>(n);
-  error = LastError();
-  return 0;
+  for (;;) {
+    const ssize_t n = ::pread(Fd(file), into, size, static_cast<off_t>(offset));
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) {
+      error = LastError();
+      return 0;
+    }
+  }
 }
 
 FileState StateOf(const fs::path& path, std::error_code& error) {
@@ -227,9 +231,10 @@ void SyncFolder(const fs::path& folder) {
 }
 
 // O_DIRECTORY: anything but a folder is refused at once (a pipe would block the open).
-FolderLock LockFolder(const fs::path& folder, std::error_code& error) {
+FolderLock LockFolder(const fs::path& folder, std::error_code& error, bool& opened) {
   FolderLock lock;
   lock.folder = Open(folder, O_RDONLY | O_DIRECTORY | O_NONBLOCK, error);
+  opened = !error;
   if (error) return lock;
   error = HoldFolder(Fd(lock.folder));
   if (error) return {};

@@ -74,4 +74,9 @@ void SavedWhole() {
 // WebAssembly's memory has no pages to ask for: it is all there once it has grown.
 void PrefaultPages(void*, std::size_t) {}
 
+// The browser's file systems keep no holes: the plain read.
+DataRun DataFrom(OpenFile&, std::uint64_t offset) {
+  return {offset};
+}
+
 }  // namespace kn::stats::os

@@ -5,6 +5,7 @@
 // whatever the system's code page. Windows has no permission bits and no owners to hand on;
 // its read-only attribute is the player's write protection.
 #include <windows.h>
+#include <winioctl.h>
 
 #include <algorithm>
 #include <array>
@@ -165,6 +166,27 @@ std::size_t ReadAt(OpenFile& file, std::uint64_t offset, char* into, std::size_t
   return 0;
 }
 
+// The first allocated range from the offset to the end: a file system that keeps no ranges
+// (FAT) refuses the question, and a range past the end is clipped by the read.
+DataRun DataFrom(OpenFile& file, std::uint64_t offset) {
+  const HANDLE handle = HandleOf(file);
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(handle, &size) || offset >= static_cast<std::uint64_t>(size.QuadPart))
+    return {offset};
+  FILE_ALLOCATED_RANGE_BUFFER asked{};
+  asked.FileOffset.QuadPart = static_cast<LONGLONG>(offset);
+  asked.Length.QuadPart = size.QuadPart - asked.FileOffset.QuadPart;
+  FILE_ALLOCATED_RANGE_BUFFER first{};
+  DWORD returned = 0;
+  if (!::DeviceIoControl(handle, FSCTL_QUERY_ALLOCATED_RANGES, &asked, sizeof asked, &first,
+                         sizeof first, &returned, nullptr) &&
+      ::GetLastError() != ERROR_MORE_DATA)
+    return {offset};
+  if (returned < sizeof first) return {static_cast<std::uint64_t>(size.QuadPart)};
+  const auto begin = static_cast<std::uint64_t>(first.FileOffset.QuadPart);
+  return {std::max(offset, begin), begin + static_cast<std::uint64_t>(first.Length.QuadPart)};
+}
+
 FileState StateOf(const fs::path& path, std::error_code& error) {
   if (IsDeviceName(path)) return {FileKind::kDevice};
   const OpenFile file = OpenToLookAt(path, error);
@@ -290,15 +312,17 @@ void SavedWhole() {}
 // The folder is held open, so that nobody can remove or rename it meanwhile (files in it are
 // still made, renamed and removed as ever), and a hidden file in it is held shared with nobody:
 // a second game cannot open that. Windows removes the file when the game ends, however it ends.
-FolderLock LockFolder(const fs::path& folder, std::error_code& error) {
+FolderLock LockFolder(const fs::path& folder, std::error_code& error, bool& opened) {
   FolderLock lock;
   lock.folder = Open(folder, FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
                      FILE_FLAG_BACKUP_SEMANTICS, error);
+  opened = false;
   if (error) return {};
   if (StateOf(lock.folder, error).kind != FileKind::kFolder) {
     if (!error) error = SystemError(ERROR_DIRECTORY);
     return {};
   }
+  opened = true;
   lock.lock_file = Open(folder / kLockFileName, GENERIC_READ | GENERIC_WRITE | DELETE, 0,
                         OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, error);
   if (Is(error, ERROR_SHARING_VIOLATION))

@@ -134,7 +134,9 @@ History ReadHistory(const std::string& path) {
   stats::os::StateOf(ui::PathFromUtf8(path), error);
   if (error == std::errc::no_such_file_or_directory) return {};
   HistoryReader reader;
-  stats::ReadFileInPieces(path, [&](std::string_view piece) { reader.Take(piece); });
+  stats::ReadFileInPieces(
+      path, [&](std::string_view piece) { reader.Take(piece); },
+      [&](std::uint64_t zeros) { reader.TakeZeros(zeros); });
   return reader.Finish();
 }
 

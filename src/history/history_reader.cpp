@@ -45,15 +45,24 @@ History HistoryReader::Finish() {
   return std::move(history_);
 }
 
+// No line ends among them: the zeros go on the line in hand, as Take keeps a piece without one.
+void HistoryReader::TakeZeros(std::uint64_t count) {
+  if (Fits(count)) partial_.append(static_cast<std::size_t>(count), '\0');
+}
+
 void HistoryReader::Keep(std::string_view piece) {
-  if (overlong_ || piece.empty()) return;
+  if (Fits(piece.size())) partial_.append(piece);
+}
+
+// Whether more bytes still make a line short enough to keep; once not, the line is overlong,
+// and nothing of it is kept.
+bool HistoryReader::Fits(std::uint64_t more) {
+  if (overlong_ || more == 0) return false;
   // The first line may carry a byte order mark before the longest row.
   const std::size_t most = kMaxRowBytes + (first_ ? kByteOrderMark.size() : 0);
-  overlong_ = partial_.size() + piece.size() > most;
-  if (overlong_)
-    partial_.clear();
-  else
-    partial_.append(piece);
+  overlong_ = more > most - partial_.size();
+  if (overlong_) partial_.clear();
+  return !overlong_;
 }
 
 void HistoryReader::EndLine(std::string_view line) {

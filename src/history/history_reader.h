@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,14 @@ namespace kn::history {
 class HistoryReader {
  public:
   void Take(std::string_view bytes);
+  // As many NUL bytes as a hole of a sparse file holds, read as Take reads them, never made.
+  void TakeZeros(std::uint64_t count);
   // The history read, once the last piece is taken.
   History Finish();
 
  private:
   void Keep(std::string_view piece);
+  bool Fits(std::uint64_t more);
   void EndLine(std::string_view line);
   void Add(const GameRow& row);
 

@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "stats/store.h"
@@ -123,6 +124,28 @@ TEST(StatsFileReading, AFileOfExactly1MiBIsReadWhole) {
   const std::string valid = StatsFileWith({});
   WriteFile("f.ini", valid + std::string(kMaxStatsFileBytes - valid.size(), '\n'));
   EXPECT_EQ(ReadStatsFileBytes("f.ini").size(), kMaxStatsFileBytes);
+}
+
+// A sparse file's holes come as counts of zeros between the pieces read, in the file's order.
+TEST(FileReadingInPieces, AHoleComesAsItsZerosUnread) {
+  test::TempDir dir;
+  constexpr std::uintmax_t kDataAt = std::uintmax_t{8} << 20;
+  WriteFile("sparse", "first");
+  fs::resize_file("sparse", kDataAt);
+  std::ofstream("sparse", std::ios::binary | std::ios::app) << "last";
+  std::string read;
+  std::uint64_t unread = 0;
+  ReadFileInPieces(
+      "sparse", [&](std::string_view piece) { read.append(piece); },
+      [&](std::uint64_t zeros) {
+        read.append(zeros, '\0');
+        unread += zeros;
+      });
+  EXPECT_TRUE(read == "first" + std::string(kDataAt - 5, '\0') + "last");  // megabytes: not printed
+#ifdef __linux__
+  // Every Linux file system the game runs on keeps holes (a block or so of zeros stays data).
+  EXPECT_GT(unread, kDataAt / 2);
+#endif
 }
 
 #ifndef _WIN32

@@ -200,6 +200,36 @@ TEST(GameFolderLock, AKilledGameLeavesNoLockBehind) {
 }
 #endif
 
+#ifndef _WIN32
+// A folder the system will not open (modes are POSIX's alone) is told as that, with the cause:
+// it is no matter of a lock, and no other game is blamed.
+TEST(PermissionsGameFolderLock, AFolderThatCannotBeOpenedIsToldSoWithTheCause) {
+  KN_SKIP_AS_ROOT();
+  const struct {
+    const char* folder;
+    fs::perms perms;
+  } cases[] = {
+      {"Save", fs::perms::none},
+      {".", fs::perms::owner_write | fs::perms::owner_exec},  // entered, never listed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    test::TempDir dir;
+    fs::create_directory("Save");
+    fs::permissions(c.folder, c.perms);
+    const GameFolderLock lock;
+    const std::string message = lock.RefusalMessage();
+    fs::permissions(c.folder, fs::perms::owner_all);
+    EXPECT_FALSE(lock.Held());
+    EXPECT_FALSE(lock.HeldByAnotherGame());
+    EXPECT_TRUE(message.starts_with("Не удаётся открыть папку «" + ui::Utf8FromPath(dir.Path())))
+        << message;
+    EXPECT_NE(message.find(": нет прав доступа. Игра не запущена"), std::string::npos) << message;
+    EXPECT_EQ(message.find("закрепить"), std::string::npos) << message;
+  }
+}
+#endif
+
 TEST(GameFolderLock, TheMessageNamesTheFolder) {
   test::TempDir dir;
   const GameFolderLock first;

@@ -174,6 +174,48 @@ TEST(HistoryFile, ItsRowsTakeRoomForTheRowsReadNotForTheFilesSize) {
   EXPECT_LE(read.rows.capacity(), 1024u);  // the least room the reader makes
 }
 
+// A hole of a sparse file reads as the zero bytes it stands for, wherever it lies: the same rows
+// and the same damaged lines as a file that holds those zeros on disk.
+TEST(HistoryFile, ASparseHistoryReadsAsTheSameZerosWritten) {
+  constexpr std::uintmax_t kHole = std::uintmax_t{1} << 20;
+  struct Part {
+    std::string bytes;
+    std::uintmax_t zeros = 0;
+  };
+  const struct {
+    const char* layout;
+    std::vector<Part> parts;
+    std::size_t rows;
+  } cases[] = {
+      {"no hole", {{kHeaderLine + kWinLine + kLossLine}}, 2},
+      {"a hole first", {{"", kHole}, {"\r\n" + kWinLine + kLossLine}}, 2},
+      {"a hole between rows", {{kHeaderLine + kWinLine}, {"", kHole}, {"\n" + kLossLine}}, 2},
+      {"a hole within a row", {{kHeaderLine + "2026-12-16,07"}, {"", kHole}, {kLossLine}}, 0},
+      {"a hole at the end", {{kHeaderLine + kWinLine + kLossLine}, {"", kHole}}, 2},
+      {"two holes",
+       {{kHeaderLine + kWinLine}, {"", kHole}, {"\r\n" + kLossLine}, {"", 3 * kHole}, {"\r"}},
+       2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    test::TempDir dir;
+    for (const char* file : {"sparse.csv", "dense.csv"}) WriteFile(file, "");
+    for (const Part& part : c.parts) {
+      std::ofstream("dense.csv", std::ios::binary | std::ios::app)
+          << part.bytes << std::string(part.zeros, '\0');
+      std::ofstream("sparse.csv", std::ios::binary | std::ios::app) << part.bytes;
+      std::filesystem::resize_file("sparse.csv",
+                                   std::filesystem::file_size("sparse.csv") + part.zeros);
+    }
+    ASSERT_TRUE(ReadFile("sparse.csv") == ReadFile("dense.csv"));  // megabytes: not printed
+    const History dense = ReadHistory("dense.csv");
+    const History sparse = ReadHistory("sparse.csv");
+    EXPECT_EQ(dense.rows.size(), c.rows);
+    EXPECT_EQ(sparse.rows, dense.rows);
+    EXPECT_EQ(sparse.skipped, dense.skipped);
+  }
+}
+
 // A last line ended by a lone CR (as an old editor ends lines) stays one row when the next
 // game is added; a last line without any end gets a whole one.
 TEST(HistoryFile, TheNextGameStartsALineOfItsOwnHoweverTheLastOneEnded) {

@@ -52,5 +52,37 @@ TEST(HistoryReader, BytesReadTheSameHoweverThePiecesCutThem) {
   }
 }
 
+// A sparse file's hole comes as a count of zeros: they read as the same NUL bytes would, kept
+// while the line stays short enough for a row, the line skipped once it does not.
+TEST(HistoryReader, ZerosReadAsTheSameNulBytes) {
+  const std::size_t room = kMaxRowBytes - kRow.size();
+  const struct {
+    const char* where;
+    std::string before;
+    std::size_t zeros;
+    std::string after;
+  } cases[] = {
+      {"none", kRow + "\n", 0, kRow},
+      {"a file's first bytes", "", 1, "\r\n" + kRow},
+      {"as long as a first line may be", "", kMaxRowBytes + 3, "\r\n" + kRow},
+      {"a byte over it", "", kMaxRowBytes + 4, "\n" + kRow},
+      {"after a row, filling its line", kRow + "\n" + kRow, room, "\n" + kRow},
+      {"after a row, a byte over its line", kRow + "\n" + kRow, room + 1, "\n" + kRow},
+      {"on a line already too long", kRow + "\n" + std::string(300, 'x'), 5, "\n" + kRow},
+      {"a megabyte at the end", kRow + "\r\n", std::size_t{1} << 20, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const History bytes = InPiecesOf(7, c.before + std::string(c.zeros, '\0') + c.after);
+    HistoryReader reader;
+    reader.Take(c.before);
+    reader.TakeZeros(c.zeros);
+    reader.Take(c.after);
+    const History counted = reader.Finish();
+    EXPECT_EQ(counted.rows, bytes.rows);
+    EXPECT_EQ(counted.skipped, bytes.skipped);
+  }
+}
+
 }  // namespace
 }  // namespace kn::history

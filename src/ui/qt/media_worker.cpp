@@ -61,10 +61,10 @@ void MediaWorker::Apply(int player, const MediaRequest& request) {
   Slot& slot = SlotOf(player, request.clip);
   slot.serial = request.serial;
   if (request.reopen) {
-    if (request.path.isEmpty())
+    if (request.path.empty())
       slot.player->Close();
     else
-      slot.player->Open(request.path);
+      slot.player->Open(QString::fromStdString(request.path));
   }
   if (request.then == MediaRequest::Then::kPlay) slot.player->Play();
   if (request.then == MediaRequest::Then::kStop) slot.player->Stop();

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/qt/media_request.h"
+#include "ui/media_requests.h"
 #include "ui/qt/qt_media_module.h"
 
 class QImage;

@@ -11,14 +11,8 @@
 namespace kn::ui::qt {
 namespace {
 
-using media_module::Status;
-
-QString PathOf(const std::string& path) {
-  return QString::fromStdString(path);
-}
-
-bool IsFile(const QString& path) {
-  return QFileInfo(path).isFile();
+bool IsFile(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).isFile();
 }
 
 }  // namespace
@@ -26,6 +20,21 @@ bool IsFile(const QString& path) {
 QtMediaBackend::QtMediaBackend(QString module_path, WarnSink warn)
     : module_path_(std::move(module_path)),
       warn_(std::move(warn)),
+      tracks_({.is_file = IsFile,
+               .send =
+                   [this](int id) {
+                     thread_.Post([this, id] {
+                       if (std::optional<MediaRequest> request = tracks_.Take(id))
+                         worker_->Apply(id, *request);
+                     });
+                   },
+               // The area came in as a widget (ShowClip).
+               .show_face =
+                   [this](const void* area) {
+                     ShowFace(const_cast<QWidget*>(static_cast<const QWidget*>(area)));
+                   },
+               .clear_face = [this](const void* area) { ClearFace(area); },
+               .tell = [this](const std::string& line) { Tell(line); }}),
       worker_(std::make_unique<MediaWorker>(module_path_, Events())) {
   thread_.Finish([this] { worker_.reset(); });
 }
@@ -34,27 +43,21 @@ QtMediaBackend::~QtMediaBackend() = default;
 
 MediaWorker::Events QtMediaBackend::Events() {
   MediaWorker::Events events;
-  events.status = [this](int id, std::uint64_t serial, Status status) {
-    ToWindow([this, id, serial, status] { Heard(id, serial, status); });
+  events.status = [this](int id, std::uint64_t serial, MediaStatus status) {
+    ToWindow([this, id, serial, status] { tracks_.Heard(id, serial, status); });
   };
   events.frame = [this](int id, const QImage& frame) {
     ToWindow([this, id, frame] {
-      auto it = tracks_.find(id);
-      if (it != tracks_.end() && it->second.showing && it->second.face)
-        it->second.face->SetFrame(frame);
+      auto it = faces_.find(tracks_.ShowingArea(id));
+      if (it != faces_.end() && it->second) it->second->SetFrame(frame);
     });
   };
-  events.looped = [this](int id) {
-    ToWindow([this, id] {
-      auto it = tracks_.find(id);
-      if (it != tracks_.end()) ++it->second.loops;
-    });
-  };
+  events.looped = [this](int id) { ToWindow([this, id] { tracks_.Looped(id); }); };
   events.report = [this](const QString& path, const QString& error) {
-    ToWindow([this, path, error] { Report(path, error); });
+    ToWindow([this, path, error] { tracks_.Report(path.toStdString(), error.toStdString()); });
   };
   events.loaded = [this](bool loaded, const std::string& why) {
-    ToWindow([this, loaded, why] { Loaded(loaded, why); });
+    ToWindow([this, loaded, why] { tracks_.Loaded(loaded, why); });
   };
   return events;
 }
@@ -72,159 +75,47 @@ void QtMediaBackend::Tell(const std::string& line) const {
   }
 }
 
-void QtMediaBackend::Report(const QString& path, const QString& error) {
-  if (!reported_.insert(path).second) return;
-  Tell("krestiki-noliki: cannot play " + path.toStdString() + ": " + error.toStdString());
-}
-
-void QtMediaBackend::Loaded(bool loaded, const std::string& why) {
-  loaded_ = loaded;
-  if (loaded) return;
-  unusable_ = true;
-  Tell("krestiki-noliki: no sound or video: " + why);
-  for (auto& [id, track] : tracks_) {
-    track.status = Status::kIdle;
-    if (track.face) track.face->Clear();
-  }
-}
-
-void QtMediaBackend::Heard(int id, std::uint64_t serial, Status status) {
-  auto it = tracks_.find(id);
-  // News of a request that a newer one has overtaken is no news.
-  if (it == tracks_.end() || it->second.serial != serial) return;
-  Track& track = it->second;
-  track.status = status;
-  if (track.clip && status == Status::kFailed && track.face) track.face->Clear();
-}
-
 void QtMediaBackend::Preload() {
   if (!thread_.Started()) thread_.Post([this] { worker_->Load(); });
 }
 
-template <typename Merge>
-void QtMediaBackend::Ask(Track& track, Status now, Merge merge) {
-  track.status = now;
-  track.asked = true;
-  const std::uint64_t serial = ++track.serial;
-  const bool tell = requests_.Add(track.id, [&](MediaRequest& request) {
-    request.serial = serial;
-    request.clip = track.clip;
-    merge(request);
-  });
-  if (tell)
-    thread_.Post([this, id = track.id] {
-      if (std::optional<MediaRequest> request = requests_.Take(id)) worker_->Apply(id, *request);
+void QtMediaBackend::ShowFace(QWidget* area) {
+  QPointer<ClipFace>& face = faces_[area];
+  if (!face) {
+    face = new ClipFace(area);
+    QObject::connect(area, &QObject::destroyed, &context_, [this, area] {
+      faces_.erase(area);
+      tracks_.ClipGone(area);
     });
+  }
+  face->setGeometry(area->rect());
+  face->show();
+  face->raise();
 }
 
-QtMediaBackend::Track& QtMediaBackend::NewTrack(bool clip) {
-  const int id = ++next_id_;
-  Track& track = tracks_[id];
-  track.id = id;
-  track.clip = clip;
-  return track;
-}
-
-QtMediaBackend::Track& QtMediaBackend::SoundTrack(const MediaPlayer& player) {
-  auto it = sounds_.find(&player);
-  if (it != sounds_.end()) return tracks_.at(it->second);
-  Track& track = NewTrack(false);
-  sounds_.emplace(&player, track.id);
-  return track;
-}
-
-QtMediaBackend::Track& QtMediaBackend::ClipTrack(QWidget* area) {
-  auto it = clips_.find(area);
-  if (it != clips_.end()) return tracks_.at(it->second);
-  Track& track = NewTrack(true);
-  track.face = new ClipFace(area);
-  clips_.emplace(area, track.id);
-  QObject::connect(area, &QObject::destroyed, &context_, [this, area] {
-    const auto found = clips_.find(area);
-    Track& gone = tracks_.at(found->second);
-    gone.showing = false;
-    if (gone.asked)
-      Ask(gone, Status::kIdle, [](MediaRequest& request) {
-        request.reopen = true;
-        request.path.clear();
-      });
-    clips_.erase(found);
-  });
-  return track;
+void QtMediaBackend::ClearFace(const void* area) {
+  auto it = faces_.find(area);
+  if (it != faces_.end() && it->second) it->second->Clear();
 }
 
 void QtMediaBackend::Open(const MediaPlayer& player) {
-  // Opening closes what the player had, even when the new file turns out to be missing.
-  Track& track = SoundTrack(player);
-  const QString path = PathOf(player.FileName());
-  track.open = !unusable_ && IsFile(path);
-  if (!track.open && !track.asked) return;  // nothing was ever open: nothing to close
-  Ask(track, track.open ? Status::kLoading : Status::kIdle, [&](MediaRequest& request) {
-    request.reopen = true;
-    request.path = track.open ? path : QString();
-    request.then = MediaRequest::Then::kNothing;
-  });
+  tracks_.Open(&player, player.FileName());
 }
 
 void QtMediaBackend::Play(const MediaPlayer& player) {
-  Track& track = SoundTrack(player);
-  if (!track.open) return;
-  Ask(track, Status::kLoading,
-      [](MediaRequest& request) { request.then = MediaRequest::Then::kPlay; });
+  tracks_.Play(&player);
 }
 
 void QtMediaBackend::Stop(const MediaPlayer& player) {
-  Track& track = SoundTrack(player);
-  if (!track.asked) return;
-  Ask(track, Status::kIdle,
-      [](MediaRequest& request) { request.then = MediaRequest::Then::kStop; });
+  tracks_.Stop(&player);
 }
 
-void QtMediaBackend::ShowClip(QWidget* area, const std::string& file) {
-  const QString path = PathOf(file);
-  if (unusable_ || !IsFile(path)) {
-    StopClip(area);
-    return;
-  }
-  Track& track = ClipTrack(area);
-  if (track.showing && path == track.path) return;
-  track.showing = true;
-  track.path = path;
-  track.loops = 0;
-  track.face->setGeometry(area->rect());
-  track.face->show();
-  track.face->raise();
-  Ask(track, Status::kLoading, [&](MediaRequest& request) {
-    request.reopen = true;
-    request.path = path;
-    request.then = MediaRequest::Then::kPlay;
-  });
+void QtMediaBackend::ShowClip(QWidget* area, const std::string& path) {
+  tracks_.ShowClip(area, path);
 }
 
 void QtMediaBackend::StopClip(QWidget* area) {
-  auto it = clips_.find(area);
-  if (it == clips_.end()) return;
-  Track& track = tracks_.at(it->second);
-  track.showing = false;
-  if (track.face) track.face->Clear();
-  if (track.asked)
-    Ask(track, Status::kIdle,
-        [](MediaRequest& request) { request.then = MediaRequest::Then::kStop; });
-}
-
-Status QtMediaBackend::StatusOf(const MediaPlayer& player) const {
-  auto it = sounds_.find(&player);
-  return it == sounds_.end() ? Status::kIdle : tracks_.at(it->second).status;
-}
-
-Status QtMediaBackend::ClipStatusOf(const QWidget* area) const {
-  auto it = clips_.find(area);
-  return it == clips_.end() ? Status::kIdle : tracks_.at(it->second).status;
-}
-
-int QtMediaBackend::ClipLoopsOf(const QWidget* area) const {
-  auto it = clips_.find(area);
-  return it == clips_.end() ? 0 : tracks_.at(it->second).loops;
+  tracks_.StopClip(area);
 }
 
 }  // namespace kn::ui::qt

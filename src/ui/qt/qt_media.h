@@ -10,15 +10,14 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "ui/media.h"
+#include "ui/media_tracks.h"
 #include "ui/qt/clip_face.h"
-#include "ui/qt/media_request.h"
-#include "ui/qt/media_thread.h"
 #include "ui/qt/media_worker.h"
 #include "ui/qt/qt_media_module.h"
+#include "ui/qt/qt_worker_loop.h"
 
 class QWidget;
 
@@ -59,52 +58,27 @@ class QtMediaBackend : public MediaBackend, public ClipHost {
 
   // What the media thread last told, for the tests and for diagnosis: whether the module
   // is loaded, what a player or a clip area is doing, how often a clip came round.
-  bool ModuleLoaded() const { return loaded_; }
-  media_module::Status StatusOf(const MediaPlayer& player) const;
-  media_module::Status ClipStatusOf(const QWidget* area) const;
-  int ClipLoopsOf(const QWidget* area) const;
+  bool ModuleLoaded() const { return tracks_.ModuleLoaded(); }
+  MediaStatus StatusOf(const MediaPlayer& player) const { return tracks_.StatusOf(&player); }
+  MediaStatus ClipStatusOf(const QWidget* area) const { return tracks_.ClipStatusOf(area); }
+  int ClipLoopsOf(const QWidget* area) const { return tracks_.ClipLoopsOf(area); }
 
  private:
-  // The window's view of one player.
-  struct Track {
-    int id = 0;
-    bool clip = false;
-    bool asked = false;  // the media thread has heard of it
-    bool open = false;   // a file that exists is open
-    bool showing = false;
-    QString path;  // of the clip showing
-    media_module::Status status = media_module::Status::kIdle;
-    std::uint64_t serial = 0;  // of the last request
-    int loops = 0;
-    QPointer<ClipFace> face;
-  };
-
-  Track& NewTrack(bool clip);
-  Track& SoundTrack(const MediaPlayer& player);
-  Track& ClipTrack(QWidget* area);
-  template <typename Merge>
-  void Ask(Track& track, media_module::Status now, Merge merge);
   MediaWorker::Events Events();
   // Runs on the window's thread, in the order posted.
   void ToWindow(std::function<void()> news);
-  void Heard(int id, std::uint64_t serial, media_module::Status status);
-  void Loaded(bool loaded, const std::string& why);
   void Tell(const std::string& line) const;
-  void Report(const QString& path, const QString& error);
+  void ShowFace(QWidget* area);
+  void ClearFace(const void* area);
 
   QString module_path_;
   WarnSink warn_;
-  bool loaded_ = false;
-  bool unusable_ = false;  // the module could not be loaded
-  std::set<QString> reported_;
-  int next_id_ = 0;
-  std::map<int, Track> tracks_;
-  std::map<const MediaPlayer*, int> sounds_;
-  std::map<const QWidget*, int> clips_;
+  std::map<const void*, QPointer<ClipFace>> faces_;
+  MediaTracks tracks_;
   QObject context_;  // the window's side: news from the media thread arrive here
-  MediaRequests requests_;
   std::unique_ptr<MediaWorker> worker_;  // used on the media thread only
-  MediaThread thread_;                   // last: ends first, while all above still stands
+  // Last: ends first, while all above still stands.
+  WorkerThread thread_{std::make_unique<QtWorkerLoop>()};
 };
 
 }  // namespace kn::ui::qt

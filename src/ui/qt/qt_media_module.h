@@ -4,7 +4,7 @@
 #pragma once
 
 // What the media module offers the game. The module links Qt Multimedia; the game only
-// sees these classes and loads the module on a thread of its own (see media_thread.h), so
+// sees these classes and loads the module on a thread of its own (see ui/worker_thread.h), so
 // that a run without media never brings Qt Multimedia or GStreamer into the process and no
 // media call ever holds up the window. Everything here is made, used and destroyed on that
 // thread.
@@ -12,6 +12,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+
+#include "ui/media_status.h"
 
 class QImage;
 
@@ -21,7 +23,7 @@ namespace kn::ui::qt::media_module {
 inline constexpr int kVersion = 2;
 inline constexpr char kFactoryName[] = "kn_qt_media_create";
 
-enum class Status { kIdle, kLoading, kPlaying, kEnded, kFailed };
+using Status = MediaStatus;
 
 // Told when a file cannot be opened or played: its path and the media system's words.
 using Report = std::function<void(const QString& path, const QString& error)>;

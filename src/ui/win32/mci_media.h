@@ -16,7 +16,7 @@
 #include "ui/win32/clip_frame.h"
 #include "ui/win32/clip_host.h"
 #include "ui/win32/mci_players.h"
-#include "ui/win32/worker_thread.h"
+#include "ui/win32/message_loop.h"
 
 namespace kn::ui::win32 {
 
@@ -50,7 +50,8 @@ class MciMedia : public MediaBackend, public ClipHost {
 
   std::set<const void*> asked_;  // players and clips the media thread has heard of
   MciPlayers players_;           // used on the media thread only
-  WorkerThread thread_;          // ends after the frames, while all above still stands
+  // Ends after the frames, while all above still stands.
+  WorkerThread thread_{std::make_unique<MessageLoop>()};
   // Each clip's frame, on the window's thread: gone first, telling the media thread so.
   std::map<const Animate*, std::unique_ptr<ClipFrame>> frames_;
 };

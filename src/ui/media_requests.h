@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 
-namespace kn::ui::qt {
+namespace kn::ui {
 
 // What the window last asked of one player, not yet taken up by the media thread. Requests
 // made while the media thread is busy (or still starting) merge into one: a newer file
@@ -19,7 +19,7 @@ struct MediaRequest {
   std::uint64_t serial = 0;  // of the window's last call merged in
   bool clip = false;
   bool reopen = false;  // open path first (nothing open when it is empty)
-  QString path;
+  std::string path;
   Then then = Then::kNothing;
 };
 
@@ -49,4 +49,4 @@ class MediaRequests {
   std::map<int, MediaRequest> waiting_;
 };
 
-}  // namespace kn::ui::qt
+}  // namespace kn::ui

@@ -113,7 +113,7 @@ int Play(win32::ErrorBox& error_box) {
   const win32::FolderWatch media_watch(kn::app::WatchedMediaFiles(),
                                        [&] { media_logic.FilesChanged(); });
   media_logic.FilesChanged();
-  const int quit = win32::RunMessages(window);
+  const int quit = win32::RunMessages();
   return status != 0 ? status : quit;
 }
 

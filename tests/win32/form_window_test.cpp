@@ -259,7 +259,7 @@ TEST_F(FormWindowTest, ThePointerIsTheHourglassAllOverTheWindowWhileTheGameAsksF
 
 TEST_F(FormWindowTest, ClosingTheWindowClosesTheFormAndEndsTheMessageLoop) {
   PostMessageW(window->Handle(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(RunMessages(*window), 0);
+  EXPECT_EQ(RunMessages(), 0);
   EXPECT_TRUE(form.Closed());
   EXPECT_FALSE(IsWindow(window->Handle()));
 }

@@ -130,7 +130,17 @@ TEST_F(GameExeTest, ASecondGameInTheSameFolderIsRefusedWithABoxNamingIt) {
   EXPECT_FALSE(first.WaitForExit(0).has_value()) << "the first game ended with the second";
 }
 
-TEST_F(GameExeTest, TheHistoryWindowListsTheGamesInWindowsOwnControlsAndEscapeHidesIt) {
+// The window with the keyboard's focus in the game's thread, whatever window has it.
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
+// Tab walks the history window in the model's order: Windows' own list and button, then the
+// charts, which the window itself holds for the model, then the table, and round again.
+TEST_F(GameExeTest, TheHistoryWindowListsTheGamesInWindowsOwnControlsTabWalksThemAndEscapeHidesIt) {
   GameProcess game(kGameExe, folder.Path());
   const HWND window = game.WaitForWindow(kGameWindow);
   ASSERT_NE(window, nullptr);
@@ -146,9 +156,21 @@ TEST_F(GameExeTest, TheHistoryWindowListsTheGamesInWindowsOwnControlsAndEscapeHi
   const HWND levels = FindWindowExW(history, nullptr, L"ComboBox", nullptr);
   ASSERT_NE(levels, nullptr);
   EXPECT_EQ(SendMessageW(levels, CB_GETCOUNT, 0, 0), 5);  // all levels, then each
-  EXPECT_NE(FindWindowExW(history, nullptr, L"Button", nullptr), nullptr);
+  const HWND clear = FindWindowExW(history, nullptr, L"Button", nullptr);
+  EXPECT_NE(clear, nullptr);
 
   BringToFront(history);
+  EXPECT_TRUE(WaitFor([&] { return FocusOf(history) == levels; }));
+  std::vector<HWND> walked;
+  for (int i = 0; i < 8 && (walked.empty() || walked.back() != levels); ++i) {
+    Key({VK_TAB});
+    walked.push_back(FocusOf(history));
+  }
+  const std::vector<HWND> in_order{clear, history, history, history, table, levels};
+  EXPECT_EQ(walked, in_order);
+  Key({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(FocusOf(history), table);
+
   Key({VK_ESCAPE});
   EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(history); }));
   EXPECT_TRUE(IsWindowVisible(window));

@@ -27,7 +27,7 @@ TEST(OwnedWindowTest, OnAMonitorOfAnotherScaleItsControlsStandAtTheModelsPlacesS
   Form form{"FormHistory", 300, 200};
   Button clear{"ButtonClear", {140, 8, 150, 24}};
   form.Add(clear);
-  OwnedWindow window(harness.app, form, {200, 150}, nullptr);
+  FormWindow window(harness.app, form, {200, 150}, nullptr);
   form.SetVisible(true);
   test::Pump();
   const HWND button = FindWindowExW(window.Handle(), nullptr, L"Button", nullptr);
@@ -62,7 +62,7 @@ TEST(OwnedWindowTest, ADropDownListReadsAsTheModelsNameNotItsItem) {
   levels.SetCaption("Уровень для графика результатов");
   form.Add(levels);
   {
-    OwnedWindow window(harness.app, form, {200, 80}, nullptr);
+    FormWindow window(harness.app, form, {200, 80}, nullptr);
     form.SetVisible(true);
     test::Pump();
     const HWND list = FindWindowExW(window.Handle(), nullptr, L"ComboBox", nullptr);
@@ -88,7 +88,7 @@ TEST(OwnedWindowTest, ATablesTitlesShowWhole) {
   const std::vector<std::string> titles{"Дата", "Время", "Уровень", "Длительность"};
   table.SetContent(titles, 0, nullptr);
   form.Add(table);
-  OwnedWindow window(harness.app, form, {200, 80}, nullptr);
+  FormWindow window(harness.app, form, {200, 80}, nullptr);
   form.SetVisible(true);
   test::Pump();
   const HWND list = FindWindowExW(window.Handle(), nullptr, WC_LISTVIEWW, nullptr);

@@ -55,7 +55,7 @@ TEST(PointerTip, AChartOfTheHistoryWindowShowsTheValuesUnderThePointer) {
   chart.SetData({"Уровень 1", "Уровень 2"},
                 {{"Последние 10", clOlive, {50, std::nullopt}}, {"Все", clBlue, {25, 0}}});
   form.Add(chart);
-  OwnedWindow window(harness.app, form, {200, 150}, nullptr);
+  FormWindow window(harness.app, form, {200, 150}, nullptr);
   form.SetVisible(true);
   SetForegroundWindow(window.Handle());
   Pump();

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "ui/accessible_ids.h"
 #include "ui/win32/accessible_tree.h"
 #include "ui/win32/wide_text.h"
 
@@ -18,10 +19,9 @@ AccessibleForm::AccessibleForm(HWND window, Form& form, Dispatcher& dispatcher,
           AccessibleWindow{window, &form, &dispatcher, std::move(focused), std::move(to_screen),
                            std::move(tab_rows)})),
       say_(std::move(say)),
+      changes_(form),
       // Readers in other processes get the objects through COM, which the window's thread needs.
-      com_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
-  for (const Control* control : AllControls(form)) told_[control] = Now(*control);
-}
+      com_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
 
 AccessibleForm::~AccessibleForm() {
   window_->form = nullptr;
@@ -36,18 +36,14 @@ LRESULT AccessibleForm::Answer(WPARAM flags, LPARAM object_id) const {
   return answer;
 }
 
-AccessibleForm::Told AccessibleForm::Now(const Control& control) const {
-  return {Wide(control.AccessibleName()), MsaaStateOf(*window_, control) & ~STATE_SYSTEM_FOCUSED};
-}
-
 void AccessibleForm::Notify(DWORD event, const Control& control) const {
-  NotifyWinEvent(event, window_->window, OBJID_CLIENT, EventIdOf(*window_->form, control));
+  // The model's id, negative so that it never reads as a child's index.
+  NotifyWinEvent(event, window_->window, OBJID_CLIENT, -AccessibleIdOf(*window_->form, control));
 }
 
 void AccessibleForm::Changed(const Control& control) {
   if (Tell(control))
-    Notify(told_[&control].state & STATE_SYSTEM_INVISIBLE ? EVENT_OBJECT_HIDE : EVENT_OBJECT_SHOW,
-           control);
+    Notify(ShownToReader(control) ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, control);
 }
 
 // Many controls come into view at once when the window widens: one event says the client's
@@ -60,23 +56,16 @@ void AccessibleForm::ChangedAll() {
     NotifyWinEvent(EVENT_OBJECT_REORDER, window_->window, OBJID_CLIENT, CHILDID_SELF);
 }
 
-// Only what really changed is told: a flood of events that change nothing makes a reader drop
-// the news among them.
 bool AccessibleForm::Tell(const Control& control) {
-  const Told now = Now(control);
-  Told& told = told_[&control];
-  if (now.name != told.name) Notify(EVENT_OBJECT_NAMECHANGE, control);
-  const long flipped = now.state ^ told.state;
-  if (flipped & ~STATE_SYSTEM_INVISIBLE) Notify(EVENT_OBJECT_STATECHANGE, control);
-  told = now;
-  return (flipped & STATE_SYSTEM_INVISIBLE) != 0;
+  const ReaderChanges::Change change = changes_.Tell(control);
+  if (change.name) Notify(EVENT_OBJECT_NAMECHANGE, control);
+  if (change.state) Notify(EVENT_OBJECT_STATECHANGE, control);
+  return change.shown_or_hidden;
 }
 
 void AccessibleForm::FocusMoved() {
   const Control* focused = window_->focused();
-  if (focused == focus_told_) return;
-  focus_told_ = focused;
-  if (focused != nullptr) Notify(EVENT_OBJECT_FOCUS, *focused);
+  if (changes_.FocusMoved(focused) && focused != nullptr) Notify(EVENT_OBJECT_FOCUS, *focused);
 }
 
 void AccessibleForm::Announce(const std::string& news) const {

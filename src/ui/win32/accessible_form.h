@@ -6,10 +6,10 @@
 #include <windows.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "ui/reader_changes.h"
 #include "ui/win32/accessible_object.h"
 #include "ui/win32/uia_notification.h"
 
@@ -46,20 +46,13 @@ class AccessibleForm {
   void Announce(const std::string& news) const;
 
  private:
-  // What a reader was last told of a control; the focus has events of its own.
-  struct Told {
-    std::wstring name;
-    long state = 0;
-  };
-  Told Now(const Control& control) const;
   // Tells a new name or state but for a control shown or hidden: true then.
   bool Tell(const Control& control);
   void Notify(DWORD event, const Control& control) const;
 
   std::shared_ptr<AccessibleWindow> window_;
   NewsSink say_;
-  std::map<const Control*, Told> told_;
-  const Control* focus_told_ = nullptr;
+  ReaderChanges changes_;
   bool com_;  // this made COM ready on the thread, and ends it
 };
 

@@ -3,16 +3,15 @@
 
 #include "ui/win32/accessible_object.h"
 
-#include <algorithm>
 #include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ui/presentation.h"
+#include "ui/accessible_geometry.h"
+#include "ui/accessible_ids.h"
 #include "ui/win32/accessible_tree.h"
 #include "ui/win32/wide_text.h"
-#include "ui/win32/window_origin.h"
 
 namespace kn::ui::win32 {
 namespace {
@@ -20,32 +19,6 @@ namespace {
 // A reader's words for what the default action does.
 constexpr wchar_t kPress[] = L"Нажать";
 constexpr wchar_t kSwitch[] = L"Переключить";
-
-int PageIndexOf(const Control& page) {
-  const auto& pages = page.Parent()->Children();
-  return static_cast<int>(std::find(pages.begin(), pages.end(), &page) - pages.begin());
-}
-
-const TabbedNotebook* NotebookOfTab(const Control& control) {
-  return AccessibleRoleOf(control) == AccessibleRole::kTab
-             ? static_cast<const TabbedNotebook*>(control.Parent())
-             : nullptr;
-}
-
-// The control's rectangle in the window's client area: a page is its tab.
-Rect ClientRect(const AccessibleWindow& window, const Control& control) {
-  if (const TabbedNotebook* notebook = NotebookOfTab(control)) {
-    const TabRows rows = window.tab_rows(*notebook);
-    const auto index = static_cast<std::size_t>(PageIndexOf(control));
-    if (index >= rows.tabs.size()) return {};
-    const Point origin = WindowOrigin(*notebook);
-    Rect tab = rows.tabs[index].rect;
-    tab.left += origin.x;
-    tab.top += origin.y;
-    return tab;
-  }
-  return DrawnRect(control, window.tab_rows);  // where the presentation draws it
-}
 
 HRESULT ReturnText(const std::wstring& text, BSTR* out) {
   if (out == nullptr) return E_POINTER;
@@ -200,7 +173,7 @@ class AccessibleObject final : public IAccessible {
       return E_POINTER;
     Control* target = nullptr;
     if (const HRESULT found = Resolve(child, target); FAILED(found)) return found;
-    const RECT screen = window_->to_screen(ClientRect(*window_, *target));
+    const RECT screen = window_->to_screen(AccessibleBounds(*target, window_->tab_rows));
     *left = screen.left;
     *top = screen.top;
     *width = screen.right - screen.left;
@@ -212,15 +185,14 @@ class AccessibleObject final : public IAccessible {
     VariantInit(end);
     Control* from = nullptr;
     if (const HRESULT found = Resolve(start, from); FAILED(found)) return found;
-    const Control* parent = from->Parent();
-    std::vector<Control*> row;
     int step = 0;
     switch (direction) {
       case NAVDIR_FIRSTCHILD:
-      case NAVDIR_LASTCHILD:
-        row = AccessibleChildren(*from);
-        if (row.empty()) return S_FALSE;
-        return Give(direction == NAVDIR_FIRSTCHILD ? row.front() : row.back(), end);
+      case NAVDIR_LASTCHILD: {
+        const std::vector<Control*> children = AccessibleChildren(*from);
+        if (children.empty()) return S_FALSE;
+        return Give(direction == NAVDIR_FIRSTCHILD ? children.front() : children.back(), end);
+      }
       case NAVDIR_NEXT:
       case NAVDIR_DOWN:
       case NAVDIR_RIGHT:
@@ -234,33 +206,22 @@ class AccessibleObject final : public IAccessible {
       default:
         return E_INVALIDARG;
     }
-    if (parent == nullptr) return WindowsOwn()->accNavigate(direction, start, end);
-    row = AccessibleChildren(*parent);
-    const auto at = std::find(row.begin(), row.end(), from) - row.begin() + step;
-    if (at < 0 || at >= static_cast<std::ptrdiff_t>(row.size())) return S_FALSE;
-    return Give(row[static_cast<std::size_t>(at)], end);
+    if (from->Parent() == nullptr) return WindowsOwn()->accNavigate(direction, start, end);
+    Control* next = AccessibleNeighbour(*from, step);
+    return next != nullptr ? Give(next, end) : S_FALSE;
   }
   // The frontmost object at a point of the screen, the deepest that holds it.
   HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* hit) override {
     if (hit == nullptr) return E_POINTER;
     VariantInit(hit);
     if (!Connected()) return CO_E_OBJNOTCONNECTED;
-    if (!Holds(control_, x, y)) return S_FALSE;
-    Control* deepest = &control_;
-    for (bool deeper = true; deeper;) {
-      deeper = false;
-      const std::vector<Control*> children = AccessibleChildren(*deepest);
-      for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Holds(**it, x, y)) {
-          deepest = *it;
-          deeper = true;
-          break;
-        }
-    }
+    const Control* deepest = AccessibleHitTest(
+        control_, [this, x, y](const Control& node) { return Holds(node, x, y); });
+    if (deepest == nullptr) return S_FALSE;
     if (deepest == &control_)
       SetLong(hit, CHILDID_SELF);
     else
-      Give(deepest, hit);
+      Give(const_cast<Control*>(deepest), hit);
     return S_OK;
   }
   // A press goes the way of a click, through the model, which refuses it while a modal box
@@ -282,7 +243,7 @@ class AccessibleObject final : public IAccessible {
   bool Connected() const { return window_->form != nullptr && IsWindow(window_->window); }
 
   // The object a child id names: CHILDID_SELF this one, a positive id the child at that
-  // place, and at the window's client area a negative id any control (accessible_tree.h).
+  // place, and at the window's client area a negative id any control (ui/accessible_ids.h).
   HRESULT Resolve(const VARIANT& child, Control*& target) const {
     if (!Connected()) return CO_E_OBJNOTCONNECTED;
     if (child.vt != VT_I4) return E_INVALIDARG;
@@ -293,13 +254,13 @@ class AccessibleObject final : public IAccessible {
       if (static_cast<std::size_t>(child.lVal) <= children.size())
         target = children[static_cast<std::size_t>(child.lVal - 1)];
     } else if (control_.Parent() == nullptr) {
-      target = ControlOfEventId(*window_->form, child.lVal);
+      target = ControlOfAccessibleId(*window_->form, static_cast<int>(-child.lVal));
     }
     return target != nullptr ? S_OK : E_INVALIDARG;
   }
 
   bool Holds(const Control& control, LONG x, LONG y) const {
-    const RECT screen = window_->to_screen(ClientRect(*window_, control));
+    const RECT screen = window_->to_screen(AccessibleBounds(control, window_->tab_rows));
     return x >= screen.left && x < screen.right && y >= screen.top && y < screen.bottom;
   }
 

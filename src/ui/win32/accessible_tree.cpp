@@ -5,8 +5,6 @@
 
 #include <oleacc.h>
 
-#include <algorithm>
-
 namespace kn::ui::win32 {
 namespace {
 
@@ -41,20 +39,6 @@ long MsaaState(const AccessibleState& state) {
          (state.selectable ? STATE_SYSTEM_SELECTABLE : 0) |
          (state.selected ? STATE_SYSTEM_SELECTED : 0) |
          (state.read_only ? STATE_SYSTEM_READONLY : 0);
-}
-
-long EventIdOf(const Form& form, const Control& control) {
-  const std::vector<Control*> controls = AllControls(form);
-  const auto at = std::find(controls.begin(), controls.end(), &control);
-  return at == controls.end() ? 0 : -static_cast<long>(at - controls.begin()) - 1;
-}
-
-Control* ControlOfEventId(const Form& form, long id) {
-  const std::vector<Control*> controls = AllControls(form);
-  const long index = -id - 1;
-  return index >= 0 && index < static_cast<long>(controls.size())
-             ? controls[static_cast<std::size_t>(index)]
-             : nullptr;
 }
 
 }  // namespace kn::ui::win32

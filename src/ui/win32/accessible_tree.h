@@ -16,10 +16,4 @@ long MsaaRole(const Control& control);
 // The STATE_SYSTEM_ bits of a state.
 long MsaaState(const AccessibleState& state);
 
-// Every control of the window has an id of its own for the events that name it, negative so
-// that it never reads as a child's index: -1 for the first control of AllControls.
-long EventIdOf(const Form& form, const Control& control);
-// The control of an id, or nullptr.
-Control* ControlOfEventId(const Form& form, long id);
-
 }  // namespace kn::ui::win32

@@ -12,16 +12,13 @@
 #include <cwctype>
 #include <string>
 
+#include "ui/typed_file_name.h"
 #include "ui/win32/message_box.h"
 #include "ui/win32/modal_scope.h"
 #include "ui/win32/wide_text.h"
 
 namespace kn::ui::win32 {
 namespace {
-
-// Characters that no Windows file name holds; a path's separators and the drive's colon are
-// the dialog's to read.
-constexpr std::wstring_view kForbidden = L"\"<>|*?";
 
 struct Label {
   int id;
@@ -48,21 +45,8 @@ std::wstring DialogText(HWND dialog, UINT message) {
   return text;
 }
 
-std::wstring TypedName(HWND dialog) {
-  return DialogText(dialog, CDM_GETSPEC);
-}
-
-// The path the dialog makes of a typed name: the folder shown before a relative name, the
-// default extension after a name without one.
-std::size_t PathLength(HWND dialog, std::wstring_view typed, const wchar_t* extension) {
-  const bool absolute =
-      typed.starts_with(L'\\') || typed.starts_with(L'/') || (typed.size() > 1 && typed[1] == L':');
-  std::size_t length = typed.size();
-  if (!absolute) length += DialogText(dialog, CDM_GETFOLDERPATH).size() + 1;
-  const std::wstring_view name = typed.substr(typed.find_last_of(L"\\/") + 1);
-  if (extension != nullptr && name.find(L'.') == std::wstring_view::npos)
-    length += 1 + std::wcslen(extension);
-  return length;
+std::string TypedName(HWND dialog) {
+  return Utf8(DialogText(dialog, CDM_GETSPEC));
 }
 
 std::wstring WindowText(HWND window) {
@@ -77,14 +61,12 @@ LRESULT CALLBACK LengthCheck(HWND dialog, UINT message, WPARAM wparam, LPARAM lp
   if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(dialog, LengthCheck, kLengthCheckId);
   } else if (message == WM_COMMAND && LOWORD(wparam) == IDOK) {
-    const std::wstring typed = TypedName(dialog);
     const wchar_t* extension = reinterpret_cast<const OPENFILENAMEW*>(request)->lpstrDefExt;
-    if (PathLength(dialog, typed, extension) > kLongestPath) {
-      RussianMessageBox(dialog,
-                        L"Имя «" + typed + L"» слишком длинное: путь к файлу длиннее " +
-                            std::to_wstring(kLongestPath) +
-                            L" знаков. Выберите имя короче или папку ближе к корню диска.",
-                        WindowText(dialog), MB_OK | MB_ICONWARNING);
+    const std::string refusal =
+        RefusalOfLength(TypedName(dialog), Utf8(DialogText(dialog, CDM_GETFOLDERPATH)),
+                        extension != nullptr ? Utf8(extension) : "", kLongestPath);
+    if (!refusal.empty()) {
+      RussianMessageBox(dialog, Wide(refusal), WindowText(dialog), MB_OK | MB_ICONWARNING);
       return 0;  // the dialog stays open
     }
   }
@@ -104,12 +86,9 @@ UINT_PTR CALLBACK Hook(HWND child, UINT message, WPARAM, LPARAM lparam) {
     SetWindowSubclass(dialog, LengthCheck, kLengthCheckId,
                       reinterpret_cast<DWORD_PTR>(notice->lpOFN));
   } else if (notice->hdr.code == CDN_FILEOK) {
-    const std::wstring typed = TypedName(dialog);
-    if (typed.find_first_of(kForbidden) == std::wstring::npos) return 0;
-    RussianMessageBox(
-        dialog,
-        L"Имя «" + typed + L"» не подходит: в имени файла не может быть знаков \" < > | * ?",
-        WindowText(dialog), MB_OK | MB_ICONWARNING);
+    const std::string refusal = RefusalOfCharacters(TypedName(dialog));
+    if (refusal.empty()) return 0;
+    RussianMessageBox(dialog, Wide(refusal), WindowText(dialog), MB_OK | MB_ICONWARNING);
     SetWindowLongPtrW(child, DWLP_MSGRESULT, 1);  // the dialog stays open
     return 1;
   }

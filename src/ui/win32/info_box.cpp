@@ -3,12 +3,12 @@
 
 #include "ui/win32/info_box.h"
 
-#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "ui/text_lines.h"
+#include "ui/info_layout.h"
 #include "ui/win32/dpi_scale.h"
 #include "ui/win32/font_cache.h"
 #include "ui/win32/gdi_text_measure.h"
@@ -39,31 +39,16 @@ HICON WindowIcon(HWND owner) {
   return icon != nullptr ? icon : LoadIconW(nullptr, IDI_INFORMATION);
 }
 
-// A static text at (left, top), its words broken into lines of at most text_width; gives its
-// bottom. All in device pixels. The text draws itself (WM_DRAWITEM) in the very lines it was
-// measured in: a static's own drawing breaks its lines otherwise than DT_CALCRECT measured
-// them, and cut the last letters of some. It keeps its whole text for a reader, and the whole
-// width the lines were laid out in: Wine draws a long line up to a pixel wider than it measures
-// it, and the box's margin leaves room for that pixel.
-int AddText(HWND dialog, InfoDialog& shown, HFONT font, const std::string& text, int left, int top,
-            int text_width, int& right) {
-  const HDC dc = GetDC(dialog);
-  std::vector<std::string> lines;
-  int width = 0, height = 0;
-  {
-    const GdiTextMeasure measure(dc, font);
-    lines = BreakIntoLines(text, text_width, measure);
-    for (const std::string& line : lines) width = std::max(width, measure.Width(line));
-    height = measure.Height() * static_cast<int>(lines.size());
-  }
-  ReleaseDC(dialog, dc);
-  const HWND label =
-      CreateWindowExW(0, L"STATIC", Wide(text).c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, left,
-                      top, text_width, height, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
+// A static text that draws itself (WM_DRAWITEM) in the very lines it was measured in: a
+// static's own drawing breaks its lines otherwise than DT_CALCRECT measured them, and cut the
+// last letters of some. It keeps its whole text for a reader.
+void AddText(HWND dialog, InfoDialog& shown, HFONT font, InfoBoxText& text) {
+  const Rect& box = text.box;
+  const HWND label = CreateWindowExW(
+      0, L"STATIC", Wide(text.text).c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, box.left,
+      box.top, box.width, box.height, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  shown.lines[label] = std::move(lines);
-  right = std::max(right, left + width);
-  return top + height;
+  shown.lines[label] = std::move(text.lines);
 }
 
 void DrawLines(const DRAWITEMSTRUCT& item, const std::vector<std::string>& lines) {
@@ -85,35 +70,31 @@ void DrawLines(const DRAWITEMSTRUCT& item, const std::vector<std::string>& lines
 // Makes the dialog's controls, laid out in the model's pixels and put on the device at scale;
 // gives the size of the frame around them.
 SIZE LayOut(HWND dialog, InfoDialog& shown, const DpiScale& scale) {
-  const int margin = scale.ToDevice(kMargin);
-  const int icon_size = SystemMetric(SM_CXICON, scale);
-  const HWND icon =
-      CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, margin, margin,
-                      icon_size, icon_size, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(WindowIcon(shown.owner)), 0);
-
-  const HFONT plain = shown.fonts.Get(Font{}, scale);
   Font bold_font;
   bold_font.bold = true;
-  const HFONT bold = shown.fonts.Get(bold_font, scale);
-  const int left = margin + icon_size + margin;
-  int right = left;
-  const int text_width = scale.ToDevice(kTextWidth);
-  int bottom = AddText(dialog, shown, bold, shown.info.heading, left, margin, text_width, right);
-  for (const std::string& paragraph : shown.info.paragraphs)
-    bottom = AddText(dialog, shown, plain, paragraph, left, bottom + margin, text_width, right);
-  bottom = std::max(bottom, margin + icon_size);
+  const HFONT fonts[] = {shown.fonts.Get(Font{}, scale), shown.fonts.Get(bold_font, scale)};
+  const HDC dc = GetDC(dialog);
+  InfoBoxLayout layout = LayOutInfoBox(
+      shown.info,
+      {scale.ToDevice(kMargin), scale.ToDevice(kTextWidth), SystemMetric(SM_CXICON, scale),
+       scale.ToDevice(kButton.cx), scale.ToDevice(kButton.cy), scale.ToDevice(4)},
+      [dc, &fonts](bool bold) { return std::make_unique<GdiTextMeasure>(dc, fonts[bold]); });
+  ReleaseDC(dialog, dc);
 
-  const SIZE button{scale.ToDevice(kButton.cx), scale.ToDevice(kButton.cy)};
-  const int width = std::max<int>(right, button.cx) + margin;
-  const int button_top = bottom + margin + scale.ToDevice(4);
+  const Rect& i = layout.icon;
+  const HWND icon =
+      CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, i.left, i.top,
+                      i.width, i.height, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(WindowIcon(shown.owner)), 0);
+  for (InfoBoxText& text : layout.texts) AddText(dialog, shown, fonts[text.bold], text);
+  const Rect& b = layout.button;
   const HWND close = CreateWindowExW(
-      0, L"BUTTON", L"Закрыть", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-      width - margin - button.cx, button_top, button.cx, button.cy, dialog,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(close, WM_SETFONT, reinterpret_cast<WPARAM>(plain), FALSE);
+      0, L"BUTTON", L"Закрыть", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, b.left,
+      b.top, b.width, b.height, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)),
+      GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(close, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[0]), FALSE);
   SetFocus(close);
-  return OuterSize({width, button_top + button.cy + margin}, GetWindowLongW(dialog, GWL_STYLE),
+  return OuterSize({layout.width, layout.height}, GetWindowLongW(dialog, GWL_STYLE),
                    GetWindowLongW(dialog, GWL_EXSTYLE), scale);
 }
 

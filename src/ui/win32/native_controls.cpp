@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/column_widths.h"
 #include "ui/input_controls.h"
 #include "ui/view_binding.h"
 #include "ui/win32/named_accessible.h"
@@ -122,38 +123,25 @@ class NativeGrid : public NativeControl {
       ListView_InsertColumn(window_, index++, &column);
     }
   }
-  // Each column as wide as its title and its first row, the room left shared out; a table
-  // too narrow for that takes from each column in proportion, so that it never needs a
-  // sideways scroll bar.
+  // Each column as wide as its title and its first row need, shared out over the list's width.
   void FitColumns() {
-    const std::size_t columns = grid_.Columns().size();
-    if (columns == 0) return;
-    std::vector<int> widths;
-    int needed = 0;
-    for (std::size_t i = 0; i < columns; ++i) {
+    std::vector<int> needed;
+    for (std::size_t i = 0; i < grid_.Columns().size(); ++i) {
       const std::wstring title = Wide(grid_.Columns()[i]);
       const std::wstring first =
           grid_.RowCount() > 0 ? Wide(grid_.Cell(0, static_cast<int>(i))) : L"";
-      widths.push_back(std::max(ListView_GetStringWidth(window_, title.c_str()),
+      needed.push_back(std::max(ListView_GetStringWidth(window_, title.c_str()),
                                 ListView_GetStringWidth(window_, first.c_str())) +
                        scale_.ToDevice(kCellPadding));
-      needed += widths.back();
     }
     RECT client;
     GetClientRect(window_, &client);
     int width = client.right;
     if ((GetWindowLongW(window_, GWL_STYLE) & WS_VSCROLL) == 0)
       width -= SystemMetric(SM_CXVSCROLL, scale_);  // for the bar that a longer list brings
-    // Column i ends where its share of the whole ends, so that the widths add up exactly.
-    int done = 0, left = 0;
-    for (std::size_t i = 0; i < columns; ++i) {
-      done += widths[i];
-      const int right = needed <= width ? done + (width - needed) * static_cast<int>(i + 1) /
-                                                     static_cast<int>(columns)
-                                        : done * width / needed;
-      ListView_SetColumnWidth(window_, static_cast<int>(i), right - left);
-      left = right;
-    }
+    const std::vector<int> widths = ShareOutColumns(needed, width);
+    for (std::size_t i = 0; i < widths.size(); ++i)
+      ListView_SetColumnWidth(window_, static_cast<int>(i), widths[i]);
   }
 
   Grid& grid_;

@@ -5,9 +5,9 @@
 // clock, real timers, mouse clicks delivered where the window stacks its widgets.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QTableView>
 #include <QTest>
 #include <array>
@@ -21,15 +21,17 @@
 #include "stats/store.h"
 #include "support/test_window.h"
 #include "ui/charts.h"
+#include "ui/qt/form_canvas.h"
 #include "ui/qt/qt_form_window.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_window.h"
-#include "ui/qt/widgets.h"
 
 namespace kn {
 namespace {
 
-std::uint64_t Seed() { return 2026; }
+std::uint64_t Seed() {
+  return 2026;
+}
 
 struct RealWindow {
   RealWindow() : app({clock, random, errors, dialogs, media}), form(app) {
@@ -39,16 +41,22 @@ struct RealWindow {
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
-  QString Message() { return static_cast<QLabel*>(window->WidgetOf(form.game.Inform))->text(); }
+  QString Message() { return Said(form.game.Inform); }
   QString CellText(int cell) {
-    return static_cast<ui::qt::CellButton*>(window->WidgetOf(form.game.GetBoard().Cell(cell)))
-        ->Face();
+    return QString::fromStdString(form.game.GetBoard().Cell(cell).Caption());
+  }
+  // What a reader hears of a control.
+  QString Said(const ui::Control& control) {
+    return window->Client()->ReaderNode(control)->text(QAccessible::Name);
+  }
+  // Where the window draws a control, as a reader is told.
+  QPoint Centre(const ui::Control& control) {
+    return window->Client()->mapFromGlobal(window->Client()->ReaderNode(control)->rect().center());
   }
   // A click where the cell lies: whatever is in front there takes it.
   void ClickCell(int cell) {
-    const QPoint centre = window->WidgetOf(form.game.GetBoard().Cell(cell))->geometry().center();
-    QWidget* target = window->Client()->childAt(centre);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window->Client(), centre));
+    QTest::mouseClick(window->Client(), Qt::LeftButton, {},
+                      Centre(form.game.GetBoard().Cell(cell)));
   }
   bool GameOver() { return form.N4.Enabled(); }
   // Plays the game begun until it ends, each player's move on the first empty cell in
@@ -102,9 +110,9 @@ TEST(EndToEnd, AWholeGameAtLevelOneIsPlayedByClicking) {
   w.window->ActionOf(w.form.N9)->trigger();
   QTest::qWait(100);
   EXPECT_EQ(w.window->Client()->size(), QSize(725, 376));
-  EXPECT_FALSE(w.window->WidgetOf(w.form.StatusBar2)->isVisible());
-  EXPECT_EQ(static_cast<QLabel*>(w.window->WidgetOf(w.form.statsView.LabelNamed("Label32")))->text(),
-            "1");
+  QAccessibleInterface* lower_bar = w.window->Client()->ReaderNode(w.form.StatusBar2);
+  EXPECT_LT(lower_bar->parent()->indexOfChild(lower_bar), 0) << "the lower bar still shows";
+  EXPECT_EQ(w.Said(w.form.statsView.LabelNamed("Label32")), "Всего сыграно игр: 1");
   if (const char* shot = std::getenv("KN_SCREENSHOT")) w.window->grab().save(shot);
 }
 
@@ -140,8 +148,7 @@ TEST(EndToEnd, AClickOnTheMessagePanelStartsAGameAndALockedBoardIgnoresClicks) {
   RealWindow w;
   w.ClickCell(5);  // before any game the board is locked
   EXPECT_EQ(w.CellText(5), "");
-  QWidget* panel = w.window->WidgetOf(w.form.game.Inform);
-  QTest::mouseClick(panel, Qt::LeftButton);
+  QTest::mouseClick(w.window->Client(), Qt::LeftButton, {}, w.Centre(w.form.game.Inform));
   EXPECT_FALSE(w.GameOver());
   EXPECT_EQ(w.form.StatusBar1.PanelText(1), "Уровень 1");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

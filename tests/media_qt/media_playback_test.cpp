@@ -17,6 +17,7 @@
 #include "media/media_files.h"
 #include "support/qt_app.h"
 #include "support/test_window.h"
+#include "ui/qt/form_canvas.h"
 #include "ui/qt/qt_media.h"
 #include "ui/qt/qt_window.h"
 
@@ -223,7 +224,7 @@ struct ClipTest : ::testing::Test {
     w.Advance(20);  // the watch offers "Видео" now that the clips exist
     w.Choose(w.form.N8);
   }
-  QWidget* Area() { return window->WidgetOf(w.form.media.Animate); }
+  QWidget* Area() { return window->Client()->ClipAreaOf(w.form.media.Animate); }
   // What covers the area while a clip shows.
   QWidget* Face() { return Area()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly); }
   // Both clips fill the area and are dark at their edges; the bare face is light.

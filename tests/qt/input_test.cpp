@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The real widgets' side of the keyboard and the pointer: Qt's keys are the model's keys, the
-// model's focus is Qt's, and the mouse and a reader's press meet the model's lock (the keys
+// The real window's side of the keyboard and the pointer: Qt's keys are the model's keys, the
+// canvas keeps the keyboard while the model moves the focus over its controls, and the mouse and
+// a reader's press meet the model's lock (the keys
 // themselves are the model's, tests/game/keys_test.cpp).
 #include <gtest/gtest.h>
 
@@ -11,17 +12,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTabBar>
 #include <QTest>
 #include <functional>
 #include <set>
 
 #include "history/history_window.h"
 #include "qt_game.h"
+#include "ui/presentation.h"
 #include "ui/qt/key_map.h"
+#include "ui/qt/qt_font_measures.h"
 #include "ui/qt/qt_form_window.h"
 
 namespace kn::ui::qt {
@@ -60,8 +61,8 @@ TEST(Input, QtsKeysMapToTheModelsKeys) {
   EXPECT_TRUE(KeyOf(held).repeat);
 }
 
-// Real keys reach the model through the window's widgets, and the model's focus becomes Qt's.
-TEST(Input, KeysTheWindowGetsPlayThroughTheModelAndItsFocusIsQts) {
+// Real keys reach the model through the window's canvas, which keeps the keyboard.
+TEST(Input, KeysTheWindowGetsPlayThroughTheModelAndItsFocusIsTheModels) {
   const struct {
     const char* what;
     std::function<void(QtGame&)> keys;
@@ -71,7 +72,7 @@ TEST(Input, KeysTheWindowGetsPlayThroughTheModelAndItsFocusIsQts) {
       {"keypad 3", [](QtGame& t) { t.Key(Qt::Key_3, Qt::KeypadModifier); }, 9},
       {"Tab from the message panel to cell 2, Space",
        [](QtGame& t) {
-         t.Inform()->setFocus(Qt::OtherFocusReason);
+         t.FocusOn(t.w.form.game.Inform);
          t.Key(Qt::Key_Tab);
          t.Key(Qt::Key_Tab);
          t.Key(Qt::Key_Space);
@@ -79,7 +80,7 @@ TEST(Input, KeysTheWindowGetsPlayThroughTheModelAndItsFocusIsQts) {
        2},
       {"arrows from a clicked cell 1 right and down, keypad Enter",
        [](QtGame& t) {
-         t.CellWidget(1)->setFocus(Qt::MouseFocusReason);
+         t.FocusOn(t.board().Cell(1));
          t.Key(Qt::Key_Right);
          t.Key(Qt::Key_Down);
          t.Key(Qt::Key_Enter, Qt::KeypadModifier);
@@ -93,7 +94,8 @@ TEST(Input, KeysTheWindowGetsPlayThroughTheModelAndItsFocusIsQts) {
     std::string expected(9, '.');
     expected[c.cell - 1] = '0';
     EXPECT_EQ(t.w.Board(), expected) << c.what;
-    EXPECT_EQ(QApplication::focusWidget(), t.CellWidget(c.cell)) << c.what;
+    EXPECT_EQ(t.Focused(), &t.board().Cell(c.cell)) << c.what;
+    EXPECT_EQ(QApplication::focusWidget(), &t.canvas()) << c.what;
   }
 }
 
@@ -105,14 +107,10 @@ TEST(Input, AClickAndAReadersPressPlayOnlyAnOpenBoard) {
     std::function<void(QtGame&, int)> press;
   } inputs[] = {
       {"a mouse click where the cell lies", 6,
-       [](QtGame& t, int cell) {
-         const QPoint centre = t.CellWidget(cell)->geometry().center();
-         QWidget* target = t.window->Client()->childAt(centre);
-         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(t.window->Client(), centre));
-       }},
+       [](QtGame& t, int cell) { t.Click(t.board().Cell(cell)); }},
       {"a screen reader's press", 8,
        [](QtGame& t, int cell) {
-         QAccessibleActionInterface* actions = t.Accessible(t.CellWidget(cell))->actionInterface();
+         QAccessibleActionInterface* actions = t.CellNode(cell)->actionInterface();
          ASSERT_NE(actions, nullptr);
          actions->doAction(QAccessibleActionInterface::pressAction());
        }},
@@ -133,7 +131,7 @@ TEST(Input, AClickAndAReadersPressPlayOnlyAnOpenBoard) {
 
 TEST(Input, CellsTellReadersTheirNumberWhatTheyHoldAndWhetherTheyArePlayable) {
   QtGame t;
-  QAccessibleInterface* cell5 = t.Accessible(t.CellWidget(5));
+  QAccessibleInterface* cell5 = t.CellNode(5);
   ASSERT_NE(cell5, nullptr);
   EXPECT_EQ(cell5->role(), QAccessible::Button);
   EXPECT_EQ(cell5->text(QAccessible::Name), QString("Клетка 5: пусто"));
@@ -146,31 +144,31 @@ TEST(Input, CellsTellReadersTheirNumberWhatTheyHoldAndWhetherTheyArePlayable) {
   EXPECT_EQ(cell5->text(QAccessible::Name), QString("Клетка 5: нолик"));
   EXPECT_TRUE(cell5->state().disabled);
   t.board().WriteMark(1, "X", clBlue);
-  EXPECT_EQ(t.Accessible(t.CellWidget(1))->text(QAccessible::Name), QString("Клетка 1: крестик"));
-  EXPECT_EQ(t.Accessible(t.CellWidget(9))->text(QAccessible::Name), QString("Клетка 9: пусто"));
+  EXPECT_EQ(t.CellNode(1)->text(QAccessible::Name), QString("Клетка 1: крестик"));
+  EXPECT_EQ(t.CellNode(9)->text(QAccessible::Name), QString("Клетка 9: пусто"));
 }
 
 TEST(Input, TheMessagePanelStatusBarsAndStatisticsSayWhatTheyShow) {
   QtGame t;
-  QAccessibleInterface* inform = t.Accessible(t.Inform());
+  QAccessibleInterface* inform = t.InformNode();
   EXPECT_EQ(inform->text(QAccessible::Name), QString("Новая игра"));
   t.NewGame(2);
   EXPECT_EQ(inform->text(QAccessible::Name), QString("Ваш ход"));
   EXPECT_FALSE(inform->state().disabled);
 
-  QAccessibleInterface* bar1 = t.Accessible(t.window->WidgetOf(t.w.form.StatusBar1));
+  QAccessibleInterface* bar1 = t.Node(t.w.form.StatusBar1);
   EXPECT_EQ(bar1->role(), QAccessible::StatusBar);
   // The narrow window shows the first two panels of the lower bar only.
   EXPECT_EQ(bar1->text(QAccessible::Name), QString("Программа загружена, Уровень 1"));
-  EXPECT_EQ(t.Accessible(t.window->WidgetOf(t.w.form.StatusBar2))->text(QAccessible::Name),
+  EXPECT_EQ(t.Node(t.w.form.StatusBar2)->text(QAccessible::Name),
             QString("Разработчик: Дулмеро, [v. 1.2], 0:00:00"));
   t.w.Choose(t.w.form.N9);
   EXPECT_EQ(bar1->text(QAccessible::Name),
             QString("Программа загружена, Уровень 1, Разработчик: Дулмеро, [v. 1.2], 0:00:00"));
-  QWidget* total = t.window->WidgetOf(t.w.form.statsView.LabelNamed("Label32"));
-  EXPECT_EQ(t.Accessible(total)->text(QAccessible::Name), QString("Всего сыграно игр: 0"));
-  QWidget* share = t.window->WidgetOf(t.w.form.statsView.ValueLabel(stats::kTotalRows.win_share));
-  EXPECT_EQ(t.Accessible(share)->text(QAccessible::Name), QString("Доля побед: 0 %"));
+  QAccessibleInterface* total = t.Node(t.w.form.statsView.LabelNamed("Label32"));
+  EXPECT_EQ(total->text(QAccessible::Name), QString("Всего сыграно игр: 0"));
+  QAccessibleInterface* share = t.Node(t.w.form.statsView.ValueLabel(stats::kTotalRows.win_share));
+  EXPECT_EQ(share->text(QAccessible::Name), QString("Доля побед: 0 %"));
 }
 
 TEST(Input, CommandsKeepTheirCaptionsAndShowTheirShortcutsBeside) {
@@ -202,14 +200,15 @@ TEST(Input, F10OpensTheFirstMenu) {
 // Alt alone gives the menu bar the keyboard: its arrows walk the titles, not the board.
 TEST(Input, TheMenuBarKeepsTheArrowsWhileTheKeyboardIsOnIt) {
   QtGame t;
-  t.CellWidget(5)->setFocus(Qt::MouseFocusReason);
+  t.FocusOn(t.board().Cell(5));
   QTest::keyClick(t.window.get(), Qt::Key_Alt);
   QMenuBar* bar = t.window->menuBar();
   ASSERT_EQ(QApplication::focusWidget(), bar);
   t.Key(Qt::Key_Right);
   EXPECT_EQ(bar->activeAction(), t.window->ActionOf(t.w.form.N5));
   t.Key(Qt::Key_Escape);
-  EXPECT_EQ(QApplication::focusWidget(), t.CellWidget(5));
+  EXPECT_EQ(QApplication::focusWidget(), &t.canvas());
+  EXPECT_EQ(t.Focused(), &t.board().Cell(5));
 }
 
 // The history window's keys are the model's too: Tab walks its widgets in the model's order
@@ -243,20 +242,27 @@ TEST(Input, TheHistoryWindowsKeysAreTheModelsToo) {
   EXPECT_EQ(t.w.errors.messages[0].rfind("Очистить историю игр?", 0), 0u);
 }
 
-// Tab and Shift+Tab around the whole window, collecting every widget the focus lands on.
-std::set<QWidget*> FocusRound(QtGame& t) {
-  std::set<QWidget*> seen;
-  t.Inform()->setFocus(Qt::OtherFocusReason);
+// Where the focus frame of a control runs: around a value's text, at the edge of the rest.
+QRect FocusFrame(QtGame& t, const Control& control) {
+  if (dynamic_cast<const Label*>(&control) == nullptr) return t.Where(control);
+  const Rect text = TextRect(control, DrawnRect(control, QtFontMeasures()), QtFontMeasures());
+  return QRect(text.left, text.top, text.width, text.height)
+      .adjusted(-kValueFrameReach, -kValueFrameReach, kValueFrameReach, kValueFrameReach);
+}
+
+// Tab and Shift+Tab around the whole window, collecting every control the focus lands on.
+std::set<const Control*> FocusRound(QtGame& t) {
+  std::set<const Control*> seen;
+  t.FocusOn(t.w.form.game.Inform);
   for (int key : {Qt::Key_Tab, Qt::Key_Backtab}) {
     for (int step = 0; step < 40; ++step) {
       t.Key(key);
-      QWidget* focus = QApplication::focusWidget();
+      const Control* focus = t.Focused();
       if (focus == nullptr) continue;
       seen.insert(focus);
-      const QRect inside = QRect(focus->mapTo(t.window->Client(), QPoint()), focus->size());
-      EXPECT_TRUE(focus->isVisible()) << focus->metaObject()->className();
-      EXPECT_TRUE(t.window->Client()->rect().contains(inside))
-          << focus->metaObject()->className() << " beyond the window's edge";
+      EXPECT_TRUE(t.Listed(*focus)) << focus->Name() << " is not shown";
+      EXPECT_TRUE(t.canvas().rect().contains(FocusFrame(t, *focus)))
+          << focus->Name() << " beyond the window's edge";
     }
   }
   return seen;
@@ -264,22 +270,22 @@ std::set<QWidget*> FocusRound(QtGame& t) {
 
 TEST(Input, TheFocusNeverLandsOnAControlThatIsNotShown) {
   QtGame t;
-  std::set<QWidget*> narrow{t.Inform()};
-  for (int cell = 1; cell <= 9; ++cell) narrow.insert(t.CellWidget(cell));
+  std::set<const Control*> narrow{&t.w.form.game.Inform};
+  for (int cell = 1; cell <= 9; ++cell) narrow.insert(&t.board().Cell(cell));
   EXPECT_EQ(FocusRound(t), narrow);
 
   // With the statistics shown their values and their two notebooks join the round, the values
   // of the hidden pages never.
   t.w.Choose(t.w.form.N9);
   int tab_bars = 0, values = 0;
-  for (QWidget* focus : FocusRound(t)) {
+  for (const Control* focus : FocusRound(t)) {
     if (narrow.contains(focus)) continue;
-    if (dynamic_cast<QTabBar*>(focus) != nullptr)
+    if (dynamic_cast<const TabbedNotebook*>(focus) != nullptr)
       ++tab_bars;
-    else if (dynamic_cast<QLabel*>(focus) != nullptr)
+    else if (dynamic_cast<const Label*>(focus) != nullptr)
       ++values;
     else
-      ADD_FAILURE() << focus->metaObject()->className() << " joined the round";
+      ADD_FAILURE() << focus->Name() << " joined the round";
   }
   EXPECT_EQ(tab_bars, 2);
   EXPECT_EQ(values, 12 + 1 + 7);  // the totals, the record of a level, a level's page

@@ -13,9 +13,10 @@
 #include "qt_game.h"
 #include "stats/stat_rows.h"
 #include "stats/stats_view.h"
+#include "ui/accessible_tree.h"
 #include "ui/controls.h"
+#include "ui/notebook_layout.h"
 #include "ui/presentation.h"
-#include "ui/qt/notebook_widget.h"
 #include "ui/qt/qt_font_measures.h"
 #include "ui/qt/widgets.h"
 
@@ -48,20 +49,40 @@ TEST(Look, UnderADarkDesktopPaletteTheWindowLooksAsUnderALightOne) {
   EXPECT_TRUE(dark == light) << "the desktop's palette shows through";
 }
 
+// The top line of a cell as drawn: its frame, which the pointer changes, and none of its mark.
+QImage TopLine(QtGame& t, int cell) {
+  const QRect where = t.Where(t.board().Cell(cell));
+  return t.canvas().grab(QRect(where.topLeft(), QSize(where.width(), 1))).toImage();
+}
+
 TEST(Look, ACellUnderAStillPointerLosesItsHoverFrameWhenTheBoardLocks) {
   QtGame t;
   t.NewGame(2);
-  auto* cell = static_cast<CellButton*>(t.CellWidget(5));
-  const QPoint centre = cell->rect().center();
-  QCursor::setPos(cell->mapToGlobal(centre));
-  QTest::mouseMove(cell, centre);
-  ASSERT_TRUE(cell->Hovered());
-  QTest::mouseClick(cell, Qt::LeftButton, {}, centre);  // the move locks the board
+  const QImage at_rest = TopLine(t, 5);
+  const QPoint centre = t.Where(t.board().Cell(5)).center();
+  QCursor::setPos(t.canvas().mapToGlobal(centre));
+  QTest::mouseMove(&t.canvas(), centre);
+  ASSERT_EQ(t.canvas().Hovered(), &t.board().Cell(5));
+  const QImage hovered = TopLine(t, 5);
+  ASSERT_FALSE(hovered == at_rest) << "no hover frame";
+  QTest::mouseClick(&t.canvas(), Qt::LeftButton, {}, centre);  // the move locks the board
   ASSERT_EQ(t.w.Cell(5), "0");
-  EXPECT_FALSE(cell->Hovered());
+  EXPECT_TRUE(TopLine(t, 5) == at_rest) << "the hover frame stays on the locked board";
   t.w.Advance(250);  // the computer hands the turn back under the same pointer
   ASSERT_FALSE(t.board().Locked());
-  EXPECT_TRUE(cell->Hovered());
+  EXPECT_TRUE(TopLine(t, 5) == hovered) << "the hover frame does not come back";
+}
+
+TabbedNotebook& NotebookNamed(QtGame& t, const char* name) {
+  auto* notebook = dynamic_cast<TabbedNotebook*>(t.w.form.Form1.FindComponent(name));
+  EXPECT_NE(notebook, nullptr) << name;
+  return *notebook;
+}
+
+// A notebook's tab in the canvas's pixels.
+QRect TabRect(QtGame& t, const TabbedNotebook& notebook, int index) {
+  const Rect tab = t.canvas().TabRowsOf(notebook).tabs.at(static_cast<std::size_t>(index)).rect;
+  return QRect(tab.left, tab.top, tab.width, tab.height).translated(t.Where(notebook).topLeft());
 }
 
 // Each level tab shows its whole caption inside the notebook, above its page, whatever the
@@ -71,27 +92,25 @@ TEST(Look, EveryLevelTabHoldsItsWholeCaptionInsideItsNotebook) {
   t.w.Choose(t.w.form.N9);
   for (int pixels : {11, 14}) {
     for (const char* name : {"TabbedNotebook1", "TabbedNotebook2"}) {
-      const auto* notebook = dynamic_cast<Control*>(t.w.form.Form1.FindComponent(name));
-      ASSERT_NE(notebook, nullptr);
-      auto* widget = static_cast<NotebookWidget*>(t.window->WidgetOf(*notebook));
-      TabRowBar* bar = widget->Bar();
-      QFont font = bar->font();
-      font.setPixelSize(pixels);
-      bar->setFont(font);
-      QApplication::processEvents();  // the notebook lays itself out again
-      ASSERT_EQ(bar->count(), 4);
-      const QWidget* page = t.window->WidgetOf(
-          *static_cast<const Container*>(notebook)->Children()[bar->currentIndex()]);
-      ASSERT_TRUE(page->isVisible());
-      const int page_top = page->mapTo(widget, QPoint(0, 0)).y();
-      for (int i = 0; i < bar->count(); ++i) {
-        SCOPED_TRACE(std::string(name) + " " + bar->tabText(i).toStdString() + " at " +
+      TabbedNotebook& notebook = NotebookNamed(t, name);
+      Font font = notebook.GetFont();
+      font.pixel_height = pixels;
+      notebook.SetFont(font);
+      const QFontMetrics metrics(ToQFont(font));
+      const std::vector<Control*>& pages = notebook.Children();
+      ASSERT_EQ(pages.size(), 4u);
+      const Rect inner = NotebookPageRect(notebook, t.canvas().TabRowsOf(notebook));
+      const QRect page = QRect(inner.left, inner.top, inner.width, inner.height)
+                             .translated(t.Where(notebook).topLeft());
+      for (int i = 0; i < 4; ++i) {
+        const QString caption =
+            QString::fromStdString(pages[static_cast<std::size_t>(i)]->Caption());
+        SCOPED_TRACE(std::string(name) + " " + caption.toStdString() + " at " +
                      std::to_string(pixels) + " px");
-        const QRect tab = bar->RowRect(i);
-        EXPECT_TRUE(bar->rect().contains(tab)) << "beyond the bar";
-        EXPECT_TRUE(widget->rect().contains(bar->geometry())) << "beyond the notebook";
-        EXPECT_GT(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)));
-        EXPECT_LE(tab.bottom(), page_top) << "over the page";
+        const QRect tab = TabRect(t, notebook, i);
+        EXPECT_TRUE(t.Where(notebook).contains(tab)) << "beyond the notebook";
+        EXPECT_GT(tab.width(), metrics.horizontalAdvance(caption));
+        EXPECT_LE(tab.bottom(), page.top()) << "over the page";
       }
     }
   }
@@ -101,43 +120,57 @@ TEST(Look, EveryLevelTabHoldsItsWholeCaptionInsideItsNotebook) {
 TEST(Look, AClickOnATabOfTheUpperRowTurnsToItsPage) {
   QtGame t;
   t.w.Choose(t.w.form.N9);
-  auto* notebook = dynamic_cast<TabbedNotebook*>(t.w.form.Form1.FindComponent("TabbedNotebook2"));
-  ASSERT_NE(notebook, nullptr);
-  auto* widget = static_cast<NotebookWidget*>(t.window->WidgetOf(*notebook));
-  TabRowBar* bar = widget->Bar();
-  const QRect level3 = bar->RowRect(2);
-  ASSERT_LT(level3.bottom(), bar->RowRect(0).top()) << "page 1's row is not the lower one";
-  QTest::mouseClick(bar, Qt::LeftButton, {}, level3.center());
-  EXPECT_EQ(notebook->PageIndex(), 2);
-  EXPECT_EQ(bar->currentIndex(), 2);
-  EXPECT_TRUE(t.window->WidgetOf(*notebook->Children()[2])->isVisible()) << "its page is hidden";
-  EXPECT_FALSE(t.window->WidgetOf(*notebook->Children()[0])->isVisible()) << "page 1 still shows";
-  EXPECT_GT(bar->RowRect(2).top(), bar->RowRect(0).bottom()) << "page 3's row stays above";
+  TabbedNotebook& notebook = NotebookNamed(t, "TabbedNotebook2");
+  const QRect level3 = TabRect(t, notebook, 2);
+  ASSERT_LT(level3.bottom(), TabRect(t, notebook, 0).top()) << "page 1's row is not the lower one";
+  QTest::mouseClick(&t.canvas(), Qt::LeftButton, {}, level3.center());
+  EXPECT_EQ(notebook.PageIndex(), 2);
+  EXPECT_TRUE(t.Listed(*notebook.Children()[2])) << "its page is hidden";
+  EXPECT_TRUE(t.Node(*notebook.Children()[2])->state().selected);
+  EXPECT_FALSE(t.Node(*notebook.Children()[0])->state().selected) << "page 1 still shows";
+  EXPECT_GT(TabRect(t, notebook, 2).top(), TabRect(t, notebook, 0).bottom())
+      << "page 3's row stays above";
 }
 
-// Only the selected page shows, its values where the model draws them and a reader is told they
-// are, inside the notebook's frame below the tabs, whichever tab is selected (its row comes down).
+// Whether anything but the face is drawn inside a rectangle of the canvas.
+bool Inked(QtGame& t, const QRect& where) {
+  const QImage image = t.canvas().grab(where).toImage();
+  const QColor face = t.canvas().palette().color(QPalette::Button);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) != face) return true;
+  return false;
+}
+
+// Only the selected page's values are there for a reader, each drawn where a reader is told
+// it is, whichever tab is selected (its row comes down).
 TEST(Look, ANotebooksShownPageHoldsItsValuesWhereAReaderIsToldTheyAre) {
   QtGame t;
   t.w.Choose(t.w.form.N9);
   for (const char* name : {"TabbedNotebook1", "TabbedNotebook2"}) {
-    auto* notebook = dynamic_cast<TabbedNotebook*>(t.w.form.Form1.FindComponent(name));
-    ASSERT_NE(notebook, nullptr);
+    TabbedNotebook& notebook = NotebookNamed(t, name);
     for (int shown : {0, 2, 3}) {
       SCOPED_TRACE(std::string(name) + " page " + std::to_string(shown));
-      notebook->SetPageIndex(shown);
-      QApplication::processEvents();
-      for (int i = 0; i < static_cast<int>(notebook->Children().size()); ++i) {
-        const Control& page = *notebook->Children()[i];
-        const QWidget* widget = t.window->WidgetOf(page);
-        ASSERT_EQ(widget->isVisible(), i == shown);
-        if (i != shown) continue;
+      notebook.SetPageIndex(shown);
+      for (int i = 0; i < static_cast<int>(notebook.Children().size()); ++i) {
+        const Control& page = *notebook.Children()[static_cast<std::size_t>(i)];
+        QAccessibleInterface* node = t.Node(page);
+        ASSERT_EQ(node->childCount() > 0, i == shown);
         for (const Control* value : static_cast<const Container&>(page).Children()) {
-          const Rect& b = value->Bounds();
-          const Rect told = DrawnRect(*value, QtFontMeasures());
-          EXPECT_EQ(widget->mapTo(t.window->centralWidget(), QPoint(b.left, b.top)),
-                    QPoint(told.left, told.top))
-              << value->Name();
+          if (AccessibleRoleOf(*value) == AccessibleRole::kNone) continue;  // a bevel
+          if (i != shown) {
+            EXPECT_FALSE(t.Listed(*value)) << value->Name();
+            continue;
+          }
+          EXPECT_TRUE(t.Listed(*value)) << value->Name();
+          const Rect line = TextRect(*value, DrawnRect(*value, QtFontMeasures()), QtFontMeasures());
+          const QRect text(line.left, line.top, line.width, line.height);
+          EXPECT_TRUE(t.Where(notebook).contains(text)) << value->Name();
+          EXPECT_EQ(text.topLeft(), t.Where(*value).topLeft()) << value->Name();
+          if (!value->Caption().empty()) {
+            EXPECT_TRUE(Inked(t, text))
+                << value->Name() << " is not drawn where a reader is told it is";
+          }
         }
       }
     }
@@ -152,9 +185,8 @@ TEST(Look, ADrawsCaptionLiesWholeInsideItsCellsFocusFrame) {
   for (int i = 1; i <= 9; ++i) t.board().WriteMark(i, "Ничья", i % 2 ? clRed : clBlue);
   if (const char* dir = std::getenv("KN_SCREENSHOT_DIR"))
     t.window->grab().save(QString(dir) + "/draw.png");
-  QWidget* cell = t.CellWidget(5);
-  ASSERT_TRUE(cell->hasFocus());
-  const QImage image = cell->grab().toImage();
+  ASSERT_EQ(t.Focused(), &t.board().Cell(5));
+  const QImage image = t.canvas().grab(t.Where(t.board().Cell(5))).toImage();
   // In the grab's own pixels, also at a scale above 1.
   const int scale = qRound(image.devicePixelRatio());
   const int reach = kFocusFrameReach * scale;
@@ -179,15 +211,20 @@ TEST(Look, AStatisticsValueShowsAFocusFrameClearOfItsTextWhileTheKeyboardIsOnIt)
   t.w.Choose(t.w.form.N9);
   stats::StatsView& view = t.w.form.statsView;
   for (int row : {stats::kTotalRows.wins, stats::RowsOfLevel(1).record}) {
-    QWidget* value = t.window->WidgetOf(view.ValueLabel(row));
-    SCOPED_TRACE(view.ValueLabel(row).AccessibleName());
-    const QImage unfocused = value->grab().toImage();
-    for (int step = 0; step < 40 && !value->hasFocus(); ++step) t.Key(Qt::Key_Tab);
-    ASSERT_TRUE(value->hasFocus());
+    const Label& value = view.ValueLabel(row);
+    SCOPED_TRACE(value.AccessibleName());
+    // The text's line and the frame's room around it.
+    const Rect line = TextRect(value, DrawnRect(value, QtFontMeasures()), QtFontMeasures());
+    const QRect text(line.left, line.top, line.width, line.height);
+    const QRect framed =
+        text.adjusted(-kValueFrameReach, -kValueFrameReach, kValueFrameReach, kValueFrameReach);
+    const QImage unfocused = t.canvas().grab(framed).toImage();
+    for (int step = 0; step < 40 && t.Focused() != &value; ++step) t.Key(Qt::Key_Tab);
+    ASSERT_EQ(t.Focused(), &value);
     if (const char* dir = std::getenv("KN_SCREENSHOT_DIR"))
       t.window->grab().save(QString(dir) + "/value-focus-" + QString::number(row) + ".png");
-    const QImage focused = value->grab().toImage();
-    const QColor highlight = value->palette().color(QPalette::Highlight);
+    const QImage focused = t.canvas().grab(framed).toImage();
+    const QColor highlight = t.canvas().palette().color(QPalette::Highlight);
     int gaps = 0;  // pixels of the outermost ring that the frame leaves out
     for (int y = 0; y < focused.height(); ++y)
       for (int x = 0; x < focused.width(); ++x)
@@ -196,10 +233,25 @@ TEST(Look, AStatisticsValueShowsAFocusFrameClearOfItsTextWhileTheKeyboardIsOnIt)
           ++gaps;
     EXPECT_EQ(gaps, 0) << "the frame is not whole";
     const int scale = qRound(focused.devicePixelRatio());
-    const QRect text(value->contentsRect().topLeft() * scale, value->contentsRect().size() * scale);
-    EXPECT_TRUE(focused.copy(text) == unfocused.copy(text)) << "the frame lies over the text";
+    const QRect inside((text.topLeft() - framed.topLeft()) * scale, text.size() * scale);
+    EXPECT_TRUE(focused.copy(inside) == unfocused.copy(inside)) << "the frame lies over the text";
+    // Off the next value's frame, which may reach into this one's room.
     t.Key(Qt::Key_Tab);
-    EXPECT_TRUE(value->grab().toImage() == unfocused) << "the frame stays behind";
+    ASSERT_NE(t.Focused(), nullptr);
+    const Rect next_line =
+        TextRect(*t.Focused(), DrawnRect(*t.Focused(), QtFontMeasures()), QtFontMeasures());
+    const QRect next =
+        QRect(next_line.left, next_line.top, next_line.width, next_line.height)
+            .adjusted(-kValueFrameReach, -kValueFrameReach, kValueFrameReach, kValueFrameReach);
+    ASSERT_FALSE(next.contains(framed)) << "the next frame covers this one";
+    const QImage after = t.canvas().grab(framed).toImage();
+    int left_behind = 0;
+    for (int y = 0; y < after.height(); ++y)
+      for (int x = 0; x < after.width(); ++x)
+        if (!next.contains(framed.topLeft() + QPoint(x, y) / scale) &&
+            after.pixelColor(x, y) != unfocused.pixelColor(x, y))
+          ++left_behind;
+    EXPECT_EQ(left_behind, 0) << "the frame stays behind";
   }
 }
 

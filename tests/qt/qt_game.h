@@ -14,6 +14,7 @@
 
 #include "support/qt_app.h"
 #include "support/test_window.h"
+#include "ui/qt/form_canvas.h"
 #include "ui/qt/qt_window.h"
 
 namespace kn::ui::qt {
@@ -38,11 +39,32 @@ struct QtGame {
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   game::Board& board() { return w.form.game.GetBoard(); }
-  QWidget* CellWidget(int cell) { return window->WidgetOf(board().Cell(cell)); }
-  QWidget* Inform() { return window->WidgetOf(w.form.game.Inform); }
-  QAccessibleInterface* Accessible(QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget);
+  FormCanvas& canvas() { return *window->Client(); }
+  QAccessibleInterface* Node(const Control& control) { return canvas().ReaderNode(control); }
+  QAccessibleInterface* CellNode(int cell) { return Node(board().Cell(cell)); }
+  QAccessibleInterface* InformNode() { return Node(w.form.game.Inform); }
+  QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
   }
+  // Where the canvas draws a control, as its reader's node tells it.
+  QRect Where(const Control& control) {
+    const QRect screen = Node(control)->rect();
+    return {canvas().mapFromGlobal(screen.topLeft()), screen.size()};
+  }
+  // Whether a reader finds the control among its parent's children: those the window shows.
+  bool Listed(const Control& control) {
+    QAccessibleInterface* node = Node(control);
+    return node->parent()->indexOfChild(node) >= 0;
+  }
+  void Click(const Control& control) {
+    QTest::mouseClick(&canvas(), Qt::LeftButton, {}, Where(control).center());
+  }
+  // The keyboard on a control, as a press of the pointer there would put it.
+  void FocusOn(const Control& control) {
+    canvas().setFocus(Qt::MouseFocusReason);
+    canvas().Keys().Pressed(&control);
+  }
+  const Control* Focused() { return canvas().Keys().Focus(); }
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target != nullptr ? target : window.get(), static_cast<Qt::Key>(key),

@@ -10,12 +10,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QLabel>
+#include <QHelpEvent>
+#include <QImage>
 #include <QMenuBar>
+#include <QTest>
+#include <QToolTip>
 #include <filesystem>
 
 #include "support/qt_app.h"
 #include "support/test_window.h"
+#include "ui/qt/form_canvas.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/widgets.h"
 
@@ -29,7 +33,25 @@ struct QtWindowTest : ::testing::Test {
     window = std::make_unique<QtWindow>(w.app, w.form.Form1);
     window->show();
   }
-  QWidget* Widget(const Control& control) { return window->WidgetOf(control); }
+  QAccessibleInterface* Node(const Control& control) {
+    return window->Client()->ReaderNode(control);
+  }
+  // Where the canvas draws a control, as its reader's node tells it.
+  QRect Where(const Control& control) {
+    const QRect screen = Node(control)->rect();
+    return {window->Client()->mapFromGlobal(screen.topLeft()), screen.size()};
+  }
+  // Whether a reader finds the control in the window: those it shows.
+  bool Listed(const Control& control) {
+    return Node(control)->parent()->indexOfChild(Node(control)) >= 0;
+  }
+  // The tip the canvas shows with the pointer still at a control's centre.
+  QString TipAt(const Control& control) {
+    const QPoint at = Where(control).center();
+    QHelpEvent event(QEvent::ToolTip, at, window->Client()->mapToGlobal(at));
+    QApplication::sendEvent(window->Client(), &event);
+    return QToolTip::text();
+  }
 
   test::TestWindow w;
   std::unique_ptr<QtWindow> window;
@@ -39,10 +61,10 @@ TEST_F(QtWindowTest, ClientAreaAndPlacesFollowTheDesign) {
   EXPECT_EQ(window->Client()->size(), QSize(283, 376));
   EXPECT_EQ(window->windowTitle(), QString("Крестики-нолики"));
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(Widget(w.form.game.GetBoard().Cell(5))->geometry(), QRect(98, 174, 90, 80));
-  EXPECT_EQ(Widget(w.form.game.Inform)->geometry(), QRect(5, 2, 276, 87));
-  EXPECT_EQ(Widget(w.form.StatusBar1)->geometry(), QRect(0, 357, 283, 19));
-  EXPECT_TRUE(Widget(w.form.StatusBar2)->isVisible());
+  EXPECT_EQ(Where(w.form.game.GetBoard().Cell(5)), QRect(98, 174, 90, 80));
+  EXPECT_EQ(Where(w.form.game.Inform), QRect(5, 2, 276, 87));
+  EXPECT_EQ(Where(w.form.StatusBar1), QRect(0, 357, 283, 19));
+  EXPECT_TRUE(Listed(w.form.StatusBar2));
   EXPECT_EQ(window->menuBar()->actions().size(), 4);
 }
 
@@ -50,7 +72,7 @@ TEST_F(QtWindowTest, ClientAreaAndPlacesFollowTheDesign) {
 // statistics a reset replaced were kept, why a save failed) is under the pointer.
 TEST_F(QtWindowTest, TheMessagePanelSaysWhatFitsAndThePointerShowsTheWhole) {
   auto expect_fitting = [&] {
-    const QFontMetrics metrics = Widget(w.form.StatusBar1)->fontMetrics();
+    const QFontMetrics metrics(ToQFont(w.form.StatusBar1.GetFont()));
     for (const StatusPanel& panel : w.form.StatusBar1.Panels())
       EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(panel.text)), panel.width - 7)
           << panel.text;
@@ -64,18 +86,18 @@ TEST_F(QtWindowTest, TheMessagePanelSaysWhatFitsAndThePointerShowsTheWhole) {
   w.WinAGame();
   expect_fitting();
   EXPECT_EQ(w.form.StatusBar1.PanelText(0), "Ошибка записи файлов");
-  EXPECT_TRUE(Widget(w.form.StatusBar1)->toolTip().startsWith("История не записана: "))
-      << Widget(w.form.StatusBar1)->toolTip().toStdString();
+  const QString tip = TipAt(w.form.StatusBar1);
+  EXPECT_TRUE(tip.startsWith("История не записана: ")) << tip.toStdString();
 }
 
-TEST_F(QtWindowTest, WidgetsFollowTheModel) {
+TEST_F(QtWindowTest, TheWindowFollowsTheModel) {
   game::Board& board = w.form.game.GetBoard();
+  const QImage empty = window->Client()->grab(Where(board.Cell(3))).toImage();
   board.WriteMark(3, "X", clBlue);
-  board.Cell(3).SetFlat(false);
-  auto* cell = static_cast<CellButton*>(Widget(board.Cell(3)));
-  EXPECT_EQ(cell->Face(), QString("X"));
+  EXPECT_FALSE(window->Client()->grab(Where(board.Cell(3))).toImage() == empty) << "no mark drawn";
+  EXPECT_EQ(Node(board.Cell(3))->text(QAccessible::Name), QString("Клетка 3: крестик"));
   w.form.game.Inform.SetCaption("Ваш ход");
-  EXPECT_EQ(static_cast<QLabel*>(Widget(w.form.game.Inform))->text(), QString("Ваш ход"));
+  EXPECT_EQ(Node(w.form.game.Inform)->text(QAccessible::Name), QString("Ваш ход"));
   w.form.N4.SetEnabled(false);
   EXPECT_FALSE(window->ActionOf(w.form.N4)->isEnabled());
   w.Choose(w.form.N31);
@@ -83,13 +105,14 @@ TEST_F(QtWindowTest, WidgetsFollowTheModel) {
   EXPECT_FALSE(window->ActionOf(w.form.N11)->isChecked());
 }
 
+// A click on the locked board lands on the bevel in front of it.
 TEST_F(QtWindowTest, TheLockedBoardLiesBehindTheBevel) {
-  QWidget* bevel = Widget(w.form.game.GetBoard().Bevel1());
-  QWidget* cell = Widget(w.form.game.GetBoard().Cell(5));
-  const QPoint centre = cell->geometry().center();
-  EXPECT_EQ(window->Client()->childAt(centre), bevel);
+  const QPoint centre = Where(w.form.game.GetBoard().Cell(5)).center();
+  QTest::mouseClick(window->Client(), Qt::LeftButton, {}, centre);
+  EXPECT_EQ(w.Board(), ".........");
   w.form.game.GetBoard().UnlockBoard();
-  EXPECT_EQ(window->Client()->childAt(centre), cell);
+  QTest::mouseClick(window->Client(), Qt::LeftButton, {}, centre);
+  EXPECT_EQ(w.Board(), "....0....");
 }
 
 TEST_F(QtWindowTest, AMenuCommandReachesItsHandlerAndTheCheckStaysTheModels) {
@@ -103,11 +126,11 @@ TEST_F(QtWindowTest, AMenuCommandReachesItsHandlerAndTheCheckStaysTheModels) {
 TEST_F(QtWindowTest, ShowingTheStatisticsResizesTheRealWindow) {
   window->ActionOf(w.form.N9)->trigger();
   EXPECT_EQ(window->Client()->size(), QSize(725, 376));
-  EXPECT_FALSE(Widget(w.form.StatusBar2)->isVisible());
-  EXPECT_EQ(Widget(w.form.StatusBar1)->geometry(), QRect(0, 357, 725, 19));
+  EXPECT_FALSE(Listed(w.form.StatusBar2));
+  EXPECT_EQ(Where(w.form.StatusBar1), QRect(0, 357, 725, 19));
   window->ActionOf(w.form.N9)->trigger();
   EXPECT_EQ(window->Client()->size(), QSize(283, 395));
-  EXPECT_TRUE(Widget(w.form.StatusBar2)->isVisible());
+  EXPECT_TRUE(Listed(w.form.StatusBar2));
 }
 
 // A window decoration that offers to maximize anyway (Qt's own on Wayland) changes nothing.
@@ -119,20 +142,19 @@ TEST_F(QtWindowTest, TheFixedSizeWindowDeclinesToBeMaximized) {
   EXPECT_EQ(window->size(), before);
 }
 
-// The statistics area's widgets come when the window first widens to show them: whatever
-// the model said in between must be there, in front of the bevel behind them.
+// Whatever the model said while the statistics lay beyond the window's edge shows when the
+// window widens to show them, drawn in front of the bevel behind them.
 TEST_F(QtWindowTest, TheStatisticsShowWhatTheModelSaidBeforeTheyWereFirstShown) {
   Label& games = w.form.statsView.ValueLabel(3);
   games.SetCaption("17");
   window->ActionOf(w.form.N9)->trigger();
-  auto* label = qobject_cast<QLabel*>(Widget(games));
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(), QString("17"));
-  EXPECT_TRUE(label->isVisible());
+  ASSERT_TRUE(Listed(games));
+  EXPECT_TRUE(Node(games)->text(QAccessible::Name).endsWith("17"))
+      << Node(games)->text(QAccessible::Name).toStdString();
+  const QImage drawn = window->Client()->grab(Where(games)).toImage();
   games.SetCaption("18");
-  EXPECT_EQ(label->text(), QString("18"));
-  EXPECT_EQ(window->Client()->childAt(label->mapTo(window->Client(), label->rect().center())),
-            label);
+  EXPECT_TRUE(Node(games)->text(QAccessible::Name).endsWith("18"));
+  EXPECT_FALSE(window->Client()->grab(Where(games)).toImage() == drawn) << "still 17 on the screen";
 }
 
 TEST_F(QtWindowTest, TheFileDialogsCarryTheirTitlesFiltersAndFolder) {

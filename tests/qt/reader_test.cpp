@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Krestiki-noliki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a screen reader meets in the real widgets: the news it is told, the cells' names
+// What a screen reader meets in the real window: the news it is told, the cells' names
 // through the end-of-game display, the message while the computer's turn is pending, and the
 // controls that a modal window keeps from it.
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <functional>
@@ -22,7 +21,6 @@
 #include "qt_game.h"
 #include "ui/qt/announcer.h"
 #include "ui/qt/qt_platform.h"
-#include "ui/qt/widgets.h"
 
 namespace kn::ui::qt {
 namespace {
@@ -49,14 +47,14 @@ Told NewsTold(QtGame& t) {
 }
 
 QString MessageShown(QtGame& t) {
-  return static_cast<QLabel*>(t.Inform())->text();
+  return QString::fromStdString(t.w.form.game.Inform.Caption());
 }
 
 // The nine cells as readers hear them and as the screen shows them, "X0." style.
 std::string Named(QtGame& t) {
   std::string board;
   for (int cell = 1; cell <= 9; ++cell) {
-    const QString name = t.Accessible(t.CellWidget(cell))->text(QAccessible::Name);
+    const QString name = t.CellNode(cell)->text(QAccessible::Name);
     board += name.endsWith("крестик") ? 'X'
              : name.endsWith("нолик") ? '0'
              : name.endsWith("пусто") ? '.'
@@ -67,7 +65,7 @@ std::string Named(QtGame& t) {
 std::string Shown(QtGame& t) {
   std::string board;
   for (int cell = 1; cell <= 9; ++cell) {
-    const QString face = static_cast<CellButton*>(t.CellWidget(cell))->Face();
+    const QString face = QString::fromStdString(t.board().Cell(cell).Caption());
     board += face.isEmpty() ? '.' : face == "Ничья" ? 'N' : face.toStdString()[0];
   }
   return board;
@@ -90,7 +88,7 @@ TEST(Reader, IsToldEachMessageAndComputerMoveOnceAndNothingOfTheDisplay) {
 // when the control it comes from has the focus, and also when its message is already shown.
 TEST(Reader, IsToldTheNewsWhereverTheFocusIs) {
   QtGame t;
-  t.Inform()->setFocus(Qt::TabFocusReason);
+  t.FocusOn(t.w.form.game.Inform);
   t.NewGame(2);
   t.NewGame(2);
   EXPECT_EQ(NewsTold(t), (Told{"Ваш ход", "Ваш ход"}));
@@ -173,7 +171,7 @@ TEST(Reader, TheComputersTurnIsShownWhileItIsPending) {
       for (int wait : {0, interval - 1}) {
         t.w.Advance(wait);
         EXPECT_EQ(MessageShown(t), QString("Ход Cpu")) << start.name << ", " << interval << " ms";
-        EXPECT_EQ(t.Accessible(t.Inform())->text(QAccessible::Name), QString("Ход Cpu"));
+        EXPECT_EQ(t.InformNode()->text(QAccessible::Name), QString("Ход Cpu"));
       }
       t.w.Advance(1);
       EXPECT_EQ(MessageShown(t), QString("Ваш ход")) << start.name << ", " << interval << " ms";
@@ -195,8 +193,8 @@ QAccessibleInterface* MenuItemNamed(QtGame& t, MenuItem& top, const QString& nam
 }
 
 const Press kPresses[] = {
-    {"the message panel", [](QtGame& t) { return t.Accessible(t.Inform()); }},
-    {"an empty cell", [](QtGame& t) { return t.Accessible(t.CellWidget(5)); }},
+    {"the message panel", [](QtGame& t) { return t.InformNode(); }},
+    {"an empty cell", [](QtGame& t) { return t.CellNode(5); }},
     {"the menu item Новая игра",
      [](QtGame& t) { return MenuItemNamed(t, t.w.form.N1, "Новая игра"); }},
 };

@@ -90,9 +90,7 @@ struct ItemPainter {
     painter.drawText(box, flags, caption);
   }
 
-  // Only once the keyboard has moved the focus, so that mouse players never see it.
   void operator()(const FocusItem& focus) const {
-    if (!widget.hasFocus() || !widget.window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(widget.palette().color(QPalette::Highlight));
@@ -104,7 +102,7 @@ struct ItemPainter {
     painter.drawPath(band);
     painter.restore();
   }
-  void operator()(const ChartItem&) const {}  // a chart is a widget of its own
+  void operator()(const ChartItem&) const {}  // a chart is a widget of its own (chart_widgets.h)
 };
 
 }  // namespace

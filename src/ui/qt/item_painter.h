@@ -12,8 +12,7 @@
 namespace kn::ui::qt {
 
 // Draws what the model presents of a control (ui/presentation.h) with Qt's own primitives, in
-// the widget's palette; Qt scales by itself. A focus frame shows while the widget has the focus,
-// once the keyboard has moved it.
+// the widget's palette; Qt scales by itself.
 void PaintItems(QPainter& painter, const QWidget& widget, const std::vector<DrawItem>& items);
 
 }  // namespace kn::ui::qt

@@ -3,23 +3,15 @@
 
 #include "ui/qt/widgets.h"
 
-#include <qdrawutil.h>
-
-#include <QApplication>
 #include <QFontDatabase>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStringList>
 #include <QStyleOption>
-#include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "ui/pointer.h"
 #include "ui/qt/design_look.h"
-#include "ui/qt/item_painter.h"
-#include "ui/qt/qt_font_measures.h"
 
 namespace kn::ui::qt {
 
@@ -110,105 +102,6 @@ void MakeMenuBarPlain(QMenuBar* bar) {
   // start, a dear part of the first frame.
   static PlainMenuBarStyle* style = new PlainMenuBarStyle;  // lives as long as the program
   bar->setStyle(style);
-}
-
-CellButton::CellButton(Control& control, Dispatcher& dispatcher, QWidget* parent)
-    : QAbstractButton(parent), ControlWidget(control, dispatcher) {
-  setFocusPolicy(Qt::StrongFocus);
-  QObject::connect(this, &QAbstractButton::clicked, [this] { Activate(); });
-}
-
-void CellButton::enterEvent(QEnterEvent*) {
-  hovered_ = true;
-  update();
-}
-
-void CellButton::leaveEvent(QEvent*) {
-  hovered_ = false;
-  update();
-}
-
-void CellButton::RefreshHover() {
-  const bool hovered = isVisible() && QApplication::widgetAt(QCursor::pos()) == this;
-  if (hovered == hovered_) return;
-  hovered_ = hovered;
-  update();
-}
-
-namespace {
-
-// What the model presents of a control in the widget's own coordinates; only a cell has a
-// caption to fit.
-std::vector<DrawItem> ItemsOf(const Control& control, const QWidget& widget,
-                              CaptionFitter* fitter = nullptr, const Marks& marks = {}) {
-  CaptionFitter none;
-  return PresentControl(control, {0, 0, widget.width(), widget.height()}, marks, QtFontMeasures(),
-                        fitter != nullptr ? *fitter : none);
-}
-
-}  // namespace
-
-void CellButton::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const Control& cell = Model();
-  PaintItems(
-      painter, *this,
-      ItemsOf(cell, *this, &fitter_,
-              {hovered_ && isEnabled() ? &cell : nullptr, isDown() ? &cell : nullptr, &cell}));
-}
-
-void BevelFrame::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  PaintItems(painter, *this, ItemsOf(bevel_, *this));
-}
-
-ClickPanel::ClickPanel(Control& control, Dispatcher& dispatcher, QWidget* parent)
-    : QLabel(parent), ControlWidget(control, dispatcher) {
-  setFocusPolicy(Qt::StrongFocus);
-}
-
-void ClickPanel::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  PaintItems(painter, *this, ItemsOf(Model(), *this, nullptr, {nullptr, nullptr, &Model()}));
-}
-
-void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Activate();
-}
-
-void TextLabel::SetTabStop(bool tab_stop) {
-  setFocusPolicy(tab_stop ? Qt::TabFocus : Qt::NoFocus);
-  const int room = tab_stop ? kValueFrameReach : 0;
-  setContentsMargins(room, room, room, room);
-}
-
-void TextLabel::Place(const Label& label) {
-  const int room = contentsMargins().left();
-  const Rect text = TextRect(label, label.Bounds(), QtFontMeasures());
-  setGeometry(text.left - room, text.top - room, text.width + 2 * room, text.height + 2 * room);
-}
-
-// The label is as large as its text and the frame's room (Place): the frame runs along its edge.
-void TextLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  QPainter painter(this);
-  PaintItems(painter, *this, {FocusItem{{0, 0, width(), height()}, kValueFrameWidth}});
-}
-
-void StatusBarWidget::PanelsChanged() {
-  setToolTip(
-      QString::fromStdString(StatusBarTip(bar_.Panels(), QtTextMeasure(fontMetrics()))));
-  update();
-}
-
-void StatusBarWidget::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  PaintItems(painter, *this, ItemsOf(bar_, *this));
-}
-
-void GroupBoxWidget::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  PaintItems(painter, *this, ItemsOf(group_, *this));
 }
 
 }  // namespace kn::ui::qt

@@ -16,7 +16,7 @@ import { join } from 'node:path';
 
 import { serveSite } from '../tools/serve_web.mjs';
 import { launchChromium } from '../tests/web/chromium.mjs';
-import { playAGame } from '../tests/web/site_session.mjs';
+import { playAGame } from '../tests/web/site.mjs';
 
 const site = process.argv[2] ?? 'build/web';
 const runs = Number(process.env.RUNS ?? 7);

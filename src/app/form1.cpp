@@ -65,7 +65,8 @@ void TForm1::BuildMenu() {
   N7.OnClick = [this] { media.N7Click(); };
   N8.OnClick = [this] { media.N8Click(); };
   N18.OnClick = [this] {
-    app_.ShowInfo(HelpText(std::filesystem::current_path(), N2.ShortCut(), N3.ShortCut()));
+    app_.ShowInfo(
+        HelpText(std::filesystem::current_path(), N2.ShortCut(), N3.ShortCut(), filesPlace));
   };
   N16.OnClick = [this] { app_.ShowInfo(AboutText(std::filesystem::current_path())); };
   N17.OnClick = [this] { historyWindow.Open(); };

@@ -80,6 +80,10 @@ class TForm1 {
   stats::StatsCommands statsCommands;
   history::HistoryWindow historyWindow;
 
+  // Where the help says the game folder's files are kept, for a skin whose folder is not one
+  // the player can open (the browser's storage); empty: the folder itself, named in full.
+  std::string filesPlace;
+
  private:
   void BuildMenu();
   void SelectLevel(int level);

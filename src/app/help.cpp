@@ -16,8 +16,11 @@ std::string QuotedInGameFolder(const std::filesystem::path& game_folder, std::st
 }
 
 ui::InfoText HelpText(const std::filesystem::path& game_folder, const std::string& new_game_keys,
-                      const std::string& exit_keys) {
-  auto in_folder = [&](const char* path) { return QuotedInGameFolder(game_folder, path); };
+                      const std::string& exit_keys, const std::string& files_place) {
+  auto kept_in = [&](const char* path) {
+    if (files_place.empty()) return "в файле " + QuotedInGameFolder(game_folder, path);
+    return files_place + " (файл «" + std::string(path) + "»)";
+  };
   return {"Справка",
           "Как играть",
           {"Вы играете красными ноликами «0», компьютер — синими крестиками «X». Игру начинает "
@@ -40,9 +43,9 @@ ui::InfoText HelpText(const std::filesystem::path& game_folder, const std::strin
                exit_keys +
                " — выход; F1 — эта справка; Escape "
                "закрывает окна.",
-           "Статистика хранится в файле " + in_folder(stats::kAutoSavePath) +
-               " и записывается после каждой игры и при выходе; история всех игр — в файле " +
-               in_folder(history::kHistoryPath) + " («Параметры → История игр...»)."}};
+           "Статистика хранится " + kept_in(stats::kAutoSavePath) +
+               " и записывается после каждой игры и при выходе; история всех игр — " +
+               kept_in(history::kHistoryPath) + " («Параметры → История игр...»)."}};
 }
 
 }  // namespace kn::app

@@ -59,10 +59,12 @@ void MakeMediaKnown() {
 }
 
 // The desktop's keys that a browser keeps for itself (a new window, closing the tab, quitting)
-// become keys a page may have; the menu and the help show them.
-void UsePageKeys(kn::app::TForm1& form) {
+// become keys a page may have; the menu and the help show them. The help names the game
+// folder's place as a player knows it: he sees no /game.
+void UsePageKeysAndPlace(kn::app::TForm1& form) {
   form.N2.SetShortCut("F2");
   form.N3.SetShortCut("Alt+X");
+  form.filesPlace = "в хранилище браузера для этого сайта";
 }
 
 // Everything of a started game, for the page's life: the page calls in after main has returned.
@@ -70,7 +72,7 @@ struct Game {
   Game(const kn::app::GameStart& start, web::WebBoxes& boxes)
       : app({clock, random, boxes, dialogs, media}), driver(app.Loop()), form(app) {
     form.FormCreate();
-    UsePageKeys(form);
+    UsePageKeysAndPlace(form);
     start.TellWhereFilesAreKept(form.StatusBar1);
     form.media.WatchFiles();
     form.media.FilesChanged();  // the site's files do not change while the page is open

@@ -74,5 +74,25 @@ TEST(Help, NamesTheMenusKeysForNewGameAndExit) {
   }
 }
 
+// A skin whose game folder the player cannot open (the browser's storage) names its place in
+// his words, with the files' names within it; the folder's path is not his to find.
+TEST(Help, NamesTheFilesPlaceASkinGives) {
+  test::TestWindow w;
+  w.Create();
+  w.form.filesPlace = "в хранилище браузера для этого сайта";
+  w.Choose(w.form.N18);
+  ASSERT_EQ(w.errors.infos.size(), 1u);
+  const std::string& files = w.errors.infos.front().paragraphs.back();
+  EXPECT_NE(files.find("Статистика хранится в хранилище браузера для этого сайта (файл "
+                       "«Save/AutoSave.ini») и записывается"),
+            std::string::npos)
+      << files;
+  EXPECT_NE(files.find("история всех игр — в хранилище браузера для этого сайта (файл "
+                       "«Save/History.csv»)"),
+            std::string::npos)
+      << files;
+  EXPECT_EQ(files.find(std::filesystem::current_path().string()), std::string::npos) << files;
+}
+
 }  // namespace
 }  // namespace kn::app

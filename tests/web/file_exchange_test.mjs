@@ -12,7 +12,7 @@ import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSy
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { countIn, playAGame, press, shownTotalGames, withSite } from './site_session.mjs';
+import { countIn, playAGame, press, shownTotalGames, withSite } from './site.mjs';
 
 const [site, linuxFiles] = process.argv.slice(2);
 const linuxStatistics = join(linuxFiles, 'AutoSave.ini');

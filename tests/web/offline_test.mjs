@@ -14,8 +14,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { serveSite } from '../../tools/serve_web.mjs';
-import { launchChromium } from './chromium.mjs';
-import { countIn, openGame, playAGame, storedFile, waitForGame } from './site_session.mjs';
+import { countIn, openGame, playAGame, storedFile, waitForGame, withSite } from './site.mjs';
 
 const [site] = process.argv.slice(2);
 const copy = mkdtempSync(join(tmpdir(), 'kn-site-'));
@@ -29,49 +28,52 @@ function stopped(server) {
   server.closeAllConnections();
 }
 
-const browser = await launchChromium();
-let server = await serveSite(copy, 0);
-const { port } = server.address();
-const url = `http://127.0.0.1:${port}/`;
 try {
-  const page = await openGame(browser, url);
-  const devtools = await page.createCDPSession();
-  const { installabilityErrors } = await devtools.send('Page.getInstallabilityErrors');
-  assert.deepEqual(installabilityErrors, []);
+  // The site's server is stopped to cut the network, and a new one serves the next build.
+  await withSite(copy, async ({ browser, url, server: first }) => {
+    let server = first;
+    const { port } = server.address();
+    try {
+      const page = await openGame(browser, url);
+      const devtools = await page.createCDPSession();
+      const { installabilityErrors } = await devtools.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
 
-  // The worker has cached the whole site once it is active.
-  assert.ok(await page.evaluate(() => Promise.race([
-    navigator.serviceWorker.ready.then(() => true),
-    new Promise((resolve) => setTimeout(() => resolve(false), 20000))])), 'a service worker active');
-  const [firstCache] = await caches(page);
-  stopped(server);
-  await page.setOfflineMode(true);
-  await page.reload();
-  await waitForGame(page);
-  assert.notEqual(await page.$('#game section'), null, 'the game window, not an error');
-  await playAGame(page);
-  assert.equal(countIn(await storedFile(page, 'Save/AutoSave.ini'), 'Total Games'), 1);
+      // The worker has cached the whole site once it is active.
+      assert.ok(await page.evaluate(() => Promise.race([
+        navigator.serviceWorker.ready.then(() => true),
+        new Promise((resolve) => setTimeout(() => resolve(false), 20000))])), 'a service worker active');
+      const [firstCache] = await caches(page);
+      stopped(server);
+      await page.setOfflineMode(true);
+      await page.reload();
+      await waitForGame(page);
+      assert.notEqual(await page.$('#game section'), null, 'the game window, not an error');
+      await playAGame(page);
+      assert.equal(countIn(await storedFile(page, 'Save/AutoSave.ini'), 'Total Games'), 1);
 
-  // A new build: one file changed, the list made again.
-  const changed = '/* the next build */\n';
-  appendFileSync(join(copy, 'game.css'), changed);
-  execFileSync(process.execPath, [new URL('../../tools/site_files.mjs', import.meta.url).pathname, copy]);
-  server = await serveSite(copy, port);
-  await page.setOfflineMode(false);
-  await page.reload();
-  await waitForGame(page);
-  await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting,
-                             { timeout: 20000 });
-  assert.ok(!(await styleSheet(page)).endsWith(changed), 'the open page keeps its build');
-  await page.close();
+      // A new build: one file changed, the list made again.
+      const changed = '/* the next build */\n';
+      appendFileSync(join(copy, 'game.css'), changed);
+      execFileSync(process.execPath, [new URL('../../tools/site_files.mjs', import.meta.url).pathname, copy]);
+      server = await serveSite(copy, port);
+      await page.setOfflineMode(false);
+      await page.reload();
+      await waitForGame(page);
+      await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting,
+                                 { timeout: 20000 });
+      assert.ok(!(await styleSheet(page)).endsWith(changed), 'the open page keeps its build');
+      await page.close();
 
-  const next = await openGame(browser, url);
-  await next.waitForFunction((old) => caches.keys().then((names) =>
-      names.length === 1 && names[0] !== old), { timeout: 20000 }, firstCache);
-  assert.ok((await styleSheet(next)).endsWith(changed), 'the next visit has the new build');
+      const next = await openGame(browser, url);
+      await next.waitForFunction((old) => caches.keys().then((names) =>
+          names.length === 1 && names[0] !== old), { timeout: 20000 }, firstCache);
+      assert.ok((await styleSheet(next)).endsWith(changed), 'the next visit has the new build');
+    } finally {
+      stopped(server);
+    }
+  });
 } finally {
-  await browser.close();
-  stopped(server);
   rmSync(copy, { recursive: true, force: true });
 }
 console.log('installable; offline the game starts and plays; a new build replaces the old whole');

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 
 import {
   countIn, openGame, playAGame, shownTotalGames, storedFile, waitForGame, withSite,
-} from './site_session.mjs';
+} from './site.mjs';
 
 const [site] = process.argv.slice(2);
 

@@ -8,7 +8,7 @@
 // Usage: node save_picker_test.mjs SITE
 import assert from 'node:assert/strict';
 
-import { playAGame, press, storedFile, withSite } from './site_session.mjs';
+import { playAGame, press, storedFile, withSite } from './site.mjs';
 
 const [site] = process.argv.slice(2);
 

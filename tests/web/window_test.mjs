@@ -68,6 +68,21 @@ await withGame(process.argv[2], async (open) => {
   assert.equal(history.rows[0][2], '1');
   assert.equal(history.rows[0][3], { 'Вы выиграли!': 'победа', 'Вы проиграли!': 'поражение', 'Боевая ничья!': 'ничья' }[result]);
   assert.ok(history.focused, 'the history window did not take the keyboard');
+  // A window of its own over the game's, as a desktop cascades it: the game's title bar is left
+  // free, and the history's title bar moves the window.
+  const uncovered = await page.evaluate(() => {
+    const title = document.querySelector('#game section:not(.history) h1').getBoundingClientRect();
+    return !document.elementFromPoint(title.left + 4, title.top + title.height / 2).closest('.history');
+  });
+  assert.ok(uncovered, 'the history window covers the game window\'s title bar');
+  const titleBar = await (await page.$('.history .titlebar')).boundingBox();
+  const before = await (await page.$('.history')).boundingBox();
+  await page.mouse.move(titleBar.x + 40, titleBar.y + titleBar.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(titleBar.x + 10, titleBar.y + titleBar.height / 2 + 25, { steps: 3 });
+  await page.mouse.up();
+  const after = await (await page.$('.history')).boundingBox();
+  assert.deepEqual([after.x - before.x, after.y - before.y], [-30, 25]);
   // A chart's values under the pointer, in its tip: the day's one game, low in the middle.
   const chart = await (await page.$('.history [role="img"]')).boundingBox();
   await page.mouse.move(chart.x + chart.width / 2, chart.y + chart.height * 0.8);

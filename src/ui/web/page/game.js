@@ -6,7 +6,15 @@ import { Page } from './page.js';
 import * as services from './services.js';
 
 const page = new Page(document);
-const Module = await createKnModule({ knPage: page });
+const Module = await createKnModule({
+  knPage: page,
+  // The module index.html has been compiling since the page began.
+  instantiateWasm(imports, receiveInstance) {
+    window.knModuleCompiled.then((compiled) => WebAssembly.instantiate(compiled, imports))
+      .then((instance) => receiveInstance(instance));
+    return {};
+  },
+});
 page.attach(Module);
 await services.beforeStart(Module);
 document.getElementById('loading')?.remove();

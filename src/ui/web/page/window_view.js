@@ -6,6 +6,8 @@
 // button and table among them, seen), and the clips. The page's keys, pointer and focus go to
 // the module's keyboard and pointer of the window.
 
+import { movableByTitle, placeBesideOrOver } from './window_place.js';
+
 // The ARIA role of each of the model's roles drawn on the canvas (ui/accessible_tree.h).
 const roleNames = { 2: 'button', 4: 'group', 5: 'group', 6: 'tablist', 7: 'tab', 10: 'img' };
 // The roles the page makes more of than an element with a role, and the states' bits
@@ -43,6 +45,7 @@ export class WindowView {
       close.addEventListener('click', () => page.enter(() => page.module._kn_close(number)));
       bar.append(close);
       this.section.setAttribute('role', 'dialog');
+      movableByTitle(this.section, bar);
     }
     this.section.setAttribute('aria-labelledby', this.title.id);
     this.client = doc.createElement('div');
@@ -150,6 +153,7 @@ export class WindowView {
     this.ctx.fillRect(0, 0, deviceWidth, deviceHeight);
     this.deviceScale = scale * ratio;
     for (const clip of this.clips.values()) this.placeClip(clip);
+    if (comesUp && !this.main) placeBesideOrOver(this.section, this.page.mainView.section);
     return scale * ratio;
   }
 

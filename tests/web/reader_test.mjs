@@ -87,8 +87,8 @@ await withGame(process.argv[2], async (open) => {
   await page.keyboard.press('Escape');
   await page.waitForSelector('.history', { hidden: true });
 
-  // The help during a game: the module waits for the box, its timers with it, and the game's
-  // clock goes on once the box is closed.
+  // The help during a game: the module waits for the box, its timers and the player's input with
+  // it, and the game's clock goes on once the box is closed.
   await page.keyboard.press('F2');
   await waitForNewGame(page);
   await waitForMessage(page, ['Ваш ход']);
@@ -97,9 +97,17 @@ await withGame(process.argv[2], async (open) => {
   nodes = await readerNodes(page);
   assert.ok(nodes.some((n) => n.role === 'dialog' && n.name === 'Справка'), 'no help box');
   await axeViolations(page, 'the help');
+  // A key that reaches the board while the game waits for the box (as one pressed the moment the
+  // box closes does) waits its turn and plays once the box is closed.
+  const waiting = await page.$eval('.client [aria-label^="Клетка"][aria-label$=": пусто"]',
+    (cell) => cell.getAttribute('aria-label').match(/\d/)[0]);
+  await page.$eval('.client', (client, digit) => client.dispatchEvent(new KeyboardEvent('keydown',
+    { code: `Digit${digit}`, key: `${digit}`, bubbles: true, cancelable: true })), waiting);
   await new Promise((done) => setTimeout(done, 1200));
   await page.keyboard.press('Escape');
   await page.waitForSelector('dialog', { hidden: true });
+  await page.waitForFunction((name) =>
+    document.querySelector(`.client [aria-label="${name}"]`), { timeout: 3000 }, `Клетка ${waiting}: нолик`);
   const clock = () => page.$$eval('.client [role="group"]', (bars) =>
     bars.map((bar) => bar.getAttribute('aria-label').match(/\d:\d\d:\d\d/)?.[0]).find(Boolean));
   const closedAt = await clock();

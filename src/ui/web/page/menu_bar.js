@@ -132,7 +132,7 @@ export class MenuBar {
   choose(item) {
     if (!item.enabled) return;
     this.close();
-    this.page.enter(() => this.page.module._kn_menu(item.id));
+    this.page.enterInOrder(() => this.page.module._kn_menu(item.id));
   }
 
   key(event) {

@@ -4,7 +4,8 @@
 // What the game's module calls in the page (Module.knPage): its windows, menu, boxes, media,
 // news for readers, the cursor and the one timer of its event loop. While a box waits for the
 // player the module is paused in the middle of a call, and nothing else may enter it: every
-// call in goes through enter(), and what could not enter runs when the box is answered.
+// call in goes through enter(), and what could not enter runs when the box is answered: the
+// player's keys and clicks in the order they came, as a desktop's message queue keeps them.
 import { Boxes } from './boxes.js';
 import { Media } from './media.js';
 import { MenuBar } from './menu_bar.js';
@@ -20,6 +21,7 @@ export class Page {
     this.timer = null;
     this.timerWaiting = false;
     this.deferred = new Set();
+    this.input = [];
     doc.addEventListener('keydown', (event) => this.keyOutside(event));
     // Another size or zoom of the page: every window drawn anew at its new scale.
     addEventListener('resize', () => {
@@ -38,6 +40,16 @@ export class Page {
     return true;
   }
 
+  // The player's input: in now, or after what came before it once the module goes on; false when
+  // it waits its turn.
+  enterInOrder(fn) {
+    if (this.input.length > 0 || !this.enter(fn)) {
+      this.input.push(fn);
+      return false;
+    }
+    return true;
+  }
+
   // Until the module says (page_waits.cpp), it waits for nothing.
   paused() {
     return false;
@@ -46,6 +58,7 @@ export class Page {
   // A paused call goes on: what could not enter meanwhile does once the call is over.
   resumed() {
     setTimeout(() => {
+      while (this.input.length > 0 && !this.paused()) this.enter(this.input.shift());
       if (this.paused()) return;
       if (this.timerWaiting) {
         this.timerWaiting = false;

@@ -42,7 +42,7 @@ export class WindowView {
       close.type = 'button';
       close.textContent = '✕';
       close.setAttribute('aria-label', 'Закрыть');
-      close.addEventListener('click', () => page.enter(() => page.module._kn_close(number)));
+      close.addEventListener('click', () => page.enterInOrder(() => page.module._kn_close(number)));
       bar.append(close);
       this.section.setAttribute('role', 'dialog');
       movableByTitle(this.section, bar);
@@ -61,8 +61,9 @@ export class WindowView {
     this.listen();
   }
 
+  // The player's input to the module, in the order it came.
   call(fn) {
-    return this.page.enter(() => fn(this.page.module));
+    return this.page.enterInOrder(() => fn(this.page.module));
   }
 
   listen() {
@@ -99,15 +100,18 @@ export class WindowView {
     if (event.isComposing) return;
     const m = this.page.module;
     const modifiers = (event.ctrlKey ? 1 : 0) | (event.shiftKey ? 2 : 0) | (event.altKey ? 4 : 0);
-    let outcome = 1;
-    const entered = this.page.enter(() => {
+    // A key that waits its turn is the game's: the browser does not act on it meanwhile.
+    let outcome = 0;
+    this.page.enterInOrder(() => {
       m.stringToUTF8(event.code, m._kn_key_code(), 32);
       outcome = m._kn_key(this.number, modifiers, event.repeat ? 1 : 0);
+      // A box that a key opened has the keys from now on.
+      if (this.page.paused()) outcome = 0;
+      if (outcome === 1 && this.main && event.altKey && this.page.menu.openByLetter(event.key)) {
+        outcome = 0;
+      }
+      if (outcome === 2) this.page.menu.enter();
     });
-    // A box that a key opened has the keys from now on.
-    if (!entered || this.page.paused()) outcome = 0;
-    if (outcome === 1 && this.main && event.altKey && this.page.menu.openByLetter(event.key)) outcome = 0;
-    if (outcome === 2) this.page.menu.enter();
     if (outcome !== 1) event.preventDefault();
   }
 
@@ -116,7 +120,7 @@ export class WindowView {
     this.framePending = true;
     requestAnimationFrame(() => {
       this.framePending = false;
-      if (!this.call((m) => m._kn_draw(this.number))) this.page.deferred.add(this);
+      if (!this.page.enter(() => this.page.module._kn_draw(this.number))) this.page.deferred.add(this);
     });
   }
 

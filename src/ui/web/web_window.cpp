@@ -170,25 +170,14 @@ void WebWindow::Close() {
 }
 
 OpenWhenShown::OpenWhenShown(Application& app, Form& form, int least_width, int least_height)
-    : app_(app), form_(form), least_width_(least_width), least_height_(least_height) {
-  form_.AttachView(this);
-}
-
-OpenWhenShown::~OpenWhenShown() {
-  if (!window_) form_.AttachView(nullptr);
-}
-
-// As large as the page lets it be, up to its design's size and down to its least one (the page
-// scales it down from there); from its making on, the window follows the Form itself.
-void OpenWhenShown::Changed() {
-  if (!form_.Visible() || window_) return;
-  int width = 0, height = 0;
-  PageViewport(&width, &height);
-  const Rect& design = form_.Bounds();
-  form_.SetClientSize(std::clamp(width, least_width_, std::max(design.width, least_width_)),
-                      std::clamp(height, least_height_, std::max(design.height, least_height_)));
-  window_ = std::make_unique<WebWindow>(app_, form_, false);
-}
+    : watch_(form, [this, &app, &form, least_width, least_height] {
+        int width = 0, height = 0;
+        PageViewport(&width, &height);
+        const Rect& design = form.Bounds();
+        form.SetClientSize(std::clamp(width, least_width, std::max(design.width, least_width)),
+                           std::clamp(height, least_height, std::max(design.height, least_height)));
+        window_ = std::make_unique<WebWindow>(app, form, false);
+      }) {}
 
 }  // namespace kn::ui::web
 

@@ -9,6 +9,7 @@
 
 #include "ui/application.h"
 #include "ui/keyboard.h"
+#include "ui/make_when_shown.h"
 #include "ui/pointer.h"
 #include "ui/presentation.h"
 #include "ui/web/canvas_measures.h"
@@ -57,23 +58,16 @@ class WebWindow {
   std::vector<std::unique_ptr<View>> bindings_;
 };
 
-// Makes the WebWindow of a Form only when the Form is first shown, so that nothing of it costs
-// the game's start.
-class OpenWhenShown : private View {
+// The WebWindow of a second Form, made when the Form is first shown (ui/make_when_shown.h): as
+// large as the page lets it be, up to its design's size and down to its least one (the page
+// scales it down from there); from its making on, the window follows the Form itself.
+class OpenWhenShown {
  public:
   OpenWhenShown(Application& app, Form& form, int least_width, int least_height);
-  ~OpenWhenShown() override;
-  OpenWhenShown(const OpenWhenShown&) = delete;
-  OpenWhenShown& operator=(const OpenWhenShown&) = delete;
 
  private:
-  void Changed() override;
-
-  Application& app_;
-  Form& form_;
-  int least_width_;
-  int least_height_;
   std::unique_ptr<WebWindow> window_;
+  MakeWhenShown watch_;  // goes before the window it made
 };
 
 }  // namespace kn::ui::web

@@ -209,31 +209,15 @@ QWidget* QtFormWindow::WidgetOf(const Control& control) const {
   return it == widgets_.end() ? nullptr : it->second;
 }
 
-class OpenWhenShown::Watch : public View {
- public:
-  explicit Watch(std::function<void()> changed) : changed_(std::move(changed)) {}
-  void Changed() override { changed_(); }
-
- private:
-  std::function<void()> changed_;
-};
-
 OpenWhenShown::OpenWhenShown(Application& app, Form& form, int min_width, int min_height,
                              QWidget* owner)
-    : form_(form) {
-  watch_ = std::make_unique<Watch>([this, &app, &form, min_width, min_height, owner] {
-    if (!form.Visible() || window_) return;
     // The window takes the Form's view over from here on; its owner's end ends it too.
-    window_ = new QtFormWindow(app, form, min_width, min_height, owner);
-  });
-  form.AttachView(watch_.get());
-}
+    : watch_(form, [this, &app, &form, min_width, min_height, owner] {
+        window_ = new QtFormWindow(app, form, min_width, min_height, owner);
+      }) {}
 
 OpenWhenShown::~OpenWhenShown() {
-  if (window_ == nullptr)
-    form_.AttachView(nullptr);
-  else if (window_->parent() == nullptr)
-    delete window_;
+  if (window_ != nullptr && window_->parent() == nullptr) delete window_;
 }
 
 }  // namespace kn::ui::qt

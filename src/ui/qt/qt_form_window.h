@@ -11,6 +11,7 @@
 
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/make_when_shown.h"
 #include "ui/view_binding.h"
 
 namespace kn::ui::qt {
@@ -43,8 +44,7 @@ class QtFormWindow : public QWidget {
   std::map<const Control*, QWidget*> widgets_;
 };
 
-// Makes the Qt window of a Form only when the Form is first shown, so that neither its
-// widgets nor anything they load cost the game's start-up.
+// The Qt window of a second Form, made when the Form is first shown (ui/make_when_shown.h).
 class OpenWhenShown {
  public:
   OpenWhenShown(Application& app, Form& form, int min_width, int min_height, QWidget* owner);
@@ -54,10 +54,8 @@ class OpenWhenShown {
   QtFormWindow* Window() const { return window_; }
 
  private:
-  class Watch;
-  Form& form_;
-  std::unique_ptr<Watch> watch_;
   QPointer<QtFormWindow> window_;
+  MakeWhenShown watch_;  // goes before the window it made
 };
 
 }  // namespace kn::ui::qt

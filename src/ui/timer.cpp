@@ -46,6 +46,12 @@ std::optional<std::int64_t> EventLoop::NextDue() const {
   return next;
 }
 
+std::optional<std::int64_t> EventLoop::WaitMs() const {
+  const std::optional<std::int64_t> due = NextDue();
+  if (!due) return std::nullopt;
+  return std::max<std::int64_t>(*due - clock_.SteadyMs(), 0);
+}
+
 Timer* EventLoop::EarliestDue(std::int64_t until) const {
   Timer* earliest = nullptr;
   for (Timer* timer : timers_)

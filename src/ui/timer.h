@@ -59,6 +59,9 @@ class EventLoop {
 
   const Clock& clock() const { return clock_; }
   std::optional<std::int64_t> NextDue() const;
+  // How long from now the platform timer waits for the next tick: 0 when one is due already;
+  // none while no timer runs.
+  std::optional<std::int64_t> WaitMs() const;
   // Fires every timer that is due now, in order of due time (then of creation).
   void RunDue();
   // Moves a manual clock forward by ms, firing the ticks that fall due on the way at

@@ -57,6 +57,19 @@ TEST_F(LoopFixture, ShortIntervalsTickAtTheTimerResolution) {
   EXPECT_EQ(ticks, (std::vector<std::string>{"w@16", "w@32", "w@48"}));
 }
 
+// What each skin arms its one platform timer with.
+TEST_F(LoopFixture, ThePlatformTimerWaitsForTheNextTickAndNeverBelowNothing) {
+  EXPECT_EQ(app.Loop().WaitMs(), std::nullopt);  // no timer runs: an idle game sleeps
+  Timer a(app.Loop(), "a", 250), b(app.Loop(), "b", 100);
+  a.SetEnabled(true);
+  clock.SetSteady(40);
+  EXPECT_EQ(app.Loop().WaitMs(), 210);
+  b.SetEnabled(true);
+  EXPECT_EQ(app.Loop().WaitMs(), 100);
+  clock.SetSteady(400);  // the platform's timer came late: the ticks due are run at once
+  EXPECT_EQ(app.Loop().WaitMs(), 0);
+}
+
 TEST_F(LoopFixture, AHandlerThatFailsShowsItsErrorAndTheLoopGoesOn) {
   Timer timer(app.Loop(), "t", 100, true);
   int calls = 0;

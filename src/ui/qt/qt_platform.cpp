@@ -106,13 +106,12 @@ QtLoopDriver::QtLoopDriver(EventLoop& loop) : loop_(loop) {
 }
 
 void QtLoopDriver::Rearm() {
-  const std::optional<std::int64_t> due = loop_.NextDue();
-  if (!due) {
+  const std::optional<std::int64_t> wait = loop_.WaitMs();
+  if (!wait) {
     timer_.stop();
     return;
   }
-  const std::int64_t wait = *due - loop_.clock().SteadyMs();
-  timer_.start(static_cast<int>(std::max<std::int64_t>(wait, 0)));
+  timer_.start(static_cast<int>(*wait));
 }
 
 }  // namespace kn::ui::qt

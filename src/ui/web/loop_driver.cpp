@@ -5,10 +5,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
-
-#include "ui/clock.h"
-
 namespace kn::ui::web {
 namespace {
 
@@ -32,9 +28,8 @@ LoopDriver::~LoopDriver() {
 }
 
 void LoopDriver::Rearm() {
-  const std::optional<std::int64_t> due = loop_.NextDue();
-  PageArmTimer(due ? static_cast<double>(std::max<std::int64_t>(*due - loop_.clock().SteadyMs(), 0))
-                   : -1.0);
+  const std::optional<std::int64_t> wait = loop_.WaitMs();
+  PageArmTimer(wait ? static_cast<double>(*wait) : -1.0);
 }
 
 }  // namespace kn::ui::web

@@ -3,10 +3,7 @@
 
 #include "ui/win32/loop_driver.h"
 
-#include <algorithm>
 #include <stdexcept>
-
-#include "ui/clock.h"
 
 namespace kn::ui::win32 {
 namespace {
@@ -36,14 +33,13 @@ LoopDriver::~LoopDriver() {
 }
 
 void LoopDriver::Rearm() {
-  const std::optional<std::int64_t> due = loop_.NextDue();
-  if (!due) {
+  const std::optional<std::int64_t> wait = loop_.WaitMs();
+  if (!wait) {
     KillTimer(window_, kTimerId);
     return;
   }
   // Windows rounds a shorter wait up to its own minimum (10 ms), below the game's 16 ms.
-  const std::int64_t wait = std::max<std::int64_t>(*due - loop_.clock().SteadyMs(), 0);
-  SetTimer(window_, kTimerId, static_cast<UINT>(wait), nullptr);  // replaces the one armed
+  SetTimer(window_, kTimerId, static_cast<UINT>(*wait), nullptr);  // replaces the one armed
 }
 
 LRESULT CALLBACK LoopDriver::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -150,6 +150,16 @@ const void* MediaTracks::ShowingArea(int id) const {
   return it != tracks_.end() && it->second.showing ? it->second.area : nullptr;
 }
 
+int MediaTracks::SoundTrack(const void* player) const {
+  const Track* track = Find(sounds_, player);
+  return track == nullptr ? 0 : track->id;
+}
+
+int MediaTracks::ClipTrack(const void* area) const {
+  const Track* track = Find(clips_, area);
+  return track == nullptr ? 0 : track->id;
+}
+
 MediaStatus MediaTracks::StatusOf(const void* player) const {
   const Track* track = Find(sounds_, player);
   return track == nullptr ? MediaStatus::kIdle : track->status;

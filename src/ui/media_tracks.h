@@ -55,6 +55,9 @@ class MediaTracks {
 
   // The area of a clip track that is showing, or nullptr.
   const void* ShowingArea(int track) const;
+  // The track a player or a clip area is heard of on, 0 when it has none (a gone area).
+  int SoundTrack(const void* player) const;
+  int ClipTrack(const void* area) const;
   bool ModuleLoaded() const { return loaded_; }
   MediaStatus StatusOf(const void* player) const;
   MediaStatus ClipStatusOf(const void* area) const;

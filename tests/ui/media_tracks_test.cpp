@@ -39,6 +39,7 @@ TEST(MediaTracksTest, AMissingFileIsSkippedInSilenceAndCallsMergeUntilTheMediaTh
   t.tracks.Play(&t.player);
   t.tracks.Open(&t.player, "b.wav");  // overtakes a.wav before the media thread took it
   ASSERT_EQ(t.sent.size(), 1u);
+  EXPECT_EQ(t.tracks.SoundTrack(&t.player), t.sent[0]);
   const std::optional<MediaRequest> request = t.tracks.Take(t.sent[0]);
   ASSERT_TRUE(request.has_value());
   EXPECT_EQ(request->path, "b.wav");
@@ -72,6 +73,8 @@ TEST(MediaTracksTest, AClipShowsOnceClearsWhenItFailsAndIsClosedWhenItsAreaGoes)
   EXPECT_TRUE(shown->clip);
   EXPECT_EQ(shown->then, MediaRequest::Then::kPlay);
   EXPECT_EQ(t.tracks.ShowingArea(t.sent[0]), &t.area);
+  EXPECT_EQ(t.tracks.ClipTrack(&t.area), t.sent[0]);
+  EXPECT_EQ(t.tracks.SoundTrack(&t.area), 0);  // an area is no player
 
   t.tracks.Heard(t.sent[0], shown->serial, MediaStatus::kFailed);
   t.tracks.ClipGone(&t.area);
@@ -79,6 +82,7 @@ TEST(MediaTracksTest, AClipShowsOnceClearsWhenItFailsAndIsClosedWhenItsAreaGoes)
   EXPECT_TRUE(closed->reopen);
   EXPECT_TRUE(closed->path.empty());
   EXPECT_EQ(t.tracks.ShowingArea(t.sent[0]), nullptr);
+  EXPECT_EQ(t.tracks.ClipTrack(&t.area), 0);
   // The gone area's face is no longer asked about, even when its last news fails.
   t.tracks.Heard(t.sent[1], closed->serial, MediaStatus::kFailed);
   EXPECT_EQ(t.faces, (std::vector<std::string>{"show", "clear"}));

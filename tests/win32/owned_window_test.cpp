@@ -79,6 +79,58 @@ TEST(OwnedWindowTest, ADropDownListReadsAsTheModelsNameNotItsItem) {
   CoUninitialize();
 }
 
+// The window of a control that Windows draws (list, button, table) is the object a reader meets
+// for it, by the client's children, a hit at its place and a step into the client alike: never a
+// second object of ours beside Windows' own.
+TEST(OwnedWindowTest, AReaderMeetsEachOfWindowsOwnControlsOnce) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  test::WindowHarness harness;
+  Form form{"FormHistory", 300, 200};
+  ComboBox levels{"ComboLevel", {10, 10, 120, 21}, {"Все уровни"}};
+  Button clear{"ButtonClear", {140, 8, 150, 24}};
+  Grid table{"GridGames", {10, 40, 280, 150}};
+  table.SetContent({"Дата"}, 0, nullptr);
+  for (Control* control : std::initializer_list<Control*>{&levels, &clear, &table})
+    form.Add(*control);
+  {
+    FormWindow window(harness.app, form, {200, 150}, nullptr);
+    form.SetVisible(true);
+    test::Pump();
+    const test::Accessible client = test::ObjectOf(window.Handle(), OBJID_CLIENT);
+    ASSERT_NE(client, nullptr);
+    auto window_of = [](const test::Accessible& object) {
+      HWND found = nullptr;
+      return object != nullptr && SUCCEEDED(WindowFromAccessibleObject(object.get(), &found))
+                 ? found
+                 : nullptr;
+    };
+    const std::vector<test::Accessible> children = test::Children(client.get());
+    for (const wchar_t* name : {L"ComboBox", L"Button", WC_LISTVIEWW}) {
+      const HWND native = FindWindowExW(window.Handle(), nullptr, name, nullptr);
+      ASSERT_NE(native, nullptr) << Utf8(name);
+      EXPECT_EQ(
+          std::ranges::count_if(
+              children, [&](const test::Accessible& child) { return window_of(child) == native; }),
+          1)
+          << Utf8(name);
+      RECT place;
+      GetWindowRect(native, &place);
+      VARIANT hit;
+      ASSERT_EQ(
+          client->accHitTest((place.left + place.right) / 2, (place.top + place.bottom) / 2, &hit),
+          S_OK);
+      ASSERT_EQ(hit.vt, VT_DISPATCH) << Utf8(name);
+      EXPECT_EQ(window_of(test::Hold(hit.pdispVal)), native) << Utf8(name);
+    }
+    VARIANT first;
+    ASSERT_EQ(client->accNavigate(NAVDIR_FIRSTCHILD, test::ChildId(CHILDID_SELF), &first), S_OK);
+    ASSERT_EQ(first.vt, VT_DISPATCH);
+    EXPECT_EQ(window_of(test::Hold(first.pdispVal)),
+              FindWindowExW(window.Handle(), nullptr, L"ComboBox", nullptr));
+  }
+  CoUninitialize();
+}
+
 // A table's titles show whole, each in its column, at every scale: a last letter whose ink
 // reaches past the width the font gives it ("Дата", "Длительность" at 100 %) is not cut.
 TEST(OwnedWindowTest, ATablesTitlesShowWhole) {

@@ -14,10 +14,11 @@ namespace kn::ui::win32 {
 AccessibleForm::AccessibleForm(HWND window, Form& form, Dispatcher& dispatcher,
                                std::function<const Control*()> focused,
                                std::function<RECT(const Rect&)> to_screen,
-                               std::function<TabRows(const TabbedNotebook&)> tab_rows, NewsSink say)
+                               std::function<TabRows(const TabbedNotebook&)> tab_rows,
+                               std::function<HWND(const Control&)> native, NewsSink say)
     : window_(std::make_shared<AccessibleWindow>(
           AccessibleWindow{window, &form, &dispatcher, std::move(focused), std::move(to_screen),
-                           std::move(tab_rows)})),
+                           std::move(tab_rows), std::move(native)})),
       say_(std::move(say)),
       changes_(form),
       // Readers in other processes get the objects through COM, which the window's thread needs.

@@ -29,7 +29,7 @@ class AccessibleForm {
                  std::function<const Control*()> focused,
                  std::function<RECT(const Rect&)> to_screen,
                  std::function<TabRows(const TabbedNotebook&)> tab_rows,
-                 NewsSink say = RaiseUiaNotification);
+                 std::function<HWND(const Control&)> native, NewsSink say = RaiseUiaNotification);
   // Objects that readers still hold answer that they are disconnected from then on.
   ~AccessibleForm();
   AccessibleForm(const AccessibleForm&) = delete;

@@ -95,8 +95,8 @@ class AccessibleObject final : public IAccessible {
     Control* target = nullptr;
     if (const HRESULT found = Resolve(child, target); FAILED(found)) return found;
     if (target == &control_) return E_INVALIDARG;
-    *out = NewAccessibleObject(window_, *target);
-    return S_OK;
+    *out = ObjectOfControl(window_, *target);
+    return *out != nullptr ? S_OK : E_FAIL;
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     Control* target = nullptr;
@@ -143,8 +143,7 @@ class AccessibleObject final : public IAccessible {
         (focused == nullptr && control_.Parent() == nullptr && GetFocus() == window_->window)) {
       SetLong(focus, CHILDID_SELF);
     } else if (focused != nullptr && control_.Parent() == nullptr) {
-      focus->vt = VT_DISPATCH;
-      focus->pdispVal = NewAccessibleObject(window_, const_cast<Control&>(*focused));
+      Give(const_cast<Control*>(focused), focus);
     }
     return S_OK;
   }
@@ -265,8 +264,9 @@ class AccessibleObject final : public IAccessible {
   }
 
   HRESULT Give(Control* control, VARIANT* out) const {
+    out->pdispVal = ObjectOfControl(window_, *control);
+    if (out->pdispVal == nullptr) return E_FAIL;
     out->vt = VT_DISPATCH;
-    out->pdispVal = NewAccessibleObject(window_, *control);
     return S_OK;
   }
 
@@ -293,6 +293,15 @@ class AccessibleObject final : public IAccessible {
 
 IAccessible* NewAccessibleObject(std::shared_ptr<const AccessibleWindow> window, Control& control) {
   return new AccessibleObject(std::move(window), control);
+}
+
+IDispatch* ObjectOfControl(std::shared_ptr<const AccessibleWindow> window, Control& control) {
+  const HWND native = window->native ? window->native(control) : nullptr;
+  if (native == nullptr) return NewAccessibleObject(std::move(window), control);
+  IDispatch* own = nullptr;
+  AccessibleObjectFromWindow(native, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                             reinterpret_cast<void**>(&own));
+  return own;
 }
 
 // The model's state, and what only Windows knows: the window itself has the focus where none of

@@ -29,12 +29,17 @@ struct AccessibleWindow {
   std::function<RECT(const Rect&)> to_screen;
   // A notebook's tabs as they are drawn.
   std::function<TabRows(const TabbedNotebook&)> tab_rows;
+  // The window of Windows' own control that draws a control, else nullptr.
+  std::function<HWND(const Control&)> native;
 };
 
 // A new IAccessible (MSAA) for a control of the window, the form itself being the window's
 // client area: its name, role, state, place on the screen, children, and its default action,
 // which goes through the model like a click. The caller owns the one reference it holds.
 IAccessible* NewAccessibleObject(std::shared_ptr<const AccessibleWindow> window, Control& control);
+// The object a reader is handed for a control: a control that Windows draws is its window's
+// own object, so that a reader meets it once, not beside a second one of ours.
+IDispatch* ObjectOfControl(std::shared_ptr<const AccessibleWindow> window, Control& control);
 
 // What a reader is told of a control, as the objects say it.
 long MsaaStateOf(const AccessibleWindow& window, const Control& control);

@@ -93,6 +93,10 @@ FormWindow::FormWindow(Application& app, Form& form, ClipHost* clips, Accessible
       window_, form_, app_, [this] { return has_focus_ ? keyboard_.ReaderFocus() : nullptr; },
       [this](const Rect& client) { return ModelRectToScreen(client); },
       [this](const TabbedNotebook& notebook) { return painter_.TabRowsOf(notebook); },
+      [this](const Control& control) {
+        const NativeControl* native = NativeOf(&control);
+        return native == nullptr ? nullptr : native->Handle();
+      },
       std::move(say));
   for (Control* child : form_.Children())
     if (auto native = NativeControl::For(app_, *child, window_,

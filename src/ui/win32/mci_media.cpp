@@ -12,42 +12,66 @@
 namespace kn::ui::win32 {
 namespace {
 
-// The file's full path in UTF-16, as MCI takes it; empty when there is no such file. MCI
-// opens files on its own thread, whose working folder is the same but better not relied on.
-std::wstring ExistingFile(const std::string& name) {
+// The file's full path, as MCI is given it: MCI opens files on its own thread, whose working
+// folder is the same but better not relied on.
+std::string FullPath(const std::string& name) {
   std::error_code error;
-  const std::filesystem::path path = PathFromUtf8(name);
-  if (name.empty() || !std::filesystem::is_regular_file(path, error)) return {};
-  return std::filesystem::absolute(path, error).make_preferred().wstring();
+  if (name.empty()) return name;
+  const std::filesystem::path full = std::filesystem::absolute(PathFromUtf8(name), error);
+  return error ? name : Utf8FromPath(full);
+}
+
+bool IsFile(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(PathFromUtf8(path), error);
 }
 
 }  // namespace
 
-MciMedia::MciMedia() {
+MciMedia::MciMedia()
+    : tracks_({.is_file = IsFile,
+               .send =
+                   [this](int track) {
+                     thread_.Post([this, track, frame = FrameOf(track)] {
+                       if (std::optional<MediaRequest> request = tracks_.Take(track))
+                         players_.Carry(track, frame, *request);
+                     });
+                   },
+               .show_face = [](const void*) {},
+               .clear_face =
+                   [this](const void* area) {
+                     const auto it = frames_.find(static_cast<const Animate*>(area));
+                     if (it != frames_.end()) it->second->Hide();
+                   },
+               .tell = [](const std::string&) {}}) {
   thread_.Finish([this] { players_.CloseAll(); });
 }
 
 MciMedia::~MciMedia() = default;
 
+// Asks nothing of the frames for a clip that is not showing: they may be going.
+HWND MciMedia::FrameOf(int track) const {
+  const void* area = tracks_.ShowingArea(track);
+  if (area == nullptr) return nullptr;
+  const auto it = frames_.find(static_cast<const Animate*>(area));
+  return it == frames_.end() ? nullptr : it->second->Handle();
+}
+
 void MciMedia::Open(const MediaPlayer& player) {
-  // Opening closes what the player had, even when the new file turns out to be missing.
-  std::wstring path = ExistingFile(player.FileName());
-  if (path.empty() && !asked_.contains(&player)) return;  // nothing was ever open
-  asked_.insert(&player);
-  thread_.Post([this, key = &player, path = std::move(path)] { players_.Open(key, path); });
+  tracks_.Open(&player, FullPath(player.FileName()));
 }
 
 void MciMedia::Play(const MediaPlayer& player) {
-  if (asked_.contains(&player)) thread_.Post([this, key = &player] { players_.Play(key); });
+  tracks_.Play(&player);
 }
 
 void MciMedia::Stop(const MediaPlayer& player) {
-  if (asked_.contains(&player)) thread_.Post([this, key = &player] { players_.Stop(key); });
+  tracks_.Stop(&player);
 }
 
 void MciMedia::ShowClip(const Animate& clip, HWND parent, const Rect& where) {
-  std::wstring path = ExistingFile(clip.FileName());
-  if (path.empty()) {
+  const std::string path = FullPath(clip.FileName());
+  if (!IsFile(path)) {
     StopClip(clip);
     return;
   }
@@ -55,37 +79,29 @@ void MciMedia::ShowClip(const Animate& clip, HWND parent, const Rect& where) {
   const LONG_PTR style = GetWindowLongPtrW(parent, GWL_STYLE);
   if (!(style & WS_CLIPCHILDREN)) SetWindowLongPtrW(parent, GWL_STYLE, style | WS_CLIPCHILDREN);
   std::unique_ptr<ClipFrame>& frame = frames_[&clip];
-  if (frame == nullptr || frame->Handle() == nullptr || GetParent(frame->Handle()) != parent) {
-    frame = std::make_unique<ClipFrame>(parent, [this, key = &clip] {
-      thread_.Post([this, key] { players_.CloseClip(key); });
-    });
-  }
+  if (frame == nullptr || frame->Handle() == nullptr || GetParent(frame->Handle()) != parent)
+    frame = std::make_unique<ClipFrame>(parent, [this, key = &clip] { tracks_.ClipGone(key); });
   if (frame->Handle() == nullptr) return;
   frame->Want(where);
-  asked_.insert(&clip);
-  thread_.Post([this, key = &clip, window = frame->Handle(), path = std::move(path),
-                area = SIZE{where.width, where.height}] {
-    players_.ShowClip(key, window, path, area);
-  });
+  tracks_.ShowClip(&clip, path);
 }
 
 void MciMedia::StopClip(const Animate& clip) {
-  if (const auto it = frames_.find(&clip); it != frames_.end()) it->second->Hide();
-  if (asked_.contains(&clip)) thread_.Post([this, key = &clip] { players_.HideClip(key); });
+  tracks_.StopClip(&clip);
 }
 
-std::future<MediaState> MciMedia::Ask(std::function<MediaState()> question) {
+std::future<MediaState> MciMedia::Ask(int track) {
   auto answer = std::make_shared<std::promise<MediaState>>();
-  thread_.Post([answer, question = std::move(question)] { answer->set_value(question()); });
+  thread_.Post([this, answer, track] { answer->set_value(players_.StateOf(track)); });
   return answer->get_future();
 }
 
 std::future<MediaState> MciMedia::StateOf(const MediaPlayer& player) {
-  return Ask([this, key = &player] { return players_.SoundState(key); });
+  return Ask(tracks_.SoundTrack(&player));
 }
 
 std::future<MediaState> MciMedia::StateOf(const Animate& clip) {
-  return Ask([this, key = &clip] { return players_.ClipState(key); });
+  return Ask(tracks_.ClipTrack(&clip));
 }
 
 }  // namespace kn::ui::win32

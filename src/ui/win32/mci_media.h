@@ -9,10 +9,10 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "ui/media.h"
+#include "ui/media_tracks.h"
 #include "ui/win32/clip_frame.h"
 #include "ui/win32/clip_host.h"
 #include "ui/win32/mci_players.h"
@@ -22,9 +22,10 @@ namespace kn::ui::win32 {
 
 // The players MP and MP2 and the clips, on Windows' own media layer (MCI). Every device lives
 // on a thread of its own: the window only hands its requests over, in order, and never waits
-// for MCI, so no sound or clip, however slow to open, ever holds the window up. The thread
-// starts with the first file that exists. A file that is missing, or that MCI cannot open or
-// play, is skipped in silence and the game goes on without it.
+// for MCI, so no sound or clip, however slow to open, ever holds the window up. What each was
+// asked, and which requests merge while the thread is busy, is the model's MediaTracks. The
+// thread starts with the first file that exists. A file that is missing, or that MCI cannot
+// open or play, is skipped in silence and the game goes on without it.
 //
 // Made and used on the window's thread, which also makes the frames the clips are drawn in.
 // The game's window may be closed before it or after: a clip whose window goes is closed with
@@ -46,10 +47,12 @@ class MciMedia : public MediaBackend, public ClipHost {
   std::future<MediaState> StateOf(const Animate& clip);
 
  private:
-  std::future<MediaState> Ask(std::function<MediaState()> question);
+  std::future<MediaState> Ask(int track);
+  // The frame a clip track shows in, on the window's thread; nullptr once it is no clip's.
+  HWND FrameOf(int track) const;
 
-  std::set<const void*> asked_;  // players and clips the media thread has heard of
-  MciPlayers players_;           // used on the media thread only
+  MciPlayers players_;  // used on the media thread only
+  MediaTracks tracks_;
   // Ends after the frames, while all above still stands.
   WorkerThread thread_{std::make_unique<MessageLoop>()};
   // Each clip's frame, on the window's thread: gone first, telling the media thread so.

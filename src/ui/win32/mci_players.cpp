@@ -3,70 +3,62 @@
 
 #include "ui/win32/mci_players.h"
 
+#include "ui/utf8_path.h"
 #include "ui/win32/clip_frame.h"
 
 namespace kn::ui::win32 {
 
-MciDevice* MciPlayers::SoundOf(const void* player) const {
-  const auto it = sounds_.find(player);
-  return it == sounds_.end() ? nullptr : it->second.get();
-}
-
-void MciPlayers::Open(const void* player, const std::wstring& path) {
-  std::unique_ptr<MciDevice>& sound = sounds_[player];
-  sound.reset();
-  if (!path.empty()) sound = MciDevice::OpenSound(path);
-}
-
-void MciPlayers::Play(const void* player) {
-  if (MciDevice* sound = SoundOf(player)) sound->Play(false);
-}
-
-void MciPlayers::Stop(const void* player) {
-  if (MciDevice* sound = SoundOf(player)) sound->Stop();
-}
-
-void MciPlayers::ShowClip(const void* key, HWND frame, const std::wstring& path, SIZE area) {
-  Clip& clip = clips_[key];
-  if (clip.device == nullptr || clip.frame != frame || clip.path != path) {
-    clip.device.reset();
-    clip = {frame, path, MciDevice::OpenClip(path, frame)};
-  }
-  if (clip.device == nullptr) {
-    ClipFrame::TellPlaying(frame, false);
+void MciPlayers::Carry(int track, HWND frame, const MediaRequest& request) {
+  Player& player = players_[track];
+  if (frame != nullptr) player.frame = frame;
+  if (request.reopen) Reopen(player, request.clip, request.path);
+  if (request.clip && request.path.empty() && request.reopen) {
+    players_.erase(track);  // its frame is gone
     return;
   }
-  clip.device->Place(CentredIn(area, clip.device->FrameSize()));
-  if (!clip.device->Playing()) clip.device->Play(true);
-  ClipFrame::TellPlaying(frame, true);
+  switch (request.then) {
+    case MediaRequest::Then::kPlay:
+      if (request.clip)
+        PlayClip(player);
+      else if (player.device != nullptr)
+        player.device->Play(false);
+      break;
+    case MediaRequest::Then::kStop:
+      if (player.device != nullptr) player.device->Stop();
+      break;
+    case MediaRequest::Then::kNothing:
+      break;
+  }
 }
 
-void MciPlayers::HideClip(const void* key) {
-  const auto it = clips_.find(key);
-  if (it != clips_.end() && it->second.device != nullptr) it->second.device->Stop();
+void MciPlayers::Reopen(Player& player, bool clip, const std::string& path) {
+  player.device.reset();
+  if (path.empty()) return;
+  const std::wstring file = PathFromUtf8(path).make_preferred().wstring();
+  player.device = clip ? MciDevice::OpenClip(file, player.frame) : MciDevice::OpenSound(file);
+  if (clip && player.device == nullptr) ClipFrame::TellPlaying(player.frame, false);
 }
 
-void MciPlayers::CloseClip(const void* key) {
-  clips_.erase(key);
+void MciPlayers::PlayClip(Player& player) {
+  if (player.device == nullptr) return;
+  RECT area;
+  GetClientRect(player.frame, &area);
+  player.device->Place(CentredIn({area.right, area.bottom}, player.device->FrameSize()));
+  if (!player.device->Playing()) player.device->Play(true);
+  ClipFrame::TellPlaying(player.frame, true);
 }
 
-MediaState MciPlayers::SoundState(const void* player) const {
-  const MciDevice* sound = SoundOf(player);
-  if (sound == nullptr) return {};
-  return {sound->Mode(), sound->Position(), nullptr, {}};
-}
-
-MediaState MciPlayers::ClipState(const void* key) const {
-  const auto it = clips_.find(key);
-  if (it == clips_.end()) return {};
-  const Clip& clip = it->second;
-  if (clip.device == nullptr) return {0, 0, clip.frame, {}};
-  return {clip.device->Mode(), clip.device->Position(), clip.frame, clip.device->Picture()};
+MediaState MciPlayers::StateOf(int track) const {
+  const auto it = players_.find(track);
+  if (it == players_.end()) return {};
+  const Player& player = it->second;
+  if (player.device == nullptr) return {0, 0, player.frame, {}};
+  const Rect picture = player.frame == nullptr ? Rect{} : player.device->Picture();
+  return {player.device->Mode(), player.device->Position(), player.frame, picture};
 }
 
 void MciPlayers::CloseAll() {
-  sounds_.clear();
-  clips_.clear();
+  players_.clear();
 }
 
 }  // namespace kn::ui::win32

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/controls.h"
+#include "ui/media_requests.h"
 #include "ui/win32/mci_device.h"
 
 namespace kn::ui::win32 {
@@ -22,35 +23,26 @@ struct MediaState {
   Rect picture;          // where in its frame the clip is drawn
 };
 
-// The media thread's side of the players and clips: every MCI device, one for each player
-// (so that several sound at once) and one for each clip, made, used and closed on that
-// thread. A player or clip is known by its key, which is never looked into.
+// The media thread's side of the players and clips: every MCI device, one for each track (so
+// that several sound at once), made, used and closed on that thread.
 class MciPlayers {
  public:
-  // Closes what the player had open, then opens path (nothing when it is empty).
-  void Open(const void* player, const std::wstring& path);
-  void Play(const void* player);
-  void Stop(const void* player);
-  // Loops path in the middle of frame, a window of area's size on the window's thread, and
-  // tells the frame whether it plays.
-  void ShowClip(const void* clip, HWND frame, const std::wstring& path, SIZE area);
-  void HideClip(const void* clip);
-  // Once the clip's frame is gone.
-  void CloseClip(const void* clip);
-  MediaState SoundState(const void* player) const;
-  MediaState ClipState(const void* key) const;
+  // Carries out what the window asked of track. A clip's frame, a window of its area's size
+  // on the window's thread, comes with its track's first request: the clip loops in its
+  // middle, and the frame is told whether it plays.
+  void Carry(int track, HWND frame, const MediaRequest& request);
+  MediaState StateOf(int track) const;
   void CloseAll();
 
  private:
-  MciDevice* SoundOf(const void* player) const;
-
-  std::map<const void*, std::unique_ptr<MciDevice>> sounds_;
-  struct Clip {
-    HWND frame = nullptr;
-    std::wstring path;
+  struct Player {
+    HWND frame = nullptr;  // of a clip
     std::unique_ptr<MciDevice> device;
   };
-  std::map<const void*, Clip> clips_;
+  void Reopen(Player& player, bool clip, const std::string& path);
+  void PlayClip(Player& player);
+
+  std::map<int, Player> players_;
 };
 
 }  // namespace kn::ui::win32

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ui/menu_letter.h"
 #include "ui/view_binding.h"
 #include "ui/win32/wide_text.h"
 
@@ -76,20 +77,18 @@ void MenuBar::Bind(MenuItem& item, std::function<void()> sync) {
 LRESULT MenuBar::MenuChar(wchar_t letter, HMENU menu) {
   const int count = GetMenuItemCount(menu);
   int highlighted = -1;
-  std::vector<int> matches;
+  std::vector<char32_t> firsts(std::max(count, 0), 0);
   for (int position = 0; position < count; ++position) {
     const UINT state = GetMenuState(menu, position, MF_BYPOSITION);
     if (state & MF_HILITE) highlighted = position;
-    if (state & (MF_SEPARATOR | MF_GRAYED)) continue;
     wchar_t first[2] = L"";
-    if (GetMenuStringW(menu, position, first, 2, MF_BYPOSITION) > 0 &&
-        Upper(first[0]) == Upper(letter))
-      matches.push_back(position);
+    if (!(state & (MF_SEPARATOR | MF_GRAYED)) &&
+        GetMenuStringW(menu, position, first, 2, MF_BYPOSITION) > 0)
+      firsts[position] = Upper(first[0]);
   }
-  if (matches.empty()) return MAKELRESULT(0, MNC_IGNORE);
-  if (matches.size() == 1) return MAKELRESULT(matches.front(), MNC_EXECUTE);
-  const auto next = std::upper_bound(matches.begin(), matches.end(), highlighted);
-  return MAKELRESULT(next == matches.end() ? matches.front() : *next, MNC_SELECT);
+  const MenuLetterPick pick = PickByLetter(firsts, Upper(letter), highlighted);
+  constexpr WORD kAnswers[] = {MNC_IGNORE, MNC_EXECUTE, MNC_SELECT};
+  return MAKELRESULT(std::max(pick.position, 0), kAnswers[static_cast<int>(pick.then)]);
 }
 
 WORD MenuBar::CommandOf(const MenuItem& item) const {

@@ -13,7 +13,10 @@ const char* Version() {
   return KN_VERSION;
 }
 
-ui::InfoText AboutText(const std::filesystem::path& game_folder) {
+ui::InfoText AboutText(const std::filesystem::path& game_folder, const std::string& files_place) {
+  const std::string kept = files_place.empty()
+                               ? "в папке " + QuotedInGameFolder(game_folder, stats::kSaveFolder)
+                               : files_place + " (папка «" + stats::kSaveFolder + "»)";
   return {"О программе",
           kCaption,
           {std::string("Версия ") + Version(),
@@ -23,8 +26,7 @@ ui::InfoText AboutText(const std::filesystem::path& game_folder) {
            "General Public License версии 3 или (по вашему выбору) любой более поздней "
            "версии (GPL-3.0-or-later).",
            "Программа распространяется без каких-либо гарантий.",
-           "Статистика и история игр хранятся в папке " +
-               QuotedInGameFolder(game_folder, stats::kSaveFolder) + ".",
+           "Статистика и история игр хранятся " + kept + ".",
            "Звуки, музыка и видеоролики созданы самим проектом и распространяются на тех же "
            "условиях."}};
 }

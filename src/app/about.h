@@ -18,7 +18,9 @@ const char* Version();
 inline constexpr const char* kCopyright = "2026 The Krestiki-noliki developers";
 
 // "? -> О программе": what the game is, its version, its licence, where the player's files are
-// kept (the Save folder of the game folder) and where its media come from.
-ui::InfoText AboutText(const std::filesystem::path& game_folder);
+// kept (the Save folder of the game folder, or files_place where a skin names it: HelpText) and
+// where its media come from.
+ui::InfoText AboutText(const std::filesystem::path& game_folder,
+                       const std::string& files_place = {});
 
 }  // namespace kn::app

@@ -68,7 +68,7 @@ void TForm1::BuildMenu() {
     app_.ShowInfo(
         HelpText(std::filesystem::current_path(), N2.ShortCut(), N3.ShortCut(), filesPlace));
   };
-  N16.OnClick = [this] { app_.ShowInfo(AboutText(std::filesystem::current_path())); };
+  N16.OnClick = [this] { app_.ShowInfo(AboutText(std::filesystem::current_path(), filesPlace)); };
   N17.OnClick = [this] { historyWindow.Open(); };
   // Every save of the statistics writes the history's waiting rows with them.
   autoSave.WriteThrough(

@@ -80,7 +80,7 @@ class TForm1 {
   stats::StatsCommands statsCommands;
   history::HistoryWindow historyWindow;
 
-  // Where the help says the game folder's files are kept, for a skin whose folder is not one
+  // Where the help and "О программе" say the game folder's files are kept, for a skin whose folder is not one
   // the player can open (the browser's storage); empty: the folder itself, named in full.
   std::string filesPlace;
 

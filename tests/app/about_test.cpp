@@ -92,6 +92,15 @@ TEST(Help, NamesTheFilesPlaceASkinGives) {
             std::string::npos)
       << files;
   EXPECT_EQ(files.find(std::filesystem::current_path().string()), std::string::npos) << files;
+
+  w.Choose(w.form.N16);  // "О программе" says it alike
+  ASSERT_EQ(w.errors.infos.size(), 2u);
+  std::string about;
+  for (const std::string& paragraph : w.errors.infos.back().paragraphs) about += paragraph + "\n";
+  EXPECT_NE(about.find("хранятся в хранилище браузера для этого сайта (папка «Save»)."),
+            std::string::npos)
+      << about;
+  EXPECT_EQ(about.find(std::filesystem::current_path().string()), std::string::npos) << about;
 }
 
 }  // namespace

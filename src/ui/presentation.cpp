@@ -38,17 +38,12 @@ FocusItem FocusFrame(const Rect& rect, int reach = kFocusFrameReach, int width =
 // Walks a window's controls back to front and says what each shows.
 class Presenter {
  public:
-  Presenter(const Container* window, const Marks& marks, const FontMeasures& measures,
+  Presenter(const Container& window, const Marks& marks, const FontMeasures& measures,
             CaptionFitter& fitter)
       : window_(window), marks_(marks), measures_(measures), fitter_(fitter) {}
 
   std::vector<DrawItem> Items() {
-    Children(*window_, {0, 0});
-    return std::move(items_);
-  }
-
-  std::vector<DrawItem> ItemsOf(const ui::Control& control, const Rect& rect) {
-    OfControl(control, rect);
+    Children(window_, {0, 0});
     return std::move(items_);
   }
 
@@ -67,7 +62,7 @@ class Presenter {
       // origin is the notebook's corner.
       if (notebook != nullptr)
         rect = Moved(NotebookPageRect(*notebook, TabRowsOf(*notebook, measures_)), origin);
-      if (BeyondEdge(rect, window_->Bounds().width, window_->Bounds().height)) continue;
+      if (BeyondEdge(rect, window_.Bounds().width, window_.Bounds().height)) continue;
       OfControl(*child, rect);
       if (const auto* container_child = dynamic_cast<const Container*>(child))
         Children(*container_child, {rect.left, rect.top});
@@ -189,7 +184,7 @@ class Presenter {
           kTabFrameReach, kTabFrameWidth));
   }
 
-  const Container* window_;  // none for one control alone
+  const Container& window_;
   const Marks& marks_;
   const FontMeasures& measures_;
   CaptionFitter& fitter_;
@@ -200,12 +195,7 @@ class Presenter {
 
 std::vector<DrawItem> Present(const Container& window, const Marks& marks,
                               const FontMeasures& measures, CaptionFitter& fitter) {
-  return Presenter(&window, marks, measures, fitter).Items();
-}
-
-std::vector<DrawItem> PresentControl(const Control& control, const Rect& rect, const Marks& marks,
-                                     const FontMeasures& measures, CaptionFitter& fitter) {
-  return Presenter(nullptr, marks, measures, fitter).ItemsOf(control, rect);
+  return Presenter(window, marks, measures, fitter).Items();
 }
 
 bool IsChart(const Control& control) {

@@ -99,11 +99,6 @@ class CaptionFitter;
 std::vector<DrawItem> Present(const Container& window, const Marks& marks,
                               const FontMeasures& measures, CaptionFitter& fitter);
 
-// What one control shows in rect, without its children: for a skin that gives each control a
-// widget of its own, drawn in the widget's own coordinates.
-std::vector<DrawItem> PresentControl(const Control& control, const Rect& rect, const Marks& marks,
-                                     const FontMeasures& measures, CaptionFitter& fitter);
-
 // Where a label's text lies (its line, as wide as the text), at rect; a value's focus frame
 // runs kValueFrameReach outside it.
 Rect TextRect(const Control& label, const Rect& rect, const FontMeasures& measures);

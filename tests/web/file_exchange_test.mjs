@@ -67,9 +67,11 @@ try {
     await page.waitForSelector('dialog.kn-file-dialog', { hidden: true, timeout: 5000 });
 
     await press(page, 'Control', 'Shift', 'KeyS');
-    await page.waitForSelector('dialog.kn-file-dialog #kn-file-name');
+    // Typed once the name's field has the caret, as a player types.
+    await page.waitForFunction(() => document.activeElement?.id === 'kn-file-name');
     await page.$eval('#kn-file-name', (input) => { input.value = ''; });
-    await page.type('#kn-file-name', 'Моя статистика');
+    await page.keyboard.type('Моя статистика');
+    assert.equal(await page.$eval('#kn-file-name', (input) => input.value), 'Моя статистика');
     await page.click('dialog.kn-file-dialog button[value=save]');
     assert.deepEqual(await waitForDownload('Моя статистика.ini'), linux);
     assert.deepEqual(readdirSync(downloads).sort(), ['Моя статистика.ini', 'Не статистика.ini']);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/form1.h"
+#include "app/game_folder.h"
 #include "app/game_start.h"
 #include "files/system_files.h"
 #include "media/media_files.h"
@@ -33,16 +34,14 @@ namespace web = kn::ui::web;
 
 constexpr const char* kGameFolder = "/game";
 constexpr const char* kDataFolder = "/site";
+constexpr const char* kStatsTemplate = "/site/AutoSave.ini";
 
 EM_JS(void, PageEnded, (), { Module.knPage.ended(); });
 
 // The game folder in the portable layout: a "Save" in the working directory, made with the
-// statistics template when missing.
+// statistics template when missing, as the desktop makes the player's own folder.
 void EnterGameFolder() {
-  const fs::path save = fs::path(kGameFolder) / "Save";
-  fs::create_directories(save);
-  if (!fs::exists(save / "AutoSave.ini"))
-    fs::copy_file(fs::path(kDataFolder) / "AutoSave.ini", save / "AutoSave.ini");
+  kn::app::PrepareGameFolder(kGameFolder, kStatsTemplate);
   fs::current_path(kGameFolder);
 }
 
@@ -107,7 +106,7 @@ int main() {
   web::TellThePageOfWaits();
   EnterGameFolder();
   MakeMediaKnown();
-  start.emplace(fs::path(kDataFolder) / "AutoSave.ini", kDataFolder);
+  start.emplace(kStatsTemplate, kDataFolder);
   if (!start->Refusal().empty()) {
     boxes.Show({}, start->Refusal());
     return 1;
